@@ -28,6 +28,18 @@ function(glowbox_layer name)
   target_link_options(${name} PRIVATE LINKER:--no-undefined)
 endfunction()
 
+# glowbox_game(NAME): the current folder as the game module NAME.so. The target `games` builds them all.
+add_custom_target(games)
+function(glowbox_game name)
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  add_library(${name} MODULE ${sources})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX .so)
+  glowbox_publish_headers(${name})
+  target_link_libraries(${name} PRIVATE core $<TARGET_NAME_IF_EXISTS:screens> $<TARGET_NAME_IF_EXISTS:levels>)
+  target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  add_dependencies(games ${name})
+endfunction()
+
 # glowbox_tests(FOLDER library...): every source in tests/FOLDER as one test program.
 function(glowbox_tests folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/record.h"
+#include "core/screen.h"
+#include "core/step.h"
+#include "sound/sound_table.h"
+#include "stage/stage.h"
+
+namespace glowbox {
+
+// Makes a screen or a level, and names its clip class so that its drawings can be prepared ahead.
+template <class Base>
+struct Factory {
+  std::string className;
+  std::function<std::shared_ptr<Base>(Stage&, const ClipSource&, Game&)> construct;
+
+  explicit operator bool() const { return construct != nullptr; }
+};
+using ScreenFactory = Factory<Screen>;
+using LevelFactory = Factory<Step>;
+
+template <class Base, class T, class... Args>
+Factory<Base> factoryOf(const std::string& className, Args... args) {
+  return {className, [=](Stage& stage, const ClipSource& art, Game& game) {
+            return stage.create<T>(art, className, game, args...);
+          }};
+}
+
+// Both construct a T from the game and the further arguments, which the factory keeps for as long as the
+// module is loaded: screenOf<Welcome>("Welcome_Bublin", row), levelOf<Step1_Bublin>("Step1_Bublin").
+template <class T, class... Args>
+ScreenFactory screenOf(const std::string& className, Args... args) {
+  return factoryOf<Screen, T>(className, std::move(args)...);
+}
+template <class T, class... Args>
+LevelFactory levelOf(const std::string& className, Args... args) {
+  return factoryOf<Step, T>(className, std::move(args)...);
+}
+
+// A role without a factory gets an empty screen.
+struct Screens {
+  ScreenFactory welcome, instruction, creditScreen, setting, tutorial, pauseScreen, youWin, youLose,
+      exitScreen;
+  // The scripts of clips that any screen or level may hold, such as the logo and the toggles.
+  std::function<void(Game&, Scripts&)> sharedScripts;
+};
+
+// Level number 1 comes first. A number without a factory gives a container with no level.
+using Levels = std::vector<LevelFactory>;
+
+struct Volumes {
+  int music = 0, effects = 0;
+};
+
+// Everything that tells one game from another.
+struct Profile {
+  std::string assets;  // its folder under assets/
+  std::function<std::unique_ptr<Record>()> createRecord = [] { return std::make_unique<Record>(); };
+  Screens screens;
+  Levels levels;
+  int maxLevel = 4;
+
+  SoundTable sounds;
+  MusicId welcomeMusic, winMusic, loseMusic;
+  std::vector<MusicId> levelMusic;  // level number 1 first
+  SoundId clickSound, resumeSound;
+  std::optional<int> levelVolume;  // of the music, set when a level starts
+  Volumes resumeVolumes, activationVolumes;
+
+  // A completed level raises currentLevel itself and asks for the next card, where others call endLevel.
+  bool levelsRaiseNumber = false;
+  // The number of a level that the one before it runs straight into. Having no card, it starts its own music.
+  std::optional<int> levelWithoutCard;
+  // The game's panels never lower isLevelUp, so startLevel does.
+  bool startLevelClearsLevelUp = false;
+  // A level that is left for the welcome screen takes every sound with it.
+  bool welcomeSilencesLevel = false;
+  bool guardsOrientation = false;
+
+  // Null if the game has no level of that number.
+  const LevelFactory* level(int number) const;
+  // Of all its screens and levels.
+  std::vector<std::string> classNames() const;
+};
+
+}  // namespace glowbox
+
+// The one symbol that the shell seeks in a game module. Each game defines it in its profile.cpp.
+extern "C" void glowboxProfile(glowbox::Profile& profile);

@@ -1,0 +1,7 @@
+#include "levels.h"
+
+namespace glowbox::bublin {
+
+Levels levels() { return {}; }
+
+}  // namespace glowbox::bublin

@@ -1,0 +1,7 @@
+#include "screens.h"
+
+namespace glowbox::bublin {
+
+Screens screens() { return {}; }
+
+}  // namespace glowbox::bublin

@@ -1,0 +1,7 @@
+#include "levels.h"
+
+namespace glowbox::whisko {
+
+Levels levels() { return {}; }
+
+}  // namespace glowbox::whisko

@@ -1,0 +1,7 @@
+#include "screens.h"
+
+namespace glowbox::whisko {
+
+Screens screens() { return {}; }
+
+}  // namespace glowbox::whisko

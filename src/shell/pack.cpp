@@ -1,0 +1,44 @@
+#include "shell/pack.h"
+
+#include "art/library.h"
+#include "links/url_handler.h"
+#include "shell/swc_class.h"
+#include "stage/stage.h"
+
+namespace glowbox {
+
+using Folders = std::vector<std::filesystem::path>;
+
+struct Pack::Parts {
+  Parts(const Device& device, const std::filesystem::path& folder, const Settings& settings)
+      : commonArt(std::make_shared<Library>(Folders{folder / "assets/cast", folder / "assets/common"})),
+        shellArt(Folders{folder / "assets/shell"}, commonArt.get()),
+        links(device.browser, settings.links),
+        loader(device.background, folder, commonArt) {}
+
+  std::shared_ptr<const Library> commonArt;
+  Library shellArt;
+  URLHandler links;
+  ModuleLoader loader;
+  std::shared_ptr<SWCClass> shell;
+};
+
+Pack::Pack(Stage& stage, const Device& device, const std::filesystem::path& folder, const Settings& settings)
+    : parts_(std::make_unique<Parts>(device, folder, settings)) {
+  stage.run([&] {
+    Parts& parts = *parts_;
+    parts.shell = stage.create<SWCClass>(parts.shellArt, "SWCClass", device, parts.shellArt, parts.loader,
+                                         parts.links, settings);
+    stage.root().addChild(parts.shell);
+  });
+}
+
+Pack::~Pack() {
+  shell().stage().run([this] { shell().removeFromParent(); });
+}
+
+SWCClass& Pack::shell() const { return *parts_->shell; }
+
+Game* Pack::game() const { return shell().loadedObject(); }
+
+}  // namespace glowbox
