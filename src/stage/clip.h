@@ -17,8 +17,8 @@ class Stage;
 // A node of the display tree: a timeline with children, and perhaps a picture of its own. Made by
 // Stage::create or by its parent's placements. Screens and levels derive from it.
 //
-// A reference to a clip is good until the outermost event ends. To keep one longer, keep a ClipRef, unless the
-// clip is placed on every frame of its keeper.
+// A reference to a clip is good until the outermost event ends. To keep one longer, keep a ClipRef, unless
+// the clip is placed on every frame of its keeper.
 class Clip : public std::enable_shared_from_this<Clip> {
  public:
   Clip();
@@ -163,18 +163,24 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void startChildren();
   void runScripts();
   void detach(Clip& child);
+  void drop();
+  bool placedHere(const Clip& child) const;
+  Clip* findChild(std::string_view name) const;
 
   bool isPicture() const { return placement_ && name_.empty(); }
+  bool isDecoration() const;
   bool drawn() const;
+  const std::optional<Rect>& touchArea() const;
   int frameOn(const Timing& timing) const;
   bool rides(const Clip& host) const;
   Matrix localMatrix() const;
-  void paintAt(DrawList& list, const Matrix& parentMatrix) const;
+
   void paintContent(DrawList& list, const Matrix& matrix) const;
   const DrawList& ownPicture(const Matrix& matrix) const;
   Rect boxAt(const Matrix& matrix) const;
   bool ownShapeCovers(Point point, const Matrix& matrix) const;
   bool cutAway(Point point, const Matrix& parentMatrix, const Matrix& matrix) const;
+  bool inkAt(Point point, const Matrix& parentMatrix) const;
   Hit hit(Point point, const Matrix& parentMatrix);
 
   Stage* stage_ = nullptr;
@@ -190,6 +196,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int entries_ = 0;      // counts arrivals at a frame, to tell when a go-to has been overtaken
   int bornAt_ = 0, sentAt_ = 0;
   bool playing_ = false, started_ = false, restacked_ = false;
+  bool dropped_ = false;  // its placement has ended: it is inert from then on
   std::unique_ptr<Scripts> book_;
   std::vector<BoundScript> scripts_;
   std::vector<std::shared_ptr<Listener::Entry>> listeners_;

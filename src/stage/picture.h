@@ -19,7 +19,8 @@ struct Easel {
   const std::function<void(std::string_view socket, const Matrix&)>* atSocket = nullptr;
 };
 
-// What a clip shows by itself: a drawing, a puppet's performance, a text, a snapshot. Never changes once made.
+// What a clip shows by itself: a drawing, a puppet's performance, a text, a snapshot. Never changes once
+// made.
 class Picture {
  public:
   virtual ~Picture() = default;

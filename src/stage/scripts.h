@@ -44,8 +44,8 @@ class ClipScripts {
   std::vector<Entry> entries_;
 };
 
-// Frame scripts by clip class. A clip takes its scripts from the nearest ancestor, itself included, whose book
-// has its class; so a script may safely hold on to the book's owner.
+// Frame scripts by clip class. A clip takes its scripts from the nearest ancestor, itself included, whose
+// book has its class; so a script may safely hold on to the book's owner.
 using Scripts = std::map<std::string, ClipScripts, std::less<>>;
 
 }  // namespace glowbox

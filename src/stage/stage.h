@@ -95,6 +95,7 @@ class Stage {
   using Path = std::vector<std::shared_ptr<Clip>>;
 
   void bringToLife(Clip& clip, const ClipSource& source, std::string_view className);
+  void checkScripts(const Scripts& book, const ClipSource& source);
   void subscribe(const std::shared_ptr<Listener::Entry>& entry);
   bool broadcast(On type, Orientation turningTo = Orientation::Unknown);
   void deliver(Clip& clip, Event& event);

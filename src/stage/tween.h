@@ -19,7 +19,8 @@ struct TweenPlan {
   std::function<void()> onEnd;
 };
 
-// A handle to a tween. The tween ends, without its callback, when it is stopped or its clip leaves the display.
+// A handle to a tween. The tween ends, without its callback, when it is stopped or its clip leaves the
+// display.
 class Tween {
  public:
   bool running() const;

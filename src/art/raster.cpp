@@ -1,0 +1,154 @@
+#include "art/raster.h"
+
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include <mutex>
+
+namespace glowbox {
+namespace {
+
+constexpr float kLargestSide = 4096;    // pixels; every GPU takes this
+constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is kept more coarsely
+constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
+
+// One SVG unit to the pixel, with the pivot at the viewport's corner.
+constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
+
+class Document {
+ public:
+  explicit Document(const std::string& content) {
+    const std::string text =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
+        R"(stroke-linecap="round" stroke-linejoin="round" )" +
+        std::string(kLettering) + ">" + content + "</svg>";
+    handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
+  }
+  Document(const Document&) = delete;
+  ~Document() {
+    if (handle_) g_object_unref(handle_);
+  }
+
+  // Generous: it takes no account of clip paths.
+  Rect extent() const {
+    RsvgRectangle ink{};
+    if (handle_) rsvg_handle_get_geometry_for_layer(handle_, nullptr, &kViewport, &ink, nullptr, nullptr);
+    return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+  }
+
+  // On the pixel grid of the pivot, so that a backdrop lands on whole pixels.
+  Bitmap render(const Rect& area, float scale) const {
+    if (area.empty()) return {1, 1, {0, 0, 1, 1}, {0}};
+    scale = std::clamp(scale, 1e-3f, (kLargestSide - 4) / std::max(area.width, area.height));
+    const float left = std::floor(area.x * scale) - 1, top = std::floor(area.y * scale) - 1;
+    Bitmap bitmap{int(std::ceil(area.right() * scale) + 1 - left),
+                  int(std::ceil(area.bottom() * scale) + 1 - top)};
+    bitmap.area = {left / scale, top / scale, float(bitmap.width) / scale, float(bitmap.height) / scale};
+    bitmap.pixels.resize(size_t(bitmap.width) * size_t(bitmap.height));
+
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
+        bitmap.height, bitmap.width * 4);
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, -left, -top);
+    cairo_scale(cairo, scale, scale);
+    rsvg_handle_render_document(handle_, cairo, &kViewport, nullptr);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    return bitmap;
+  }
+
+ private:
+  RsvgHandle* handle_;
+};
+
+class SvgDrawing : public Drawing {
+ public:
+  SvgDrawing(std::string name, std::function<std::string()> content)
+      : name_(std::move(name)), content_(std::move(content)) {}
+
+  const std::string& name() const override { return name_; }
+  Rect bounds() const override { return shape().bounds; }
+
+  bool covers(Point point) const override {
+    const Shape& ink = shape();
+    if (!ink.bounds.contains(point)) return false;
+    const int column = std::min(int((point.x - ink.origin.x) * ink.scale), ink.columns - 1);
+    const size_t cell = size_t(int((point.y - ink.origin.y) * ink.scale) * ink.columns + column);
+    return cell < ink.cells.size() && ink.cells[cell];
+  }
+
+  // A parsed document may not change threads, and parsing is quick, so none is kept.
+  Bitmap rasterise(float scale) const override { return Document(content_()).render(bounds(), scale); }
+
+ private:
+  struct Shape {
+    Rect bounds;
+    Point origin;
+    float scale = 1;
+    int columns = 0;
+    std::vector<bool> cells;
+  };
+
+  const Shape& shape() const {
+    std::call_once(measured_, [this] { shape_ = measure(); });
+    return shape_;
+  }
+
+  Shape measure() const {
+    const Document document(content_());
+    const Rect extent = document.extent();
+    if (extent.empty()) return {};
+    const float scale = 1 / std::ceil(std::max(extent.width, extent.height) / kLargestMeasure);
+    const Bitmap bitmap = document.render(extent, scale);
+
+    Shape shape{.origin = {bitmap.area.x, bitmap.area.y}, .scale = scale, .columns = bitmap.width};
+    shape.cells.resize(bitmap.pixels.size());
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+      for (int x = 0; x < bitmap.width; ++x) {
+        const size_t cell = size_t(y * bitmap.width + x);
+        const unsigned alpha = bitmap.pixels[cell] >> 24;
+        if (alpha == 0) continue;
+        shape.cells[cell] = alpha >= kLeastInk;
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (left < right)
+      shape.bounds =
+          Matrix{}
+              .translated(shape.origin)
+              .scaled(1 / scale)(Rect{float(left), float(top), float(right - left), float(bottom - top)});
+    return shape;
+  }
+
+  std::string name_;
+  std::function<std::string()> content_;
+  mutable std::once_flag measured_;
+  mutable Shape shape_;
+};
+
+}  // namespace
+
+std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::function<std::string()> content) {
+  return std::make_unique<SvgDrawing>(std::move(name), std::move(content));
+}
+
+float letterAdvance(const std::string& letter) {
+  constexpr double kSize = 1000 * PANGO_SCALE;
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* font = pango_font_description_from_string("Quicksand Bold");
+  pango_font_description_set_absolute_size(font, kSize);
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_text(layout, letter.c_str(), -1);
+  int width = 0;
+  pango_layout_get_size(layout, &width, nullptr);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  g_object_unref(context);
+  return float(width / kSize);
+}
+
+}  // namespace glowbox

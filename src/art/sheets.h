@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "art/art_error.h"
+#include "stage/drawing.h"
+
+namespace glowbox {
+
+// The drawings of some SVG sheets, and of its parent's.
+class Sheets {
+ public:
+  // Throws ArtError.
+  Sheets(const std::vector<std::filesystem::path>& sheets, const std::vector<std::filesystem::path>& styles,
+         const Sheets* parent);
+
+  // `skin` is a list of style classes. Null if there is no such drawing. Any thread may ask.
+  const Drawing* drawing(std::string_view id, std::string_view skin = {}) const;
+  // In the order of the sheets.
+  std::vector<std::string> names() const;
+
+ private:
+  friend class SheetReader;
+
+  // A top-level element of a sheet as text. Ids carry the sheet's mark, so that those of two sheets never
+  // meet.
+  struct Element {
+    struct Link {
+      std::string id;
+      Where where;
+      size_t offset;  // where in `text` the mark of the target's sheet belongs
+      const Element* target = nullptr;
+    };
+    std::string id, mark, text;
+    Where where;
+    bool styled = false;
+    std::vector<Link> links;
+  };
+
+  const Element* element(std::string_view id) const;
+  std::string document(const Element& element, const std::string& skin) const;
+
+  const Sheets* parent_;
+  std::string style_;
+  std::deque<Element> elements_;
+  std::map<std::string, const Element*, std::less<>> byId_;
+  mutable std::mutex mutex_;
+  mutable std::map<std::string, std::unique_ptr<Drawing>> drawings_;
+};
+
+// Throws ArtError.
+std::string readFile(const std::filesystem::path& file);
+
+}  // namespace glowbox
