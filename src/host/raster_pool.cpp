@@ -1,0 +1,89 @@
+#include "host/raster_pool.h"
+
+#include <cstdio>
+
+namespace glowbox {
+namespace {
+
+constexpr unsigned kMostThreads = 3;
+// The threads rest while this much waits to be taken.
+constexpr size_t kMostWaitingPixels = 1 << 20;
+constexpr int kRoomForRim = 8;
+
+}  // namespace
+
+RasterPool::RasterPool(int longestSide, std::function<void()> onResult)
+    : longestSide_(longestSide), onResult_(std::move(onResult)) {
+  const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
+  for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+void RasterPool::add(const Order& order) {
+  const std::lock_guard lock(mutex_);
+  orders_.push_back(order);
+  changed_.notify_all();
+}
+
+void RasterPool::hurry(const Need& need) {
+  const std::lock_guard lock(mutex_);
+  const auto order = std::ranges::find(orders_, need, &Order::need);
+  if (order != orders_.end()) std::rotate(orders_.begin(), order, order + 1);
+}
+
+void RasterPool::cancel() {
+  std::unique_lock lock(mutex_);
+  orders_.clear();
+  changed_.wait(lock, [this] { return busy_ == 0; });
+  results_.clear();
+  waitingPixels_ = 0;
+}
+
+std::optional<RasterPool::Result> RasterPool::take() {
+  const std::lock_guard lock(mutex_);
+  if (results_.empty()) return std::nullopt;
+  Result result = std::move(results_.front());
+  results_.pop_front();
+  waitingPixels_ -= result.bitmap.pixels.size();
+  changed_.notify_all();
+  return result;
+}
+
+void RasterPool::wait() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !results_.empty() || (orders_.empty() && busy_ == 0); });
+}
+
+void RasterPool::work(const std::stop_token& stop) {
+  const auto canStart = [this] { return !orders_.empty() && waitingPixels_ < kMostWaitingPixels; };
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {
+    const Order order = orders_.front();
+    orders_.pop_front();
+    ++busy_;
+    lock.unlock();
+    Result result = fill(order);
+    lock.lock();
+    --busy_;
+    waitingPixels_ += result.bitmap.pixels.size();
+    results_.push_back(std::move(result));
+    changed_.notify_all();
+    if (onResult_) onResult_();
+  }
+}
+
+RasterPool::Result RasterPool::fill(const Order& order) const {
+  const Drawing& drawing = *order.need.drawing;
+  Result result{order};
+  try {
+    const Rect bounds = drawing.bounds();
+    if (bounds.empty()) return result;
+    const float largestScale = (longestSide_ - kRoomForRim) / std::max(bounds.width, bounds.height);
+    result.bitmap = drawing.rasterise(std::min(order.need.scale * order.viewScale, largestScale));
+    result.coverage = measureCoverage(result.bitmap);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Cannot draw %s: %s\n", drawing.name().c_str(), error.what());
+  }
+  return result;
+}
+
+}  // namespace glowbox

@@ -1,0 +1,330 @@
+#include "host/renderer.h"
+
+#include <SDL.h>
+
+#include <list>
+#include <span>
+
+namespace glowbox {
+namespace {
+
+constexpr int kScratchStep = 64;
+constexpr int kScratchKeptFrames = 50;
+// A glow is blurred at a reduced size, where its radius is this many pixels.
+constexpr int kGlowTaps = 4;
+constexpr float kGlowGain = 2.5f;
+
+SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor target) {
+  return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
+                                    SDL_BLENDOPERATION_ADD);
+}
+const SDL_BlendMode kCopy = SDL_BLENDMODE_NONE;
+const SDL_BlendMode kOver = blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode kUnder = blend(SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kAdd = blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kKeepWhereDrawn = blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+const SDL_BlendMode kRecolour = blend(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+
+// A texture, placed in the pixels of the view.
+struct Quad {
+  SDL_Texture* texture = nullptr;
+  Size textureSize;
+  Rect source;    // the texels to show
+  Matrix matrix;  // from texels
+  float alpha = 1;
+  Rect crop;
+  const Coverage* coverage = nullptr;
+
+  Rect box() const { return matrix(source).intersection(crop); }
+  bool upright() const { return matrix.b == 0 && matrix.c == 0; }
+};
+using Quads = std::vector<Quad>;
+
+Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255)); }
+
+Rect rectOf(Size size) { return Rect(0, 0, size.width, size.height); }
+
+Rect grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+Rect rounded(const Rect& r) {
+  const float left = std::round(r.x), top = std::round(r.y);
+  return {left, top, std::round(r.right()) - left, std::round(r.bottom()) - top};
+}
+
+Matrix mapping(const Rect& from, const Rect& to) {
+  return Matrix{}
+      .translated({to.x, to.y})
+      .scaled(to.width / from.width, to.height / from.height)
+      .translated({-from.x, -from.y});
+}
+
+Rect boxOf(const Quads& quads) {
+  Rect box;
+  for (const Quad& quad : quads) box = box.united(quad.box());
+  return box;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
+         outer.bottom() >= inner.bottom();
+}
+
+// Whether nothing under the quad can show. The outermost texel of a backdrop may be partly clear.
+bool hides(const Quad& quad, const Rect& view) {
+  return quad.alpha >= 1 && quad.coverage && !quad.coverage->core.empty() && quad.upright() &&
+         holds(quad.crop, view) && holds(quad.matrix(grown(quad.coverage->core, 1)), view);
+}
+
+// Such a quad, cut to the view and stretched by a hair if its rim would tint the outermost pixels.
+Quad asBackdrop(Quad quad, const Rect& view) {
+  const Rect centres = grown(view, -0.5f);
+  const Rect sampled = quad.matrix.inverse()(centres);
+  const Rect safe = sampled.intersection(grown(quad.coverage->core, -0.5f));
+  if (!safe.empty()) quad.matrix = quad.matrix * mapping(safe, sampled);
+  quad.source = quad.matrix.inverse()(view);
+  return quad;
+}
+
+}  // namespace
+
+// Render targets for layers, kept from frame to frame.
+class Renderer::Scratch {
+ public:
+  struct Target {
+    SdlPtr<SDL_Texture> texture;
+    Size size;
+    int idleFrames = 0;
+  };
+
+  // It is the caller's until the frame ends.
+  const Target& take(SDL_Renderer* gpu, const Rect& box) {
+    const auto roundUp = [](float side) {
+      return (static_cast<int>(side) / kScratchStep + 1) * kScratchStep;
+    };
+    const Size size{roundUp(box.width), roundUp(box.height)};
+    for (Target& target : targets_) {
+      const bool fits = target.size.width >= size.width && target.size.height >= size.height &&
+                        target.size.width * target.size.height <= 2 * size.width * size.height;
+      if (fits && target.idleFrames > 0) {
+        target.idleFrames = 0;
+        return target;
+      }
+    }
+    // A layer that grows or slides would otherwise leave a trail of targets behind.
+    targets_.remove_if([](const Target& target) { return target.idleFrames > 1; });
+    return targets_.emplace_back(Target{createTarget(gpu, size), size});
+  }
+
+  void endFrame() {
+    targets_.remove_if([](Target& target) { return ++target.idleFrames > kScratchKeptFrames; });
+  }
+
+ private:
+  std::list<Target> targets_;
+};
+
+// The drawing of one list. Layers are flattened first, so that the view itself is drawn in a single pass.
+class Renderer::Frame {
+ public:
+  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Size size)
+      : gpu_(renderer.gpu_),
+        textures_(renderer.textures_),
+        scratch_(*renderer.scratch_),
+        ops_(list.ops),
+        view_(rectOf(size)),
+        toPixels_(mapping(view, view_)) {}
+
+  void draw(Colour background) {
+    SDL_Texture* const output = SDL_GetRenderTarget(gpu_);
+    Quads quads;
+    while (!ops_.empty()) gather(view_, quads);
+
+    SDL_SetRenderTarget(gpu_, output);
+    target_ = view_;
+    size_t above = quads.size();
+    while (above > 0 && !hides(quads[above - 1], view_)) --above;
+    if (above > 0) {
+      put(asBackdrop(quads[above - 1], view_), kCopy);
+    } else {
+      clear(background);
+    }
+    paint(std::span(quads).subspan(above));
+  }
+
+ private:
+  using Kind = DrawOp::Kind;
+
+  // Reads up to the end of the bracket, and tells what ended it.
+  Kind gather(const Rect& crop, Quads& quads) {
+    while (!ops_.empty()) {
+      const DrawOp& op = ops_.front();
+      ops_ = ops_.subspan(1);
+      switch (op.kind) {
+        case Kind::Sprite: gatherSprite(op, crop, quads); break;
+        case Kind::BeginCrop: gather(crop.intersection(rounded(toPixels_(op.rect))), quads); break;
+        case Kind::BeginLayer: gatherLayer(op, crop, quads); break;
+        case Kind::EndCrop:
+        case Kind::BeginMask:
+        case Kind::EndLayer: return op.kind;
+      }
+    }
+    return Kind::EndLayer;
+  }
+
+  void gatherSprite(const DrawOp& op, const Rect& crop, Quads& quads) const {
+    const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
+    if (!raster || !raster->texture) return;
+    const Rect texels = rectOf(raster->size);
+    const Quad quad{raster->texture.get(),
+                    raster->size,
+                    texels,
+                    toPixels_ * op.matrix * mapping(texels, raster->area),
+                    op.alpha,
+                    crop,
+                    &raster->coverage};
+    if (!quad.box().empty()) quads.push_back(quad);
+  }
+
+  void gatherLayer(const DrawOp& op, const Rect& crop, Quads& quads) {
+    const float radius = op.glow.radius * toPixels_.magnification();
+    Quads content, mask;
+    const bool masked = gather(grown(crop, std::ceil(radius)), content) == Kind::BeginMask;
+    if (masked) gather(crop, mask);
+    if (content.empty() || op.alpha <= 0) return;
+
+    if (!masked && radius <= 0 && (op.alpha >= 1 || content.size() == 1)) {
+      for (Quad& quad : content) quad.alpha *= op.alpha;
+      quads.insert(quads.end(), content.begin(), content.end());
+      return;
+    }
+
+    Rect box = grown(boxOf(content), radius).intersection(grown(crop, radius));
+    if (masked) box = box.intersection(grown(boxOf(mask), radius));
+    if (box.empty() || (masked && mask.empty())) return;
+    box = rounded(grown(box, 0.5f));
+
+    Quad layer = open(box);
+    paint(content);
+    if (radius > 0) {
+      const Quad glow = makeGlow(layer, radius, op.glow.colour);
+      reopen(layer);
+      put(glow, kUnder);
+    }
+    if (masked) {
+      const Quad stencil = open(box);
+      paint(mask);
+      reopen(layer);
+      put(stencil, kKeepWhereDrawn);
+    }
+    layer.alpha = op.alpha;
+    layer.crop = crop;
+    quads.push_back(layer);
+  }
+
+  Quad makeGlow(const Quad& layer, float radius, Colour colour) {
+    const float shrink = std::min(1.f, kGlowTaps / radius);
+    const Rect small{0, 0, std::ceil(layer.source.width * shrink), std::ceil(layer.source.height * shrink)};
+    const float step = radius * shrink / kGlowTaps;
+
+    Quad glow = layer;
+    for (const auto& [direction, gain] : {std::pair{Point{step, 0}, 1.f}, {Point{0, step}, kGlowGain}}) {
+      Quad tap = glow;
+      glow = open(small);
+      for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i) {
+        tap.matrix = Matrix{}.translated(direction * i) * mapping(tap.source, small);
+        tap.alpha = gain * (kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps);
+        put(tap, kAdd);
+      }
+    }
+    SDL_SetRenderDrawBlendMode(gpu_, kRecolour);
+    SDL_SetRenderDrawColor(gpu_, toByte(colour.red), toByte(colour.green), toByte(colour.blue), 0xFF);
+    SDL_RenderFillRect(gpu_, nullptr);
+
+    glow.matrix = mapping(small, layer.box());
+    glow.alpha = colour.alpha;
+    return glow;
+  }
+
+  // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
+  Quad open(const Rect& box) {
+    const Scratch::Target& target = scratch_.take(gpu_, box);
+    const Quad quad{target.texture.get(),
+                    target.size,
+                    {0, 0, box.width, box.height},
+                    Matrix{}.translated({box.x, box.y}),
+                    1,
+                    box};
+    reopen(quad);
+    clear({0, 0, 0, 0});
+    return quad;
+  }
+
+  void reopen(const Quad& layer) {
+    SDL_SetRenderTarget(gpu_, layer.texture);
+    target_ = layer.box();
+  }
+
+  void clear(Colour colour) {
+    SDL_SetRenderDrawColor(gpu_, toByte(colour.red), toByte(colour.green), toByte(colour.blue),
+                           toByte(colour.alpha));
+    SDL_RenderClear(gpu_);
+  }
+
+  void paint(std::span<const Quad> quads) {
+    for (const Quad& quad : quads) {
+      const SDL_Rect crop(quad.crop.x - target_.x, quad.crop.y - target_.y, quad.crop.width,
+                          quad.crop.height);
+      SDL_RenderSetClipRect(gpu_, holds(quad.crop, target_) ? nullptr : &crop);
+      // Turned patches could part by a hair.
+      if (quad.coverage && !quad.coverage->mixed.empty() && quad.upright()) {
+        put(quad, quad.coverage->solid, quad.alpha >= 1 ? kCopy : kOver);
+        put(quad, quad.coverage->mixed, kOver);
+      } else {
+        put(quad, kOver);
+      }
+    }
+    SDL_RenderSetClipRect(gpu_, nullptr);
+  }
+
+  void put(const Quad& quad, SDL_BlendMode mode) { put(quad, {&quad.source, 1}, mode); }
+
+  void put(const Quad& quad, std::span<const Rect> patches, SDL_BlendMode mode) {
+    if (patches.empty()) return;
+    const Uint8 alpha = toByte(quad.alpha);
+    vertices_.clear();
+    for (const Rect& r : patches) {
+      const Point corners[] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+      for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        const Point texel = corners[corner];
+        const Point pixel = quad.matrix(texel) - Point{target_.x, target_.y};
+        vertices_.push_back({{pixel.x, pixel.y},
+                             {alpha, alpha, alpha, alpha},
+                             {std::clamp(texel.x / quad.textureSize.width, 0.f, 1.f),
+                              std::clamp(texel.y / quad.textureSize.height, 0.f, 1.f)}});
+      }
+    }
+    SDL_SetTextureBlendMode(quad.texture, mode);
+    SDL_RenderGeometry(gpu_, quad.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
+
+  SDL_Renderer* gpu_;
+  const TextureCache& textures_;
+  Scratch& scratch_;
+  std::span<const DrawOp> ops_;  // those not read yet
+  const Rect view_;
+  const Matrix toPixels_;
+  Rect target_;  // the part of the view that the current target stands for
+  std::vector<SDL_Vertex> vertices_;
+};
+
+Renderer::Renderer(SDL_Renderer* gpu, const TextureCache& textures)
+    : gpu_(gpu), textures_(textures), scratch_(std::make_unique<Scratch>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DrawList& list, Colour background, const Rect& view, Size size) {
+  Frame(*this, list, view, size).draw(background);
+  scratch_->endFrame();
+}
+
+}  // namespace glowbox

@@ -1,0 +1,94 @@
+#include "host/sdl.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace glowbox {
+namespace {
+
+// Windows are whole multiples of this, which keeps them at 5:3.
+constexpr Size kStep{200, 120};
+constexpr int kFewestSteps = 2, kMostSteps = 8;
+constexpr float kShareOfDesktop = 0.85f;
+
+[[noreturn]] void fail(const std::string& what) { throw HostError(what + " (" + SDL_GetError() + ")"); }
+
+Size firstSize() {
+  SDL_Rect desktop{};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float fit = kShareOfDesktop * std::min(1.f * desktop.w / kStep.width, 1.f * desktop.h / kStep.height);
+  const int steps = std::clamp(static_cast<int>(fit), kFewestSteps, kMostSteps);
+  return {steps * kStep.width, steps * kStep.height};
+}
+
+// With no display SDL settles for a driver that shows nothing.
+bool fellBackToNothing() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && (!asked || driver != asked);
+}
+
+SdlPtr<SDL_Texture> create(SDL_Renderer* gpu, Size size, SDL_TextureAccess access) {
+  SdlPtr<SDL_Texture> texture(
+      SDL_CreateTexture(gpu, SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height));
+  if (!texture) fail("cannot make a texture");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+Display::Video::Video(Mode mode) {
+  if (mode == Mode::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
+  if (fellBackToNothing()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw HostError("no display to open a window on");
+  }
+}
+
+Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Display::Display(Mode mode) : video_(mode) {
+  const bool offscreen = mode == Mode::Offscreen;
+  const Size size = offscreen ? kStep : firstSize();
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  flags |= offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("Glowbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, flags));
+  if (!window_) fail("cannot open a window");
+  if (!offscreen) SDL_SetWindowMinimumSize(window(), kFewestSteps * kStep.width, kFewestSteps * kStep.height);
+
+  // SDL's own software renderer will not do: it has no premultiplied blending.
+  const Uint32 vsync = offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  gpu_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+  if (!gpu_) fail("cannot draw with OpenGL");
+}
+
+Size Display::pixels() const {
+  Size size;
+  SDL_GetRendererOutputSize(gpu(), &size.width, &size.height);
+  return size;
+}
+
+SdlPtr<SDL_Texture> createTexture(SDL_Renderer* gpu, Size size) {
+  return create(gpu, size, SDL_TEXTUREACCESS_STATIC);
+}
+
+SdlPtr<SDL_Texture> createTarget(SDL_Renderer* gpu, Size size) {
+  return create(gpu, size, SDL_TEXTUREACCESS_TARGET);
+}
+
+}  // namespace glowbox

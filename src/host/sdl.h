@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace glowbox {
+
+// The device cannot do what the game needs. The message is one line, fit to show.
+class HostError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct SdlDeleter {
+  void operator()(SDL_Renderer* renderer) const;
+  void operator()(SDL_Texture* texture) const;
+  void operator()(SDL_Window* window) const;
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+struct Size {
+  int width = 0, height = 0;
+
+  bool operator==(const Size&) const = default;
+};
+
+// An SDL window and the GPU renderer that draws into it.
+class Display {
+ public:
+  enum class Mode { Windowed, Fullscreen, Offscreen };
+
+  // Throws HostError.
+  explicit Display(Mode mode);
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* gpu() const { return gpu_.get(); }
+  Size pixels() const;
+
+ private:
+  struct Video {
+    explicit Video(Mode mode);
+    Video(const Video&) = delete;
+    ~Video();
+  };
+
+  Video video_;
+  SdlPtr<SDL_Window> window_;
+  SdlPtr<SDL_Renderer> gpu_;
+};
+
+// 0xAARRGGBB, smoothly scaled. Both throw HostError.
+SdlPtr<SDL_Texture> createTexture(SDL_Renderer* gpu, Size size);
+SdlPtr<SDL_Texture> createTarget(SDL_Renderer* gpu, Size size);
+
+}  // namespace glowbox

@@ -1,0 +1,218 @@
+#include "host/texture_cache.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "stage/stage.h"
+
+namespace glowbox {
+namespace {
+
+// A raster looks sharp from a little under to well over the size it is shown at.
+constexpr float kLeastFit = 0.94f, kMostFit = 1.5f;
+constexpr float kExactFit = 0.005f;
+// A size must last this long to earn a raster, so pops, pulses and a window being dragged larger earn none.
+constexpr double kSettleMs = 250;
+constexpr float kSizesPerOctave = 8;
+constexpr float kSmallestMagnification = 0.01f;
+
+constexpr size_t kUploadBytesPerFrame = 4 << 20;
+constexpr float kBudgetInViews = 5;
+constexpr size_t kLeastBudget = 24 << 20;
+constexpr int kLongestSide = 8192;
+
+bool fits(float made, float shown) { return made >= shown * kLeastFit && made <= shown * kMostFit; }
+
+size_t bytesOf(Size size) { return sizeof(std::uint32_t) * size.width * size.height; }
+
+int longestSide(SDL_Renderer* gpu) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(gpu, &info);
+  return info.max_texture_width > 0 ? std::min(info.max_texture_width, kLongestSide) : kLongestSide;
+}
+
+Needs needsOf(const DrawList& list) {
+  Needs needs;
+  for (const DrawOp& op : list.ops) {
+    const float magnification = op.matrix.magnification();
+    if (op.drawing && magnification >= kSmallestMagnification) needs.push_back({op.drawing, magnification});
+  }
+  return needs;
+}
+
+// The nearest ready entry in size. Stretching shows sooner than shrinking does.
+template <class Entries>
+auto* bestOf(Entries& entries, float shown) {
+  const auto flaw = [shown](const auto& entry) {
+    const float ratio = entry.magnification / shown;
+    return ratio < 1 ? 8 * (1 / ratio - 1) : ratio - 1;
+  };
+  decltype(entries.data()) best = nullptr;
+  for (auto& entry : entries) {
+    if (entry.ready() && (!best || flaw(entry) < flaw(*best))) best = &entry;
+  }
+  return best;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* gpu, std::function<void()> wake)
+    : gpu_(gpu), pool_(longestSide(gpu), std::move(wake)) {}
+
+void TextureCache::setViewScale(float pixelsToUnit) {
+  if (pixelsToUnit == viewScale_) return;
+  viewScale_ = pixelsToUnit;
+  rescaled_ = true;
+}
+
+void TextureCache::prepare(Needs needs) {
+  // Largest first, so that one raster serves all the sizes just under it.
+  std::ranges::stable_sort(needs, std::greater(), &Need::scale);
+  for (const Need& need : needs) {
+    if (need.scale < kSmallestMagnification) continue;
+    auto& entries = entries_[need.drawing];
+    const auto kept =
+        std::ranges::find_if(entries, [&](auto& e) { return fits(e.magnification, need.scale); });
+    (kept != entries.end() ? *kept : add(need)).usedAt = frame_;
+  }
+}
+
+bool TextureCache::request(const DrawList& list, double nowMs) {
+  ++frame_;
+  bool ready = true;
+  for (const Need& need : needsOf(list)) ready &= request(need, nowMs);
+  std::erase_if(misfits_, [this](const auto& misfit) { return misfit.second.seenAt != frame_; });
+  followViewScale(nowMs);
+  evict();
+  return ready;
+}
+
+bool TextureCache::request(const Need& need, double nowMs) {
+  auto& entries = entries_[need.drawing];
+  // What comes unannounced and tiny is most likely popping up to its natural size.
+  if (entries.empty()) add({need.drawing, std::max(need.scale, 1.f)});
+
+  auto fitting = std::ranges::find_if(entries, [&](auto& e) { return fits(e.magnification, need.scale); });
+  if (fitting == entries.end() && hasSettled(need, nowMs)) {
+    add(need);
+    fitting = entries.end() - 1;
+  }
+  Entry& wanted = fitting != entries.end() ? *fitting : entries.front();
+  if (wanted.ordered) {
+    wanted.usedAt = frame_;
+    pool_.hurry({need.drawing, wanted.magnification});
+  }
+
+  Entry* best = bestOf(entries, need.scale);
+  if (best) best->usedAt = frame_;
+  return best != nullptr;
+}
+
+bool TextureCache::hasSettled(const Need& need, double nowMs) {
+  const long size = std::lround(std::log2(need.scale) * kSizesPerOctave);
+  Misfit& misfit = misfits_.try_emplace({need.drawing, size}, Misfit{nowMs}).first->second;
+  misfit.seenAt = frame_;
+  return nowMs - misfit.sinceMs >= kSettleMs;
+}
+
+void TextureCache::followViewScale(double nowMs) {
+  if (std::exchange(rescaled_, false)) refreshAtMs_ = nowMs + kSettleMs;
+  if (!refreshAtMs_ || nowMs < *refreshAtMs_) return;
+  refreshAtMs_.reset();
+  for (auto& [drawing, entries] : entries_) {
+    for (Entry& entry : entries) {
+      if (!entry.ordered && entry.viewScale != viewScale_) order(drawing, entry);
+    }
+  }
+}
+
+TextureCache::Entry& TextureCache::add(const Need& need) {
+  Entry& entry = entries_[need.drawing].emplace_back(Entry{.magnification = need.scale, .usedAt = frame_});
+  order(need.drawing, entry);
+  return entry;
+}
+
+void TextureCache::order(const Drawing* drawing, Entry& entry) {
+  entry.ordered = true;
+  pool_.add({{drawing, entry.magnification}, viewScale_});
+}
+
+bool TextureCache::upload() {
+  bool onShow = false;
+  for (size_t sent = 0; sent < kUploadBytesPerFrame;) {
+    auto result = pool_.take();
+    if (!result) break;
+    sent += bytesOf({result->bitmap.width, result->bitmap.height});
+    onShow |= store(std::move(*result));
+  }
+  return onShow;
+}
+
+bool TextureCache::store(RasterPool::Result result) {
+  const auto& [need, viewScale] = result.order;
+  auto& entries = entries_[need.drawing];
+  Entry& entry = *std::ranges::find(entries, need.scale, &Entry::magnification);
+  const Bitmap& bitmap = result.bitmap;
+
+  bytes_ -= bytesOf(entry.raster.size);
+  entry.raster = {nullptr, {bitmap.width, bitmap.height}, bitmap.area, std::move(result.coverage)};
+  bytes_ += bytesOf(entry.raster.size);
+  if (!bitmap.pixels.empty()) {
+    entry.raster.texture = createTexture(gpu_, entry.raster.size);
+    SDL_UpdateTexture(entry.raster.texture.get(), nullptr, bitmap.pixels.data(), bytesOf({bitmap.width, 1}));
+  }
+  entry.viewScale = viewScale;
+  entry.ordered = false;
+  if (viewScale != viewScale_ && !refreshAtMs_) rescaled_ = true;
+  return entry.usedAt == frame_;
+}
+
+void TextureCache::complete(const DrawList& list) {
+  const Needs needs = needsOf(list);
+  for (const Need& need : needs) {
+    const auto exact = [&](const Entry& e) { return std::abs(e.magnification / need.scale - 1) < kExactFit; };
+    if (std::ranges::none_of(entries_[need.drawing], exact)) add(need);
+  }
+  for (pool_.wait(); auto result = pool_.take(); pool_.wait()) store(std::move(*result));
+}
+
+void TextureCache::forget() {
+  pool_.cancel();
+  entries_.clear();
+  misfits_.clear();
+  bytes_ = 0;
+}
+
+const Raster* TextureCache::find(const Need& need) const {
+  const auto entries = entries_.find(need.drawing);
+  if (entries == entries_.end() || need.scale < kSmallestMagnification) return nullptr;
+  const Entry* best = bestOf(entries->second, need.scale);
+  return best ? &best->raster : nullptr;
+}
+
+// Drops the rasters that have gone unused for longest, but none that is on show.
+void TextureCache::evict() {
+  const Size view(kStageRect.width * viewScale_, kStageRect.height * viewScale_);
+  const size_t budget = std::max<size_t>(kBudgetInViews * bytesOf(view), kLeastBudget);
+  if (bytes_ <= budget) return;
+
+  std::vector<Entry*> idle;
+  for (auto& [drawing, entries] : entries_) {
+    for (Entry& entry : entries) {
+      if (!entry.ordered && entry.usedAt != frame_) idle.push_back(&entry);
+    }
+  }
+  std::ranges::sort(idle, {}, &Entry::usedAt);
+  for (Entry* entry : idle) {
+    if (bytes_ <= budget) break;
+    bytes_ -= bytesOf(entry->raster.size);
+    entry->viewScale = 0;
+  }
+  for (auto& [drawing, entries] : entries_) {
+    std::erase_if(entries, [](const Entry& entry) { return !entry.ready() && !entry.ordered; });
+  }
+  std::erase_if(entries_, [](const auto& drawing) { return drawing.second.empty(); });
+}
+
+}  // namespace glowbox

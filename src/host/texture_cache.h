@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "host/raster_pool.h"
+#include "host/sdl.h"
+#include "stage/draw_list.h"
+
+namespace glowbox {
+
+// One drawing at one size, on the GPU.
+struct Raster {
+  SdlPtr<SDL_Texture> texture;  // null for a drawing without ink
+  Size size;
+  Rect area;  // what the texture covers, in the drawing's units
+  Coverage coverage;
+};
+
+// The rasters of drawings, made in the background and kept within a budget that follows the size of the view.
+// A drawing that it has been told of must live until forget().
+class TextureCache {
+ public:
+  // `wake` is called on another thread whenever upload() has something to do.
+  TextureCache(SDL_Renderer* gpu, std::function<void()> wake = {});
+
+  // The old rasters serve until the scale has settled and new ones are ready.
+  void setViewScale(float pixelsToUnit);
+  void prepare(Needs needs);
+  // Orders what the list lacks. False while one of its drawings has no raster at any size.
+  bool request(const DrawList& list, double nowMs);
+  // Takes in a frame's share of the finished rasters. True if one is of a drawing in the last list.
+  bool upload();
+  // Waits for a raster at the very size of each sprite.
+  void complete(const DrawList& list);
+  void forget();
+
+  // The one that suits the magnification best. Null if there is none yet.
+  const Raster* find(const Need& need) const;
+  size_t bytes() const { return bytes_; }
+
+ private:
+  struct Entry {
+    float magnification;
+    float viewScale = 0;  // that it was made for; 0 until then
+    bool ordered = false;
+    std::uint64_t usedAt = 0;
+    Raster raster;
+
+    bool ready() const { return viewScale > 0; }
+  };
+  struct Misfit {
+    double sinceMs;
+    std::uint64_t seenAt;
+  };
+
+  Entry& add(const Need& need);
+  void order(const Drawing* drawing, Entry& entry);
+  bool request(const Need& need, double nowMs);
+  bool hasSettled(const Need& need, double nowMs);
+  void followViewScale(double nowMs);
+  bool store(RasterPool::Result result);
+  void evict();
+
+  SDL_Renderer* gpu_;
+  std::unordered_map<const Drawing*, std::vector<Entry>> entries_;
+  std::map<std::pair<const Drawing*, long>, Misfit>
+      misfits_;  // sprites on show at a size that no raster fits
+  float viewScale_ = 1;
+  bool rescaled_ = false;
+  std::optional<double> refreshAtMs_;
+  std::uint64_t frame_ = 0;
+  size_t bytes_ = 0;
+  RasterPool pool_;
+};
+
+}  // namespace glowbox

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "block.h"
+#include "host/camera.h"
+
+namespace glowbox {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF;
+
+MATCHER_P(Looks, rgb, "") {
+  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+    return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) <= 3;
+  });
+}
+
+Matrix at(float x, float y) { return Matrix{}.translated({x, y}); }
+
+std::set<std::uint32_t> coloursOf(const Image& image) {
+  std::set<std::uint32_t> colours;
+  for (const std::uint32_t pixel : image.pixels) colours.insert(pixel & 0xFFFFFF);
+  return colours;
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  Image shoot(Size size = {800, 480}) { return camera.shoot(list, Colour::rgb(kWhite), size); }
+
+  const Block red{{0, 0, 100, 100}, 0xFFFF0000}, blue{{0, 0, 100, 100}, 0xFF0000FF};
+  Camera camera;
+  DrawList list;
+};
+
+TEST_F(RendererTest, WhiteOnWhiteLeavesNoFringe) {
+  const Block white({0, 0, 40, 40}, 0xFFFFFFFF), mist({0, 0, 300, 300}, 0x80808080);
+  list.sprite(white, at(100.3f, 50.6f).rotated(20));
+  list.sprite(mist, at(10.5f, 10.5f));
+  list.beginLayer(0.5f);
+  list.sprite(white, at(300.5f, 50).rotated(-33), 0.7f);
+  list.sprite(white, at(310, 60));
+  list.endLayer();
+  EXPECT_THAT(coloursOf(shoot({1111, 667})), testing::Each(Looks(kWhite)));
+}
+
+TEST_F(RendererTest, BackdropFillsAnyViewToItsEdgesAndHidesOnlyWhatIsUnderIt) {
+  const Block backdrop(kStageRect, 0xFF0000FF);
+  list.sprite(red, at(0, 0));
+  list.sprite(backdrop, {});
+  for (const Size size : {Size{800, 480}, {1237, 743}, {1920, 1080}}) {
+    EXPECT_THAT(coloursOf(shoot(size)), testing::ElementsAre(kBlue)) << size.width;
+  }
+
+  list.ops.back().alpha = 0.5f;
+  EXPECT_THAT(shoot().rgbAt(50, 50), Looks(0x800080));
+  list.ops.back() = {.drawing = &backdrop, .matrix = at(20, 0)};
+  EXPECT_EQ(shoot().rgbAt(10, 50), kRed);
+}
+
+TEST_F(RendererTest, LargeDrawingHasNoSeamsBetweenItsPatches) {
+  const Block panel({0, 0, 400, 300}, 0xFF0000FF);
+  list.sprite(panel, at(500.4f, 50.7f).scaled(-1, 1));
+  const Image image = shoot({1000, 580});
+  for (int y = 64; y < 420; ++y) {
+    for (int x = 128; x < 622; ++x) ASSERT_EQ(image.rgbAt(x, y), kBlue) << x << "," << y;
+  }
+}
+
+TEST_F(RendererTest, LayerFadesAsOnePicture) {
+  list.beginLayer(0.5f);
+  list.sprite(red, at(100, 100));
+  list.sprite(blue, at(150, 100));
+  list.endLayer();
+  const Image image = shoot();
+  EXPECT_THAT(image.rgbAt(120, 150), Looks(0xFF8080));
+  EXPECT_THAT(image.rgbAt(170, 150), Looks(0x8080FF));
+}
+
+TEST_F(RendererTest, CropsNestThroughALayerAndEnd) {
+  list.beginCrop({120, 0, 680, 480});
+  list.beginLayer(0.5f);
+  list.beginCrop({0, 0, 800, 150});
+  list.sprite(red, at(100, 100));
+  list.endCrop();
+  list.sprite(blue, at(300, 100));
+  list.endLayer();
+  list.endCrop();
+  list.sprite(blue, at(0, 300));
+  const Image image = shoot({1600, 960});
+  EXPECT_THAT(image.rgbAt(240, 299), Looks(0xFF8080));
+  EXPECT_EQ(image.rgbAt(239, 299), kWhite);
+  EXPECT_EQ(image.rgbAt(240, 300), kWhite);
+  EXPECT_THAT(image.rgbAt(700, 350), Looks(0x8080FF));
+  EXPECT_EQ(image.rgbAt(100, 700), kBlue);
+}
+
+TEST_F(RendererTest, MaskShowsItsLayerOnlyWhereItIsDrawn) {
+  list.beginLayer(1);
+  list.sprite(red, at(100, 100));
+  list.beginMask();
+  list.sprite(blue, at(150, 150).rotated(45));
+  list.endLayer();
+  const Image image = shoot();
+  EXPECT_EQ(image.rgbAt(150, 180), kRed);
+  EXPECT_EQ(image.rgbAt(110, 160), kWhite);  // within the mask's box
+  EXPECT_EQ(image.rgbAt(150, 120), kWhite);
+  EXPECT_EQ(image.rgbAt(150, 230), kWhite);
+}
+
+TEST_F(RendererTest, GlowSurroundsItsLayerAndFadesWithinItsRadius) {
+  list.beginLayer(1, {Colour::rgb(0x00FF00), 12});
+  list.sprite(red, at(100, 100));
+  list.endLayer();
+  const Image image = shoot({1600, 960});
+  EXPECT_EQ(image.rgbAt(202, 300), kRed);
+  for (const auto& [x, y] : {std::pair{198, 300}, {401, 300}, {300, 198}, {300, 401}}) {
+    EXPECT_EQ(image.rgbAt(x, y) & 0xE0E0E0, 0x00E000u) << x << "," << y;
+  }
+  EXPECT_THAT(image.rgbAt(186, 300) & 0xFF, testing::AllOf(testing::Gt(0x60u), testing::Lt(0xF0u)));
+  EXPECT_THAT(image.rgbAt(174, 300), Looks(kWhite));
+}
+
+}  // namespace
+}  // namespace glowbox
