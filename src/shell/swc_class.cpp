@@ -118,8 +118,9 @@ void SWCClass::onDown(const Event& click) {
 
 void SWCClass::loadSwf(const std::string& className) {
   if (std::exchange(isLoaded_, true)) return;
+  classname_ = className;
   loader_.load(
-      className, [this, className](Module& module) { completeHandler(module, className); },
+      className, [this](Module& module) { completeHandler(module); },
       [this](ModuleLoader::Failure failure, const std::string& reason) { loadFailed(failure, reason); });
 }
 
@@ -133,7 +134,7 @@ void SWCClass::loadFailed(ModuleLoader::Failure failure, const std::string& reas
   device_.application.report("Cannot load the specified file. (" + reason + ")");
 }
 
-void SWCClass::completeHandler(Module& module, const std::string& className) {
+void SWCClass::completeHandler(Module& module) {
   // The back key may have opened it during the load.
   removeExitScreen();
 
@@ -145,7 +146,7 @@ void SWCClass::completeHandler(Module& module, const std::string& className) {
   menu_->removeFromParent();
 
   loadedObject_->setPortal("GP");
-  if (className == "Vetmend") loadedObject_->setOutGoingLinks();
+  if (classname_ == "Vetmend") loadedObject_->setOutGoingLinks();
   loadedObject_->Main();
   backButton_->raise();
   state_ = State::Play;

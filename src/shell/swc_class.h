@@ -33,6 +33,8 @@ class SWCClass : public Clip, public GameHost {
   // True while a game is loading or running.
   bool isLoaded() const { return isLoaded_; }
   Game* loadedObject() const { return loadedObject_.get(); }
+  // The module that was chosen last.
+  const std::string& classname() const { return classname_; }
   // The debug text, which is not drawn.
   const std::string& gtext() const { return gtext_; }
 
@@ -54,7 +56,7 @@ class SWCClass : public Clip, public GameHost {
 
   void loadSwf(const std::string& className);
   void loadFailed(ModuleLoader::Failure failure, const std::string& reason);
-  void completeHandler(Module& module, const std::string& className);
+  void completeHandler(Module& module);
   void removeGame();
 
   void openExitScreen();
@@ -71,7 +73,7 @@ class SWCClass : public Clip, public GameHost {
 
   State state_ = State::Preloader;
   std::shared_ptr<Clip> menu_, backButton_, exitScreen_;
-  std::string gtext_;
+  std::string classname_, gtext_;
   std::shared_ptr<Game> loadedObject_;
   bool isLoaded_ = false;
   bool canClick_ = false;  // the exit popup's buttons answer, once the first popup has slid in

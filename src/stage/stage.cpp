@@ -101,6 +101,10 @@ Tween Stage::tween(Clip& clip, TweenPlan plan) {
   return tween;
 }
 
+bool Stage::tweening() const {
+  return std::ranges::any_of(tweens_, [](const auto& tween) { return tween->running; });
+}
+
 void Stage::advanceClock(double milliseconds) {
   const EventScope scope(*this);
   for (const auto& tween : std::vector(tweens_)) {

@@ -73,6 +73,7 @@ class Stage {
   void stopDrag() { dragged_ = {}; }
   Clip& dragged() const { return *dragged_; }
   Tween tween(Clip& clip, TweenPlan plan);
+  bool tweening() const;
 
   // Something that a story asked for and the art does not have. The player never hears of it.
   void complain(std::string complaint);
