@@ -6,6 +6,7 @@
 
 #include "driver/play.h"
 #include "driver/recordings.h"
+#include "host/program_folder.h"
 #include "shell/settings.h"
 #include "stage/stage.h"
 
@@ -22,15 +23,13 @@ struct DriverError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The folder of the running program, where the modules and assets/ lie.
-std::filesystem::path programFolder();
 // Every link address and the analytics id, set to a value that leads nowhere.
 Settings testSettings();
 
 struct DriverOptions {
   unsigned seed = 1;
-  int width = 800, height = 480;  // of the screen, and so of a shot
-  std::filesystem::path folder = programFolder();
+  int width = 800, height = 480;                   // of the screen, and so of a shot
+  std::filesystem::path folder = programFolder();  // where the modules and assets/ lie
   Settings settings = testSettings();
   std::function<void(Recordings&)> setUpDevice;  // runs before the shell starts
 };

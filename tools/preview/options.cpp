@@ -9,9 +9,11 @@ namespace glowbox {
 const char* const kPreviewHelp = R"(Draws art through the game's renderer into a PNG. No scripts run.
 
 usage: preview [OPTIONS] SUBJECT...
+       preview --walkthrough MODULE N [--seed N] [--columns N] [--view X,Y,W,H] [-o FILE]
 
 A SUBJECT is a clip class, a line of art in quotes (docs/art.md), a sheet (all drawings of that .svg) or
 a clip file (all classes of that .yaml). Several go side by side, at one scale.
+A walkthrough plays level N in the real game, and shows each wish, each carry and each action.
 
   --in FOLDER        put assets/FOLDER, a game's or the shell's, on top of cast/ and common/
   -o FILE            where to write (preview.png); a long sheet goes on in FILE-2.png and so forth
@@ -40,6 +42,7 @@ examples
   preview --in bublin --labels Mc_boysitting_103
   preview --in bublin --stage Step1_Bublin --set baby1=happy --ticks 10 --areas
   preview assets/common/hud.svg
+  preview --walkthrough Bublin 1 -o beach.png
 )";
 
 namespace {
@@ -74,6 +77,8 @@ void setValue(PreviewOptions& options, const std::string& option, const std::str
     options.frame = value;
   } else if (option == "--ticks") {
     options.ticks = count(option, value);
+  } else if (option == "--seed") {
+    options.seed = count(option, value);
   } else if (option == "--length") {
     options.length = count(option, value);
   } else if (option == "--moments") {
@@ -116,6 +121,9 @@ PreviewOptions parsePreviewOptions(const std::vector<std::string>& arguments) {
       options.view = kStageRect;
     } else if (word == "--areas") {
       options.areas = true;
+    } else if (word == "--walkthrough" && i + 2 < arguments.size()) {
+      options.module = arguments[++i];
+      options.level = count(word, arguments[++i]);
     } else if (!word.starts_with('-')) {
       options.subjects.push_back(word);
     } else if (i + 1 < arguments.size()) {

@@ -20,6 +20,8 @@ struct PreviewOptions {
   bool help = false;
   Mode mode = Mode::Still;
   std::vector<std::string> subjects;
+  std::string module;  // of a walkthrough
+  int level = 0, seed = 1;
   std::string folder;
   std::filesystem::path output = "preview.png";
   std::string frame;

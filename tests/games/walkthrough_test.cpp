@@ -1,0 +1,137 @@
+#include "driver/walkthrough.h"
+
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "driver/driver.h"
+#include "shell/swc_class.h"
+
+namespace glowbox {
+namespace {
+
+using End = PlayResult::End;
+using ::testing::IsEmpty;
+
+constexpr int kSecondAndAHalf = 38;
+constexpr int kMonkeyTicks = 250;
+
+End expectedEnd(const Walkthrough& walkthrough) { return walkthrough.hasPanel ? End::Panel : End::NextLevel; }
+
+bool showsScreen(const Driver& driver, ScreenFactory Screens::*role) {
+  return driver.runningGame() &&
+         driver.get((driver.runningGame()->profile().screens.*role).className).visible;
+}
+
+class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
+ protected:
+  void enter(Driver& driver) const { driver.level(GetParam()->module, GetParam()->level); }
+
+  void expectFinishes(unsigned seed, const PlayOptions& options, int monkeyTicks = 0) const {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Driver driver({.seed = seed});
+    enter(driver);
+    driver.monkey(monkeyTicks, Roaming::WithinLevel);
+    // Random presses can finish a short level that has no panel to stop them.
+    if (driver.record().currentLevel != GetParam()->level) return;
+
+    const PlayResult result = driver.play(options);
+    EXPECT_EQ(result.end, expectedEnd(*GetParam())) << result.trouble;
+    EXPECT_EQ(result.points, GetParam()->points);
+    EXPECT_THAT(driver.log().complaints, IsEmpty());
+  }
+};
+
+TEST_P(EveryLevel, IsFinishedWithItsPoints) {
+  for (const unsigned seed : {1, 2, 3}) expectFinishes(seed, {});
+}
+
+TEST_P(EveryLevel, IsFinishedByTouch) { expectFinishes(4, {.touch = true}); }
+
+TEST_P(EveryLevel, IsFinishedDespiteWrongPressesAndPauses) {
+  for (const unsigned seed : {5, 6, 7, 8}) expectFinishes(seed, {.clumsy = true, .touch = seed % 2 == 0});
+}
+
+TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
+  for (const unsigned seed : {9, 10}) expectFinishes(seed, {}, kMonkeyTicks);
+}
+
+TEST_P(EveryLevel, LeavesTimeToThinkBeforeEachPress) { expectFinishes(11, {.thought = kSecondAndAHalf}); }
+
+TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
+  if (GetParam()->lostOnTick == 0) GTEST_SKIP() << "its clock stands still";
+  Driver driver;
+  enter(driver);
+
+  driver.tick(GetParam()->lostOnTick - 1);
+  ASSERT_TRUE(driver.runningLevel()) << "lost too early";
+  driver.tick();
+  EXPECT_FALSE(driver.runningLevel()) << "not lost yet, at " << driver.get("txtTime").text;
+  EXPECT_TRUE(showsScreen(driver, &Screens::youLose));
+  EXPECT_THAT(driver.log().complaints, IsEmpty());
+}
+
+std::vector<const Walkthrough*> allLevels() {
+  std::vector<const Walkthrough*> levels;
+  for (const Walkthrough& walkthrough : walkthroughs()) levels.push_back(&walkthrough);
+  return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, EveryLevel, ::testing::ValuesIn(allLevels()), [](const auto& test) {
+  return test.param->module + "_" + std::to_string(test.param->level);
+});
+
+class EveryGame : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryGame, PlaysFromTheMenuToTheWinScreenAndBack) {
+  Driver driver;
+  driver.menu();
+  const size_t listeners = driver.stage().listenerCount();
+  driver.game(GetParam());
+  const int levels = driver.runningGame()->profile().maxLevel;
+  for (int number = 1; number <= levels; ++number) {
+    if (!findWalkthrough(GetParam(), number)) GTEST_SKIP() << "level " << number << " has no walkthrough";
+  }
+
+  // A screen may take a moment before its button answers.
+  const auto pressUntil = [&](std::string_view button, const std::function<bool()>& done) {
+    const auto pressOnce = [&] {
+      if (const auto point = driver.findPoint(button); point && !done()) driver.click(*point);
+      return done();
+    };
+    driver.tickUntil(pressOnce, std::string(button) + " to answer");
+  };
+  pressUntil("BtnPlay", [&] { return showsScreen(driver, &Screens::tutorial); });
+  for (int played = 0; !showsScreen(driver, &Screens::youWin); ++played) {
+    ASSERT_LT(played, 2 * levels) << "the levels go round in a circle";
+    pressUntil("btnStart", [&] { return driver.runningLevel() != nullptr; });
+    const int number = driver.record().currentLevel;
+    const PlayResult result = driver.play();
+    ASSERT_EQ(result.end, expectedEnd(*findWalkthrough(GetParam(), number)))
+        << "level " << number << ": " << result.trouble;
+    if (result.end == End::Panel) pressUntil("btnNext", [&] { return driver.runningLevel() == nullptr; });
+  }
+
+  driver.tickUntil([&] { return driver.shell().GameState() == SWCClass::State::Menu; }, "the menu");
+  EXPECT_TRUE(driver.findPoint(GetParam()));
+  EXPECT_EQ(driver.stage().listenerCount(), listeners);
+  const Driver::Log log = driver.log();
+  EXPECT_THAT(log.sounding, IsEmpty());
+  EXPECT_THAT(log.complaints, IsEmpty());
+}
+
+std::vector<std::string> allGames() {
+  std::vector<std::string> modules;
+  for (const Walkthrough& walkthrough : walkthroughs()) {
+    if (modules.empty() || modules.back() != walkthrough.module) modules.push_back(walkthrough.module);
+  }
+  return modules;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, EveryGame, ::testing::ValuesIn(allGames()),
+                         [](const auto& test) { return test.param; });
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryGame);
+
+}  // namespace
+}  // namespace glowbox

@@ -1,0 +1,88 @@
+#include "walkthrough_sheet.h"
+
+#include "driver/driver.h"
+#include "driver/walkthrough.h"
+#include "sheet/contact_sheet.h"
+
+namespace glowbox {
+namespace {
+
+constexpr int kColumns = 3;
+// A wait shorter than this is only a bubble opening.
+constexpr int kShortestAction = 14;
+constexpr int kTicksPerMoment = 18, kFewestMoments = 2, kMostMoments = 9;
+
+// Picks the moments worth a picture as a walkthrough goes by.
+class Reporter {
+ public:
+  Reporter(Driver& driver, ContactSheet& sheet, Rect view)
+      : driver_(driver), sheet_(sheet), view_(view), start_(driver.stage().ticks()) {}
+
+  void observe(const Move& move) {
+    // Rubbing goes on for many ticks, so it is sampled like an action.
+    if (move.kind == Move::Kind::Wait) return action_.push_back(now("after " + lastMove_));
+    if (move.kind == Move::Kind::Rub) return action_.push_back(now(lastMove_ = move.describe()));
+    lastMove_ = move.describe();
+    show(move.kind == Move::Kind::Press ? move.reason + ": " + lastMove_ : lastMove_);
+  }
+
+  void show(const std::string& caption) {
+    endAction();
+    develop(now(caption));
+  }
+
+ private:
+  struct Moment {
+    DrawList list;
+    Colour background;
+    std::string caption;
+  };
+
+  Moment now(const std::string& caption) const {
+    const Stage& stage = driver_.stage();
+    Moment moment{{}, stage.colour(), "tick " + std::to_string(stage.ticks() - start_) + ", " + caption};
+    stage.paint(moment.list);
+    return moment;
+  }
+
+  void endAction() {
+    const std::vector<Moment> action = std::exchange(action_, {});
+    const int ticks = static_cast<int>(action.size());
+    if (ticks < kShortestAction) return;
+    const int moments = std::clamp(ticks / kTicksPerMoment, kFewestMoments, kMostMoments);
+    for (int i = 1; i <= moments; ++i) develop(action[i * ticks / (moments + 1)]);
+  }
+
+  void develop(const Moment& moment) {
+    sheet_.add(driver_.camera().shoot(moment.list, moment.background, sheet_.cell(), view_), moment.caption);
+  }
+
+  Driver& driver_;
+  ContactSheet& sheet_;
+  Rect view_;
+  int start_;
+  std::string lastMove_ = "the start";
+  std::vector<Moment> action_;
+};
+
+}  // namespace
+
+std::vector<std::filesystem::path> previewWalkthrough(const PreviewOptions& options, std::string& trouble) {
+  Driver driver({.seed = static_cast<unsigned>(options.seed)});
+  driver.level(options.module, options.level);
+
+  const Rect view = options.view.value_or(kStageRect);
+  const Library lettering({});
+  ContactSheet sheet(
+      driver.camera(), lettering,
+      ContactSheet::layOut(1, view.width / view.height, options.columns ? options.columns : kColumns));
+  Reporter reporter(driver, sheet, view);
+  trouble = driver.play({.observer = [&](const Move& move) { reporter.observe(move); }}).trouble;
+  reporter.show("the end");
+  for (const std::string& complaint : driver.log().complaints) {
+    trouble += (trouble.empty() ? "" : "\n") + complaint;
+  }
+  return sheet.save(options.output);
+}
+
+}  // namespace glowbox
