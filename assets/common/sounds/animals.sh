@@ -1,0 +1,95 @@
+# Animals.
+
+# --- The kitten.
+
+mew() { take scratch/Animal/Kitten.wav lowpass 5000 | swell 0.02 0.1; }
+short_mew() { take scratch/Animal/Cat.mp3 trim 0.06 lowpass 4000; }
+meow() { take scratch/Animal/Meow.wav | swell 0.03 0.12; }
+
+mew_asking() { short_mew | glide 0.8 0.85 1.7; }
+mew_uneasy() { meow | glide 1.15 1.2 0.9 | fx tremolo 8 35; }
+mew_cross() { meow | glide 0.8 1.1 0.95 0.65 | fx tremolo 32 55; }
+
+mew_refusing() {
+  short_mew | fx speed 1.05 tempo -s 1.6
+  rest 0.04
+  short_mew | glide 0.95 0.72 | fx tempo -s 1.3
+}
+
+mew_crying() {
+  mew | glide 1.0 1.08 0.9 | fx tremolo 7 35
+  rest 0.2
+  mew | glide 0.95 0.98 0.78 | fx tremolo 7 45 gain -2
+}
+
+# A rolled "brrp", then two quick mews.
+mew_happy() {
+  meow | lasting 0.24 | glide 0.85 1.35 | fx tremolo 26 90 gain -2
+  rest 0.04
+  short_mew | fx speed 1.1 tempo -s 1.9
+  short_mew | fx speed 1.22 tempo -s 1.4
+}
+
+growl() { meow | glide 0.5 0.62 0.48 | fx tremolo 27 95 lowpass 1500 | swell 0.08 0.3; }
+
+yawn() {
+  meow | fx tempo -s 0.6 | glide 0.95 1.35 1.0 0.7 | fx lowpass 2000 | swell 0.2 0.5
+  noise 0.35 bandpass 900 1q | swell 0.08 0.25 | fx gain -16
+}
+
+# purr_breath SECONDS FLUTTER_HZ PITCH_HZ: high enough for a small speaker.
+purr_breath() { noise "$1" bandpass "$3" 1q lowpass 1200 tremolo "$2" 100 tremolo "$2" 100 | swell 0.35 0.45; }
+
+purr() {
+  purr_breath 1.0 27 420 | fx gain -3
+  rest 0.1
+  purr_breath 1.3 23 300
+  rest 0.5
+}
+
+# --- Birds.
+
+tweet() { take scratch/Animal/Bird.wav highpass 1200 | swell 0.01 0.06; }
+# chirp SPEED...: the tweet's sharp turn alone.
+chirp() { take scratch/Animal/Bird.wav trim 0.05 0.13 highpass 1200 | glide "$@" | swell 0.015 0.03; }
+
+birdsong() {
+  chirp 0.8 1.1 | lasting 0.2
+  chirp 0.8 1.1 | lasting 0.2
+  tweet | lasting 0.55
+  for _ in 1 2 3 4; do chirp 1.0 1.25 | fx gain -3; done
+  tweet | glide 0.8 1.2 | lasting 0.9
+  chirp 1.1 0.9 | lasting 0.22
+  chirp 0.95 0.8 | lasting 0.22
+  tweet | glide 0.75 1.1 | lasting 1.3
+}
+
+bird_laugh() {
+  local speed
+  for speed in 1.2 1.15 1.08 1.0 0.93 0.86; do chirp "$speed" "$speed" | lasting 0.13; done
+  tweet | glide 0.8 1.25
+}
+
+bird_scold() {
+  local speed
+  for speed in 1.7 1.8 1.7 1.5; do
+    take scratch/Animal/Duck.wav speed "$speed" lowpass 4500 | lasting 0.19
+  done
+}
+
+caw() {
+  take scratch/Animal/Duck.wav trim 0 0.19 tempo 0.6 | glide 1.1 1.25 0.95 | swell 0.02 0.08 | lasting 0.45
+  take scratch/Animal/Duck.wav trim 0 0.19 tempo 0.55 | glide 1.05 1.2 0.85 | swell 0.02 0.1 | lasting 1.5
+}
+
+cuckoo() { notes 0:79 "g3/2 z/ e3"; }
+
+# --- Small creatures.
+
+squeak() { take scratch/Animal/Kitten.wav trim 0.03 0.25 lowpass 2500 | glide "$@" | swell 0.02 0.04; }
+
+bunny_squeaks() {
+  squeak 1.5 2.0 | lasting 0.2
+  squeak 1.6 2.1 | lasting 0.2
+  squeak 1.5 2.3 1.9
+}

@@ -1,0 +1,113 @@
+#include "host/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+#include "host/sound_file.h"
+
+namespace glowbox {
+namespace {
+
+constexpr std::size_t kTenthOfASecond = kSampleRate / 10 * kSpeakers;
+
+bool audible(std::int16_t sample) { return sample != 0; }
+bool silent(const Samples& samples) { return std::ranges::none_of(samples, audible); }
+
+Samples withoutSilentEnds(Samples samples) {
+  samples.erase(samples.begin(), std::ranges::find_if(samples, audible));
+  while (!samples.empty() && !audible(samples.back())) samples.pop_back();
+  return samples;
+}
+
+// Listens to what the mixer hands to a device without a speaker.
+class MixerOutput : public testing::Test {
+ protected:
+  MixerOutput() {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mixer.emplace(SOUNDS_FOLDER);
+    Mix_SetPostMix(&MixerOutput::receive, this);
+  }
+  ~MixerOutput() override { Mix_SetPostMix(nullptr, nullptr); }
+
+  // All that was put out since the last call, once it satisfies `enough`.
+  Samples hear(const std::function<bool(const Samples&)>& enough) {
+    std::unique_lock lock(mutex_);
+    EXPECT_TRUE(arrived_.wait_for(lock, std::chrono::minutes(1), [&] { return enough(heard_); }));
+    return std::exchange(heard_, {});
+  }
+
+  void hearSound() { hear(std::not_fn(silent)); }
+
+  // Whether it is silent once the last change has taken hold.
+  bool fallsSilent() {
+    const auto aWhile = [](const Samples& heard) { return heard.size() >= kTenthOfASecond; };
+    hear([](const Samples&) { return true; });
+    hear(aWhile);
+    return silent(hear(aWhile));
+  }
+
+  std::optional<Mixer> mixer;
+
+ private:
+  static void receive(void* data, Uint8* stream, int bytes) {
+    auto& self = *static_cast<MixerOutput*>(data);
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    const std::lock_guard lock(self.mutex_);
+    self.heard_.insert(self.heard_.end(), samples, samples + bytes / sizeof *samples);
+    self.arrived_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  Samples heard_;
+};
+
+TEST_F(MixerOutput, SamplesLeaveUntilMutedOrStopped) {
+  const Playback music{.asset = "bublin/WelcomeSound"};
+  const auto channel = mixer->play(music).value();
+  hearSound();
+  mixer->setGain(channel, 0);
+  EXPECT_TRUE(fallsSilent());
+  mixer->setGain(channel, 1);
+  EXPECT_FALSE(fallsSilent());
+  mixer->stop(channel);
+  EXPECT_TRUE(fallsSilent());
+
+  mixer->play(music);
+  mixer->stop(channel);
+  EXPECT_FALSE(fallsSilent()) << "a stale channel stopped another sound";
+  mixer->play({.asset = "bublin/WinSound"});
+  mixer->stopAll();
+  EXPECT_TRUE(fallsSilent());
+}
+
+TEST_F(MixerOutput, PlaysFromTheOffsetAsOftenAsAskedWithTheFactorDividedOut) {
+  const Samples file = decodeSoundFile(SOUNDS_FOLDER "/bublin/ClickSound.ogg");
+  Samples expected;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t i = kTenthOfASecond; i < file.size(); ++i) expected.push_back(file[i] / 2);
+  }
+
+  mixer->play({.asset = "bublin/ClickSound", .gain = 4, .fullGain = 8, .startMs = 100, .repeats = 2});
+  const Samples heard = hear([&](const Samples& soFar) {
+    return std::cmp_greater(soFar.end() - std::ranges::find_if(soFar, audible),
+                            expected.size() + kTenthOfASecond);
+  });
+  EXPECT_TRUE(withoutSilentEnds(heard) == withoutSilentEnds(expected));
+}
+
+TEST(MixerWithoutADevice, GivesNoChannels) {
+  SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
+  Mixer mixer(SOUNDS_FOLDER);
+  mixer.prepare({"bublin/ClickSound"});
+  EXPECT_FALSE(mixer.play({.asset = "bublin/ClickSound"}));
+  mixer.stopAll();
+}
+
+}  // namespace
+}  // namespace glowbox
