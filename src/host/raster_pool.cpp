@@ -12,8 +12,7 @@ constexpr int kRoomForRim = 8;
 
 }  // namespace
 
-RasterPool::RasterPool(int longestSide, std::function<void()> onResult)
-    : longestSide_(longestSide), onResult_(std::move(onResult)) {
+RasterPool::RasterPool(int longestSide) : longestSide_(longestSide) {
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
   for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
@@ -53,6 +52,11 @@ void RasterPool::wait() {
   changed_.wait(lock, [this] { return !results_.empty() || (orders_.empty() && busy_ == 0); });
 }
 
+bool RasterPool::idle() const {
+  const std::lock_guard lock(mutex_);
+  return orders_.empty() && busy_ == 0 && results_.empty();
+}
+
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] { return !orders_.empty() && waitingPixels_ < kMostWaitingPixels; };
   std::unique_lock lock(mutex_);
@@ -67,7 +71,6 @@ void RasterPool::work(const std::stop_token& stop) {
     waitingPixels_ += result.bitmap.pixels.size();
     results_.push_back(std::move(result));
     changed_.notify_all();
-    if (onResult_) onResult_();
   }
 }
 

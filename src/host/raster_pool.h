@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,8 +23,8 @@ class RasterPool {
     Coverage coverage;
   };
 
-  // No bitmap is made wider or higher than `longestSide`. `onResult` is called on the pool's threads.
-  RasterPool(int longestSide, std::function<void()> onResult);
+  // No bitmap is made wider or higher than `longestSide`.
+  explicit RasterPool(int longestSide);
 
   void add(const Order& order);
   // Moves that order to the head of the queue.
@@ -36,14 +35,14 @@ class RasterPool {
   std::optional<Result> take();
   // Returns once there is a result to take, or nothing left to do.
   void wait();
+  bool idle() const;
 
  private:
   void work(const std::stop_token& stop);
   Result fill(const Order& order) const;
 
   const int longestSide_;
-  const std::function<void()> onResult_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<Order> orders_;
   std::deque<Result> results_;

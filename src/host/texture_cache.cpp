@@ -57,8 +57,7 @@ auto* bestOf(Entries& entries, float shown) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* gpu, std::function<void()> wake)
-    : gpu_(gpu), pool_(longestSide(gpu), std::move(wake)) {}
+TextureCache::TextureCache(SDL_Renderer* gpu) : gpu_(gpu), pool_(longestSide(gpu)) {}
 
 void TextureCache::setViewScale(float pixelsToUnit) {
   if (pixelsToUnit == viewScale_) return;

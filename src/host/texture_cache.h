@@ -21,8 +21,7 @@ struct Raster {
 // A drawing that it has been told of must live until forget().
 class TextureCache {
  public:
-  // `wake` is called on another thread whenever upload() has something to do.
-  TextureCache(SDL_Renderer* gpu, std::function<void()> wake = {});
+  explicit TextureCache(SDL_Renderer* gpu);
 
   // The old rasters serve until the scale has settled and new ones are ready.
   void setViewScale(float pixelsToUnit);
@@ -37,6 +36,8 @@ class TextureCache {
 
   // The one that suits the magnification best. Null if there is none yet.
   const Raster* find(const Need& need) const;
+  // Whether all that was ordered has been taken in.
+  bool idle() const { return pool_.idle(); }
   size_t bytes() const { return bytes_; }
 
  private:

@@ -37,6 +37,8 @@ Pack::~Pack() {
   shell().stage().run([this] { shell().removeFromParent(); });
 }
 
+const ClipSource& Pack::commonArt() const { return *parts_->commonArt; }
+
 SWCClass& Pack::shell() const { return *parts_->shell; }
 
 Game* Pack::game() const { return shell().loadedObject(); }

@@ -8,6 +8,7 @@
 
 namespace glowbox {
 
+class ClipSource;
 class Game;
 class Stage;
 class SWCClass;
@@ -21,6 +22,7 @@ class Pack {
   Pack(Stage& stage, const Device& device, const std::filesystem::path& folder, const Settings& settings);
   ~Pack();
 
+  const ClipSource& commonArt() const;
   SWCClass& shell() const;
   // Null while no game runs.
   Game* game() const;

@@ -18,7 +18,6 @@ class Block : public Drawing {
 
   Bitmap rasterise(float scale) const override {
     ++rasters;
-    lastScale = scale;
     if (std::this_thread::get_id() == maker_) ++rastersOnMainThread;
     Bitmap bitmap(std::lround(rect_.width * scale) + 2, std::lround(rect_.height * scale) + 2);
     bitmap.area = {rect_.x - 1 / scale, rect_.y - 1 / scale, bitmap.width / scale, bitmap.height / scale};
@@ -30,7 +29,6 @@ class Block : public Drawing {
   }
 
   mutable std::atomic<int> rasters = 0, rastersOnMainThread = 0;
-  mutable std::atomic<float> lastScale = 0;
 
  private:
   const std::string name_ = "block";

@@ -1,0 +1,80 @@
+#include "host/host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace glowbox {
+namespace {
+
+constexpr int kBusyWaitMs = 2;
+
+double clockMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+Host::Host(Display::Mode mode, const std::filesystem::path& soundFolder)
+    : window_(mode),
+      mixer_(soundFolder),
+      worker_(window_.textures()),
+      dialog_(stage_),
+      input_(stage_, window_.size(), [this] { back(); }) {}
+
+void Host::run(const ClipSource& art) {
+  const std::unique_ptr<Host, decltype([](Host* host) { host->letGo(); })> atEnd(this);
+  dialog_.setArt(art);
+  stage_.activate();
+  for (step(clockMs()); !application_.quitting(); step(clockMs())) {
+    // What has just moved may be a tween, which moves again for the display's next frame.
+    const bool busy = shown_ != Window::Shown::Unchanged || !window_.textures().idle();
+    if (input_.minimised()) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      const int untilTickMs = static_cast<int>(std::ceil(pacer_.nextTickMs() - clockMs()));
+      SDL_WaitEventTimeout(nullptr, busy ? kBusyWaitMs : std::max(untilTickMs, 0));
+    }
+  }
+}
+
+Window::Shown Host::step(double nowMs) {
+  handleEvents();
+  // The story does not run on unseen.
+  if (input_.minimised() || shown_ == Window::Shown::Waiting) pacer_.skipTo(nowMs);
+  if (input_.minimised()) return shown_ = Window::Shown::Waiting;
+
+  worker_.deliver(stage_);
+  const auto [elapsedMs, ticks] = pacer_.advanceTo(nowMs);
+  stage_.advanceClock(elapsedMs);
+  for (int tick = 0; tick < ticks; ++tick) {
+    input_.sendMove();
+    stage_.tick();
+  }
+  return shown_ = window_.show(stage_, nowMs);
+}
+
+void Host::handleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) application_.quit();
+    if (event.type == SDL_WINDOWEVENT) window_.invalidate();
+    input_.handle(event);
+  }
+}
+
+void Host::back() {
+  if (dialog_.isOpen()) {
+    dialog_.answer(false);
+  } else if (stage_.back()) {
+    application_.quit();
+  }
+}
+
+void Host::letGo() {
+  dialog_.close();
+  worker_.stop();
+  window_.textures().forget();
+}
+
+}  // namespace glowbox

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+
+#include "host/input.h"
+#include "host/mixer.h"
+#include "host/pacer.h"
+#include "host/stage_dialog.h"
+#include "host/system.h"
+#include "host/window.h"
+#include "host/worker.h"
+
+namespace glowbox {
+
+// The real device: a stage in a window, and the loop that keeps it going.
+class Host {
+ public:
+  // Throws HostError.
+  Host(Display::Mode mode, const std::filesystem::path& soundFolder);
+
+  Stage& stage() { return stage_; }
+  Device device() { return {application_, mixer_, browser_, analytics_, dialog_, random_, worker_}; }
+
+  // Runs until the application quits, and then lets go of all art. `art` holds the dialog's clip.
+  void run(const ClipSource& art);
+  // One pass of the loop: events, time, picture. While minimised only the events.
+  Window::Shown step(double nowMs);
+
+ private:
+  void handleEvents();
+  void back();
+  void letGo();
+
+  Window window_;
+  Mixer mixer_;
+  SystemApplication application_;
+  SystemBrowser browser_;
+  NoAnalytics analytics_;
+  SystemRandom random_;
+  Worker worker_;
+  Stage stage_;
+  StageDialog dialog_;
+  Input input_;
+  Pacer pacer_;
+  Window::Shown shown_ = Window::Shown::Waiting;
+};
+
+}  // namespace glowbox

@@ -1,0 +1,53 @@
+#include "host/window.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace glowbox {
+
+Window::Window(Display::Mode mode)
+    : display_(mode),
+      textures_(display_.gpu()),
+      renderer_(display_.gpu(), textures_),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+  textures_.setViewScale(viewScale(kStageRect, display_.pixels()));
+}
+
+Window::~Window() { SDL_FreeCursor(hand_); }
+
+Window::Shown Window::show(const Stage& stage, double nowMs) {
+  showCursor(stage.cursor());
+  const Size pixels = display_.pixels();
+  list_.ops.clear();
+  stage.paint(list_);
+
+  textures_.setViewScale(viewScale(kStageRect, pixels));
+  stale_ |= textures_.upload();
+  if (!textures_.request(list_, nowMs)) return Shown::Waiting;
+  if (!stale_ && list_ == shownList_ && stage.colour() == shownColour_ && pixels == shownPixels_) {
+    return Shown::Unchanged;
+  }
+
+  renderer_.draw(list_, stage.colour(), kStageRect, pixels);
+  SDL_RenderPresent(display_.gpu());
+  std::swap(list_, shownList_);
+  shownColour_ = stage.colour();
+  shownPixels_ = pixels;
+  stale_ = false;
+  return Shown::Drawn;
+}
+
+Size Window::size() const {
+  Size size;
+  SDL_GetWindowSize(display_.window(), &size.width, &size.height);
+  return size;
+}
+
+void Window::showCursor(Cursor cursor) {
+  if (std::exchange(cursor_, cursor) == cursor) return;
+  SDL_SetCursor(cursor == Cursor::Hand && hand_ ? hand_ : SDL_GetDefaultCursor());
+  SDL_ShowCursor(cursor == Cursor::Hidden ? SDL_DISABLE : SDL_ENABLE);
+}
+
+}  // namespace glowbox

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "host/renderer.h"
+#include "stage/stage.h"
+
+struct SDL_Cursor;
+
+namespace glowbox {
+
+// Shows a stage, stretched over a window.
+class Window {
+ public:
+  enum class Shown {
+    Drawn,
+    Unchanged,
+    Waiting,  // for a drawing; the last whole frame stays up, so that nothing pops in piecemeal
+  };
+
+  explicit Window(Display::Mode mode);
+  ~Window();
+
+  Shown show(const Stage& stage, double nowMs);
+  // The system has lost what was drawn.
+  void invalidate() { stale_ = true; }
+
+  // In the units of mouse events, which need not be pixels.
+  Size size() const;
+  TextureCache& textures() { return textures_; }
+
+ private:
+  void showCursor(Cursor cursor);
+
+  Display display_;
+  TextureCache textures_;
+  Renderer renderer_;
+  SDL_Cursor* hand_;
+  Cursor cursor_ = Cursor::Arrow;
+
+  DrawList list_, shownList_;
+  Colour shownColour_;
+  Size shownPixels_;
+  bool stale_ = true;
+};
+
+}  // namespace glowbox

@@ -1,0 +1,37 @@
+#include "host/worker.h"
+
+namespace glowbox {
+
+Worker::Worker(TextureCache& textures)
+    : textures_(textures), thread_([this](std::stop_token stop) { work(stop); }) {}
+
+void Worker::run(std::function<void()> work, std::function<void()> done) {
+  const std::lock_guard lock(mutex_);
+  waiting_.push_back({std::move(work), std::move(done)});
+  added_.notify_one();
+}
+
+void Worker::deliver(Stage& stage) {
+  while (textures_.idle()) {
+    std::unique_lock lock(mutex_);
+    if (finished_.empty()) return;
+    const Job job = std::move(finished_.front());
+    finished_.pop_front();
+    lock.unlock();
+    stage.run(job.done);
+  }
+}
+
+void Worker::work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (added_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+    Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    job.work();
+    lock.lock();
+    finished_.push_back(std::move(job));
+  }
+}
+
+}  // namespace glowbox

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/texture_cache.h"
+#include "stage/device.h"
+#include "stage/stage.h"
+
+namespace glowbox {
+
+// The real background: one thread for the game's own jobs, and the texture cache for its drawings.
+class Worker : public Background {
+ public:
+  explicit Worker(TextureCache& textures);
+
+  void run(std::function<void()> work, std::function<void()> done) override;
+  void prepare(Needs needs) override { textures_.prepare(std::move(needs)); }
+
+  // Reports the jobs that are done, once the drawings ordered so far are ready as well.
+  void deliver(Stage& stage);
+  // Waits for the job in hand, and drops the rest.
+  void stop() { thread_ = {}; }
+
+ private:
+  struct Job {
+    std::function<void()> work, done;
+  };
+
+  void work(const std::stop_token& stop);
+
+  TextureCache& textures_;
+  std::mutex mutex_;
+  std::condition_variable_any added_;
+  std::deque<Job> waiting_, finished_;
+  std::jthread thread_;
+};
+
+}  // namespace glowbox

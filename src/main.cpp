@@ -1,0 +1,52 @@
+#include <malloc.h>
+
+#include <iostream>
+#include <string_view>
+
+#include "host/host.h"
+#include "host/program_folder.h"
+#include "shell/pack.h"
+
+namespace {
+
+constexpr std::string_view kHelp = R"(Glowbox: care games for toddlers, played with a mouse or a finger.
+
+usage: glowbox [--fullscreen] [--help]
+
+  --fullscreen  fill the screen
+  --help        show this text
+
+Escape goes back, and on the menu asks whether to quit.
+)";
+
+constexpr int kBadUsage = 2;
+// Bitmaps from this size up go straight back to the system, and do not swell each thread's heap.
+constexpr int kLargeBlock = 128 * 1024;
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  using namespace glowbox;
+  Display::Mode mode = Display::Mode::Windowed;
+  for (const std::string_view option : std::vector(argv + 1, argv + argc)) {
+    if (option == "--fullscreen") {
+      mode = Display::Mode::Fullscreen;
+    } else if (option == "--help") {
+      std::cout << kHelp;
+      return EXIT_SUCCESS;
+    } else {
+      std::cerr << "glowbox: unknown option " << option << " (try --help)\n";
+      return kBadUsage;
+    }
+  }
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
+  const std::filesystem::path folder = programFolder();
+  Host host(mode, folder / "sounds");
+  const Pack pack(host.stage(), host.device(), folder, buildSettings());
+  host.run(pack.commonArt());
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "glowbox: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}

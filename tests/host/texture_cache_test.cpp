@@ -1,0 +1,76 @@
+#include "host/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "block.h"
+#include "stage/stage.h"
+
+namespace glowbox {
+namespace {
+
+class TextureCacheTest : public testing::Test {
+ protected:
+  // One frame, after which the threads get all the time they need.
+  bool show(const Drawing& drawing, float scale = 1) {
+    DrawList list;
+    list.sprite(drawing, Matrix{}.scaled(scale));
+    const bool ready = cache.request(list, now += kTickMs);
+    finish();
+    return ready;
+  }
+  void finish() {
+    while (!cache.idle()) cache.upload(), std::this_thread::yield();
+  }
+  void showForASecond(float scale) {
+    for (int tick = 0; tick < kTicksPerSecond; ++tick) EXPECT_TRUE(show(block, scale));
+  }
+
+  const Block block{{0, 0, 50, 50}, 0xFFFF0000};
+  std::deque<Block> backdrops;
+  Display display{Display::Mode::Offscreen};
+  TextureCache cache{display.gpu()};
+  double now = 0;
+};
+
+TEST_F(TextureCacheTest, PreparedDrawingShowsAtOnceAndPopsAndPulsesFromOneRaster) {
+  cache.prepare({{&block, 1}, {&block, 1.15f}});
+  finish();
+  for (const float scale : {0.05f, 0.3f, 0.6f, 0.9f, 1.3f, 1.1f}) EXPECT_TRUE(show(block, scale));
+  for (int tick = 0; tick < 100; ++tick) show(block, 1 + 0.15f * std::sin(tick / 5.f));
+  EXPECT_EQ(block.rasters, 1);
+  EXPECT_EQ(block.rastersOnMainThread, 0);
+}
+
+TEST_F(TextureCacheTest, LastingSizeAndResizedViewGetSharpRastersWhileTheOldOneServes) {
+  EXPECT_FALSE(show(block));
+  showForASecond(2);
+  EXPECT_EQ(block.rasters, 2);
+  EXPECT_EQ(cache.find({&block, 2})->size.width, 102);
+
+  for (const float scale : {1.2f, 1.5f, 1.8f, 2.f}) {
+    cache.setViewScale(scale);
+    EXPECT_TRUE(show(block, 2));
+  }
+  EXPECT_EQ(block.rasters, 2);
+  showForASecond(2);
+  EXPECT_EQ(block.rasters, 4);
+  EXPECT_EQ(cache.find({&block, 2})->size.width, 202);
+}
+
+TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseIsKept) {
+  cache.setViewScale(2.4f);
+  for (int visit = 0; visit < 15; ++visit) {
+    show(backdrops.emplace_back(kStageRect, 0xFF0000FF));
+    show(block);
+    EXPECT_LT(cache.bytes(), 60u << 20);
+  }
+  EXPECT_EQ(block.rasters, 1);
+  EXPECT_TRUE(show(backdrops.back()));
+  EXPECT_FALSE(show(backdrops.front()));
+  EXPECT_TRUE(show(backdrops.front()));
+}
+
+}  // namespace
+}  // namespace glowbox
