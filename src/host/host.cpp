@@ -20,7 +20,7 @@ Host::Host(Display::Mode mode, const std::filesystem::path& soundFolder)
     : window_(mode),
       mixer_(soundFolder),
       worker_(window_.textures()),
-      dialog_(stage_),
+      dialog_(stage_, worker_),
       input_(stage_, window_.size(), [this] { back(); }) {}
 
 void Host::run(const ClipSource& art) {

@@ -23,12 +23,8 @@ Size firstSize() {
   return {steps * kStep.width, steps * kStep.height};
 }
 
-// With no display SDL settles for a driver that shows nothing.
-bool fellBackToNothing() {
-  const std::string driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (driver == "offscreen" || driver == "dummy") && (!asked || driver != asked);
-}
+// Left to itself, SDL settles for a driver that shows nothing. Wayland, without its folder, only complains.
+const char* visibleDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM"; }
 
 SdlPtr<SDL_Texture> create(SDL_Renderer* gpu, Size size, SDL_TextureAccess access) {
   SdlPtr<SDL_Texture> texture(
@@ -48,16 +44,14 @@ Display::Video::Video(Mode mode) {
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
-  if (fellBackToNothing()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw HostError("no display to open a window on");
-  }
 }
 
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

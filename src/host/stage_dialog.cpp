@@ -8,6 +8,7 @@ void StageDialog::ask(const Question& question, std::function<void(bool yes)> an
   if (isOpen() || !art_) return;
   answer_ = std::move(answer);
   clip_ = stage_.create(*art_, "QuestionDialog");
+  background_.prepare(clip_->def().needs());
   clip_->child("title").setText(question.title);
   clip_->child("message").setText(question.message);
   clip_->child("yes.caption").setText(question.yes);

@@ -8,7 +8,7 @@ namespace glowbox {
 // Asks its question on the stage, above all else, with the clip QuestionDialog.
 class StageDialog : public Dialog {
  public:
-  explicit StageDialog(Stage& stage) : stage_(stage) {}
+  StageDialog(Stage& stage, Background& background) : stage_(stage), background_(background) {}
 
   // The art must last until close().
   void setArt(const ClipSource& art) { art_ = &art; }
@@ -21,6 +21,7 @@ class StageDialog : public Dialog {
 
  private:
   Stage& stage_;
+  Background& background_;
   const ClipSource* art_ = nullptr;
   std::shared_ptr<Clip> clip_;
   std::function<void(bool yes)> answer_;

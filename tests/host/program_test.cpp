@@ -16,8 +16,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
       {"--help", ".*--fullscreen.*", 0},
   };
   for (const auto& [arguments, says, status] : cases) {
-    // Without the driver's name, SDL would take over a text console if it found one.
-    const std::string command = "env -u DISPLAY SDL_VIDEODRIVER=x11 '" +
+    // The device index keeps SDL from taking over a text console.
+    const std::string command = "env -i SDL_KMSDRM_DEVICE_INDEX=99 '" +
                                 (programFolder() / "glowbox").string() + "' " + arguments + " 2>&1";
     FILE* program = popen(command.c_str(), "r");
     std::string output;
