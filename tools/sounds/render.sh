@@ -18,6 +18,8 @@ readonly recordings=$cache/recordings store=$cache/sounds
 source "$tools/recordings.sh"
 source "$tools/studio.sh"
 for library in "$tools"/../../assets/common/sounds/*.sh; do source "$library"; done
+declare -A definitions
+for word in $(compgen -A function); do definitions[$word]=$(declare -f "$word"); done
 
 # In dBFS: the RMS of the whole sound, and the most that its loudest moment may reach.
 declare -rA average_level=([music]=-26 [effect]=-22 [soft]=-26 [ambience]=-30)
@@ -31,7 +33,7 @@ ingredients() {
   for word in ${1//[^A-Za-z0-9_-]/ }; do
     [[ -z ${seen[$word]:-} ]] || continue
     seen[$word]=yes
-    if declare -F -- "$word" >/dev/null; then ingredients "$(declare -f "$word")"; fi
+    if [[ ${definitions[$word]:-} ]]; then ingredients "${definitions[$word]}"; fi
     if [[ -f $tunes/$word.abc ]]; then cat "$tunes/$word.abc"; fi
   done
 }
