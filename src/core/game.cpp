@@ -55,14 +55,7 @@ void Game::Main() {
 void Game::listen(On type, Handler handler) { registrations_.push_back(on(type, std::move(handler))); }
 
 void Game::initialise() {
-  if (!onDisplay()) return;
-  createWelcome();
-  // In the order in which a player can reach them.
-  const Screens& screens = profile().screens;
-  for (const ScreenFactory* screen :
-       {&screens.tutorial, &screens.instruction, &screens.creditScreen, &screens.setting}) {
-    prepare(screen->className);
-  }
+  if (onDisplay()) createWelcome();
 }
 
 void Game::resetAll() {
@@ -93,12 +86,8 @@ void Game::createContainer() {
   container_ = stage().create<Container>(art(), "", *this);
   container_->setName("container");
   container_->init();
-
-  const Screens& screens = profile().screens;
   prepare(kSnapshotSheet);
-  prepare(screens.pauseScreen.className);
-  prepare(screens.youLose.className);
-  if (record().currentLevel >= profile().maxLevel) prepare(screens.youWin.className);
+  prepare(profile().screens.pauseScreen.className);
 }
 
 void Game::dropContainer() {

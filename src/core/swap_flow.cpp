@@ -12,22 +12,25 @@ constexpr int kLeavingFrame = 2;
 void SwapFlow::createWelcome() {
   if (profile().welcomeSilencesLevel) tearDownLevel();
   state_ = State::Menu;
-  arm(welcome_, profile().screens.welcome);
+  arm(welcome_, screens().welcome);
   welcome_->gotoAndStop(1);
   resetScore();
   playTransition(welcome_);
   welcome_->placed();
   sound().stopAllSoundEffects();
   sound().playMusic(profile().welcomeMusic);
+  for (const ScreenFactory* next : {&screens().tutorial, &screens().instruction, &screens().creditScreen}) {
+    prepare(next->className);
+  }
 }
 
-void SwapFlow::createInstruction() { present(instruction_, profile().screens.instruction); }
+void SwapFlow::createInstruction() { present(instruction_, screens().instruction); }
 
-void SwapFlow::createCreditScreen() { present(creditScreen_, profile().screens.creditScreen); }
+void SwapFlow::createCreditScreen() { present(creditScreen_, screens().creditScreen); }
 
 void SwapFlow::createTutorial() {
   if (record().currentLevel == 1) showPopup();
-  present(tutorial_, profile().screens.tutorial);
+  present(tutorial_, screens().tutorial);
   decideSound();
   prepareLevel(record().currentLevel);
 }
@@ -55,6 +58,8 @@ void SwapFlow::startLevel() {
   clearGraphics();
   createContainer();
   playTransition(container_);
+  prepare((record().currentLevel < profile().maxLevel ? screens().tutorial : screens().youWin).className);
+  prepare(screens().youLose.className);
 }
 
 void SwapFlow::endLevel(int n) {
@@ -74,15 +79,17 @@ void SwapFlow::endLevel(int n) {
 
 void SwapFlow::createYouWin() {
   clearGraphics();
-  present(youWin_, profile().screens.youWin);
+  present(youWin_, screens().youWin);
   sound().playMusic(profile().winMusic);
+  prepare(screens().welcome.className);
 }
 
 void SwapFlow::createYouLose() {
   clearGraphics();
-  present(youLose_, profile().screens.youLose);
+  present(youLose_, screens().youLose);
   sound().stopAllSoundEffects();
   sound().playMusic(profile().loseMusic);
+  prepare(screens().welcome.className);
 }
 
 void SwapFlow::clearGraphics() {

@@ -4,7 +4,8 @@
 
 namespace glowbox {
 
-// The screen flow in which exactly one screen shows at a time: each replaces the one before.
+// The screen flow in which exactly one screen shows at a time: each replaces the one before. Each also
+// prepares those that can follow it, every time, since a renderer forgets what it has not shown for long.
 class SwapFlow : public Game {
  public:
   using Game::Game;
@@ -21,6 +22,7 @@ class SwapFlow : public Game {
   void createYouLose() override;
 
  private:
+  const Screens& screens() const { return profile().screens; }
   void nextLevel();
   void present(Held& screen, const ScreenFactory& factory);
   void playTransition(const std::shared_ptr<Clip>& incoming);
