@@ -99,7 +99,8 @@ struct Cast::Troupe {
     Statement& head = block.head;
     if (owner.empty()) throw ArtError(head.where, "say whose it is first, with a line like 'for person'");
     const Puppet& performer = puppet(owner, head.where);
-    const std::string key = routineKey(head.verb, owner, head.takeName(), head.settings.take("in").value_or(""));
+    const std::string key =
+        routineKey(head.verb, owner, head.takeName(), head.settings.take("in").value_or(""));
     Routine added;
     added.posture = head.settings.take("usually").value_or("");
     for (Statement& line : block.body) {
@@ -136,7 +137,8 @@ struct Cast::Troupe {
     score.pace = pace;
     const auto addPosture = [&](const std::string& name, int from, int reached) {
       Track track;
-      if (!name.empty()) track.append(routine("posture", performer, name, where).cues, 0, channels, score.words);
+      if (!name.empty())
+        track.append(routine("posture", performer, name, where).cues, 0, channels, score.words);
       score.postures.push_back({from, reached, std::move(track)});
     };
 
@@ -188,7 +190,8 @@ Cast::Cast(const std::vector<std::filesystem::path>& files, const Cast* parent)
         head.finish();
       } else if (head.verb == "puppet" || head.verb == "kind") {
         owner = head.takeName();
-        if (!puppets.emplace(owner, block).second) throw ArtError(head.where, "'" + owner + "' is defined twice");
+        if (!puppets.emplace(owner, block).second)
+          throw ArtError(head.where, "'" + owner + "' is defined twice");
       } else if (head.verb == "posture" || head.verb == "action") {
         routines.emplace_back(std::move(block), owner);
       } else {
@@ -216,7 +219,8 @@ bool Cast::hasSocket(std::string_view puppet, std::string_view socket) const {
 
 PicturePtr Cast::perform(const Direction& direction, Pace pace, Wardrobe& wardrobe) const {
   const Puppet& puppet = troupe_->puppet(direction.subject, direction.where);
-  return std::make_shared<Performance>(puppet.rig, puppet.family, troupe_->compose(puppet, direction, pace), wardrobe);
+  return std::make_shared<Performance>(puppet.rig, puppet.family, troupe_->compose(puppet, direction, pace),
+                                       wardrobe);
 }
 
 }  // namespace glowbox

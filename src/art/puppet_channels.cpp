@@ -120,7 +120,8 @@ void Channels::writeOne(const Settings::Pair& setting, Pose& pose, Vocabulary& w
       std::fill_n(&pose[slot], width, kUnset);
     } else {
       std::vector<float> numbers = parseNumbers(value, kind == Kind::Turn ? 1 : width, width, where);
-      while (numbers.size() < width) numbers.push_back(numbers.size() < 3 ? 0 : numbers.size() < 4 ? 1 : numbers[3]);
+      while (numbers.size() < width)
+        numbers.push_back(numbers.size() < 3 ? 0 : numbers.size() < 4 ? 1 : numbers[3]);
       std::ranges::copy(numbers, &pose[slot]);
     }
   };

@@ -6,22 +6,25 @@ namespace {
 constexpr int kBreathTicks = 70;
 constexpr float kBreathDepth = 0.011f;
 constexpr int kBlinkRound = 231, kBlinkTicks = 3;
-constexpr int kBlinksAt[] = {40, 139};  // unevenly, or it looks like clockwork
+constexpr int kBlinksAt[] = {101, 200};  // unevenly, and later than any phase, so all start with open eyes
 constexpr Rect kAboveWater{-1000, -1000, 2000, 1000};
 
 // By name, so that a character keeps its rhythm from one pose to the next.
 int phaseOf(const std::string& name) {
   int phase = 0;
-  for (const unsigned char letter : name) phase = (phase * 31 + letter) % (kBlinkRound * kBreathTicks);
+  for (const unsigned char letter : name) phase = (phase * 31 + letter) % kBreathTicks;
   return phase;
 }
 
 bool blinksAt(int clock) {
   const int tick = clock % kBlinkRound;
-  return std::ranges::any_of(kBlinksAt, [&](int start) { return tick >= start && tick < start + kBlinkTicks; });
+  return std::ranges::any_of(kBlinksAt,
+                             [&](int start) { return tick >= start && tick < start + kBlinkTicks; });
 }
 
-float breathAt(int clock) { return 1 + kBreathDepth * std::sin(radians(clock % kBreathTicks * 360.f / kBreathTicks)); }
+float breathAt(int clock) {
+  return 1 + kBreathDepth * std::sin(radians(clock % kBreathTicks * 360.f / kBreathTicks));
+}
 
 }  // namespace
 
@@ -84,7 +87,8 @@ std::vector<Performance::Choice> Performance::findDrawings(const Layer& layer,
 std::vector<Performance::Choice> Performance::findThings(const Layer& layer, Wardrobe& wardrobe) const {
   std::vector<Choice> choices;
   for (const float word : wordsOf(layer)) {
-    choices.push_back({word, 0, nullptr, wardrobe.picture(score_.words[word].text, score_.words[word].where)});
+    choices.push_back(
+        {word, 0, nullptr, wardrobe.picture(score_.words[word].text, score_.words[word].where)});
   }
   return choices;
 }
@@ -111,7 +115,8 @@ void Performance::paint(const Easel& easel) const {
     for (const Choice& choice : choices_[i]) {
       if (choice.word != word) continue;
       if (choice.thing) {
-        choice.thing->paint({easel.list, matrix, static_cast<int>(ages[*layer.slot]), easel.clock, {}, nullptr});
+        choice.thing->paint(
+            {easel.list, matrix, static_cast<int>(ages[*layer.slot]), easel.clock, {}, nullptr});
       } else if (choice.skin == pose[rig_->skinSlot()]) {
         easel.list.sprite(*choice.drawing, matrix);
       }

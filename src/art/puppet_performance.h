@@ -8,7 +8,8 @@ namespace glowbox::puppet {
 // A rig playing a score, with every drawing and prop found beforehand.
 class Performance : public Picture {
  public:
-  // `family` is the puppet's name and then its forebears': its parts are named for one of them. Throws ArtError.
+  // `family` is the puppet's name and then its forebears': its parts are named for one of them. Throws
+  // ArtError.
   Performance(std::shared_ptr<const Rig> rig, const std::vector<std::string>& family, Score score,
               Wardrobe& wardrobe);
 

@@ -21,9 +21,11 @@ Matrix takeAttitude(Statement& statement) {
   return Matrix{}.rotated(takePoint(statement, "rotate", {}).x).scaled(scale.x, scale.y);
 }
 
-std::vector<std::string> splitInto(size_t count, const std::string& text, char separator, const Where& where) {
+std::vector<std::string> splitInto(size_t count, const std::string& text, char separator,
+                                   const Where& where) {
   std::vector<std::string> items = split(text, separator);
-  if (items.size() != count) throw ArtError(where, "'" + text + "' should be " + std::to_string(count) + " names");
+  if (items.size() != count)
+    throw ArtError(where, "'" + text + "' should be " + std::to_string(count) + " names");
   return items;
 }
 
@@ -34,8 +36,8 @@ std::vector<Statement> amended(std::vector<Statement> statements) {
   std::vector<Statement> result;
   for (Statement& next : statements) {
     const auto first = std::ranges::find_if(result, [&](const Statement& s) {
-      return isBone(next) && s.verb == next.verb && !s.settings.words.empty() && !next.settings.words.empty() &&
-             s.settings.words.front() == next.settings.words.front();
+      return isBone(next) && s.verb == next.verb && !s.settings.words.empty() &&
+             !next.settings.words.empty() && s.settings.words.front() == next.settings.words.front();
     });
     if (first == result.end()) {
       result.push_back(std::move(next));
@@ -123,7 +125,8 @@ void Rig::addLimb(Statement& statement) {
   if (limb.lengths.x <= 0 || limb.lengths.y <= 0) throw ArtError(where, "a limb needs two lengths=");
   limb.hang = takePoint(statement, "hang", {});
   limb.thickness = takePoint(statement, "thickness", {1, 1}).x;
-  if (auto name = statement.settings.take("bend")) limb.bend = channels_.declare(*name, Kind::Number, where, 1);
+  if (auto name = statement.settings.take("bend"))
+    limb.bend = channels_.declare(*name, Kind::Number, where, 1);
 
   const size_t root = jointNamed(statement.require("from"), where), upper = joints_.size();
   for (const std::string& name : names) {
@@ -150,7 +153,8 @@ void Rig::addLayer(Statement& statement, Layer::Kind kind) {
   if (kind == Layer::Kind::Socket) {
     layer.slot = channels_.declare(layer.name, Kind::Word, where, Vocabulary::kNothing);
   } else if (kind == Layer::Kind::Part) {
-    if (auto name = settings.take("by")) layer.slot = channels_.declare(*name, Kind::Word, where, Vocabulary::kPlain);
+    if (auto name = settings.take("by"))
+      layer.slot = channels_.declare(*name, Kind::Word, where, Vocabulary::kPlain);
     layer.skin = settings.take("skin").value_or("");
     layer.optional = settings.takeWord("optional");
   }
@@ -202,7 +206,8 @@ Condition Rig::takeCondition(Statement& statement) {
     while (const auto text = statement.settings.take(wanted ? "if" : "unless")) {
       const auto sides = splitInto(2, *text, ':', statement.where);
       Condition::Test test{channels_.slot(sides[0], Kind::Word, statement.where), {}, wanted};
-      for (const auto& word : split(sides[1], ',')) test.words.push_back(words_.number(word, statement.where));
+      for (const auto& word : split(sides[1], ','))
+        test.words.push_back(words_.number(word, statement.where));
       condition.tests.push_back(std::move(test));
     }
   }
@@ -223,7 +228,8 @@ void Rig::solve(const Pose& pose, float breath, Joints& joints) const {
     if (joint.solvedByLimb) continue;
 
     Point at = joint.at;
-    if (joint.slide) at = at + Point{pose[*joint.slide] * joint.gain.x, pose[*joint.slide + 1] * joint.gain.y};
+    if (joint.slide)
+      at = at + Point{pose[*joint.slide] * joint.gain.x, pose[*joint.slide + 1] * joint.gain.y};
     Matrix matrix = joints[joint.parent].translated(at);
     if (joint.level) {
       const Matrix& level = joints[*joint.level];

@@ -26,7 +26,8 @@ void Score::applyPostures(int frame, const Channels& channels, Pose& pose, Pose&
   const auto next = current + 1;
   if (next == postures.end() || frame <= next->from) return;
   const Pose goal = poseOf(next->track);
-  const float progress = eased(Ease::Smooth, static_cast<float>(frame - next->from) / (next->reached - next->from));
+  const float progress =
+      eased(Ease::Smooth, static_cast<float>(frame - next->from) / (next->reached - next->from));
   for (size_t i = 0; i < channels.size(); ++i) {
     pose[i] += (goal[i] - pose[i]) * (channels.isWord(i) ? std::round(progress) : progress);
   }

@@ -43,7 +43,8 @@ void Track::apply(float time, const Channels& channels, Pose& pose, Pose& ages) 
   const auto next = std::ranges::upper_bound(keys_.begin() + 1, keys_.end(), time, {},
                                              [](const Key& key) { return static_cast<float>(key.frame); });
   const auto from = next - 1, to = next == keys_.end() ? from : next;
-  const float progress = to->frame > from->frame ? eased(to->ease, (time - from->frame) / (to->frame - from->frame)) : 0;
+  const float progress =
+      to->frame > from->frame ? eased(to->ease, (time - from->frame) / (to->frame - from->frame)) : 0;
 
   for (size_t i = 0; i < from->values.size(); ++i) {
     const float a = from->values[i], b = to->values[i];

@@ -5,7 +5,8 @@ namespace {
 
 constexpr float kLongestStretch = 1.12f;
 constexpr float kShortestReach = 4;
-constexpr float kSoftBend = 0.45f;  // of the upper bone; smaller bends flatten, so a joint never snaps straight
+constexpr float kSoftBend =
+    0.45f;  // of the upper bone; smaller bends flatten, so a joint never snaps straight
 constexpr float kDeepestBend = 0.72f;
 constexpr float kHangsFrom = 0.75f, kHangsFully = 0.44f;  // of the arm's length
 constexpr float kHangingLength = 0.9f;
