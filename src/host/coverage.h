@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/rects.h"
 #include "stage/drawing.h"
 
 namespace glowbox {
@@ -11,6 +12,11 @@ namespace glowbox {
 struct Coverage {
   std::vector<Rect> solid, mixed;
   Rect core;  // the largest solid rectangle about the middle
+
+  // Whether nothing under the bitmap shows within `view`. A backdrop's outermost pixel may be partly clear.
+  bool hides(const Matrix& fromPixels, const Rect& view) const {
+    return !core.empty() && fromPixels.b == 0 && fromPixels.c == 0 && holds(fromPixels(grown(core, 1)), view);
+  }
 };
 
 Coverage measureCoverage(const Bitmap& bitmap);

@@ -10,6 +10,42 @@ constexpr unsigned kMostThreads = 3;
 constexpr size_t kMostWaitingPixels = 1 << 20;
 constexpr int kRoomForRim = 8;
 
+// A drawing of this many pixels is first looked at small, in case it needs fewer.
+constexpr float kManyPixels = 600 * 600;
+constexpr float kProbeScale = 0.25f;
+constexpr unsigned kThickestHaze = 0xF0, kFaintestEdge = 0x10;
+
+// A veil: one colour from rim to rim.
+bool isFlat(const Bitmap& probe) {
+  if (probe.width < 3 || probe.height < 3) return false;
+  for (int y = 1; y < probe.height - 1; ++y) {
+    for (int x = 1; x < probe.width - 1; ++x) {
+      if (probe.pixels[y * probe.width + x] != probe.pixels[probe.width + 1]) return false;
+    }
+  }
+  return true;
+}
+
+// A halo or beams of light: nowhere solid, and fading out towards every side.
+bool isHaze(const Bitmap& probe) {
+  for (int y = 0; y < probe.height; ++y) {
+    for (int x = 0; x < probe.width; ++x) {
+      const bool atEdge = std::min({x, y, probe.width - 1 - x, probe.height - 1 - y}) < 2;
+      if (probe.pixels[y * probe.width + x] >> 24 > (atEdge ? kFaintestEdge : kThickestHaze)) return false;
+    }
+  }
+  return true;
+}
+
+Bitmap rasteriseThriftily(const Drawing& drawing, float scale) {
+  const Rect bounds = drawing.bounds();
+  if (bounds.width * bounds.height * scale * scale < kManyPixels) return drawing.rasterise(scale);
+  const Bitmap probe = drawing.rasterise(kProbeScale);
+  if (isHaze(probe)) return drawing.rasterise(scale / 2);
+  if (!isFlat(probe) || probe.pixels[probe.width + 1] >> 24 == 0xFF) return drawing.rasterise(scale);
+  return {1, 1, bounds, {probe.pixels[probe.width + 1]}};
+}
+
 }  // namespace
 
 RasterPool::RasterPool(int longestSide) : longestSide_(longestSide) {
@@ -81,7 +117,7 @@ RasterPool::Result RasterPool::fill(const Order& order) const {
     const Rect bounds = drawing.bounds();
     if (bounds.empty()) return result;
     const float largestScale = (longestSide_ - kRoomForRim) / std::max(bounds.width, bounds.height);
-    result.bitmap = drawing.rasterise(std::min(order.need.scale * order.viewScale, largestScale));
+    result.bitmap = rasteriseThriftily(drawing, std::min(order.need.scale * order.viewScale, largestScale));
     result.coverage = measureCoverage(result.bitmap);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Cannot draw %s: %s\n", drawing.name().c_str(), error.what());

@@ -44,38 +44,18 @@ Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(sha
 
 Rect rectOf(Size size) { return Rect(0, 0, size.width, size.height); }
 
-Rect grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
-
-Rect rounded(const Rect& r) {
-  const float left = std::round(r.x), top = std::round(r.y);
-  return {left, top, std::round(r.right()) - left, std::round(r.bottom()) - top};
-}
-
-Matrix mapping(const Rect& from, const Rect& to) {
-  return Matrix{}
-      .translated({to.x, to.y})
-      .scaled(to.width / from.width, to.height / from.height)
-      .translated({-from.x, -from.y});
-}
-
 Rect boxOf(const Quads& quads) {
   Rect box;
   for (const Quad& quad : quads) box = box.united(quad.box());
   return box;
 }
 
-bool holds(const Rect& outer, const Rect& inner) {
-  return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
-         outer.bottom() >= inner.bottom();
-}
-
-// Whether nothing under the quad can show. The outermost texel of a backdrop may be partly clear.
 bool hides(const Quad& quad, const Rect& view) {
-  return quad.alpha >= 1 && quad.coverage && !quad.coverage->core.empty() && quad.upright() &&
-         holds(quad.crop, view) && holds(quad.matrix(grown(quad.coverage->core, 1)), view);
+  return quad.alpha >= 1 && quad.coverage && holds(quad.crop, view) &&
+         quad.coverage->hides(quad.matrix, view);
 }
 
-// Such a quad, cut to the view and stretched by a hair if its rim would tint the outermost pixels.
+// A quad that hides the view, cut to it and stretched by a hair if its rim would tint the outermost pixels.
 Quad asBackdrop(Quad quad, const Rect& view) {
   const Rect centres = grown(view, -0.5f);
   const Rect sampled = quad.matrix.inverse()(centres);
@@ -174,11 +154,10 @@ class Renderer::Frame {
   void gatherSprite(const DrawOp& op, const Rect& crop, Quads& quads) const {
     const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
     if (!raster || !raster->texture) return;
-    const Rect texels = rectOf(raster->size);
     const Quad quad{raster->texture.get(),
                     raster->size,
-                    texels,
-                    toPixels_ * op.matrix * mapping(texels, raster->area),
+                    rectOf(raster->size),
+                    toPixels_ * op.matrix * raster->fromTexels,
                     op.alpha,
                     crop,
                     &raster->coverage};

@@ -20,6 +20,8 @@ constexpr float kSmallestMagnification = 0.01f;
 constexpr size_t kUploadBytesPerFrame = 4 << 20;
 constexpr float kBudgetInViews = 5;
 constexpr size_t kLeastBudget = 24 << 20;
+// For about a minute, what was prepared is worth more than what has just left the view.
+constexpr std::uint64_t kAwaitedFrames = 3000;
 constexpr int kLongestSide = 8192;
 
 bool fits(float made, float shown) { return made >= shown * kLeastFit && made <= shown * kMostFit; }
@@ -32,13 +34,10 @@ int longestSide(SDL_Renderer* gpu) {
   return info.max_texture_width > 0 ? std::min(info.max_texture_width, kLongestSide) : kLongestSide;
 }
 
-Needs needsOf(const DrawList& list) {
-  Needs needs;
-  for (const DrawOp& op : list.ops) {
-    const float magnification = op.matrix.magnification();
-    if (op.drawing && magnification >= kSmallestMagnification) needs.push_back({op.drawing, magnification});
-  }
-  return needs;
+std::optional<Need> needOf(const DrawOp& op) {
+  const float magnification = op.matrix.magnification();
+  if (!op.drawing || magnification < kSmallestMagnification) return std::nullopt;
+  return Need{op.drawing, magnification};
 }
 
 // The nearest ready entry in size. Stretching shows sooner than shrinking does.
@@ -73,14 +72,19 @@ void TextureCache::prepare(Needs needs) {
     auto& entries = entries_[need.drawing];
     const auto kept =
         std::ranges::find_if(entries, [&](auto& e) { return fits(e.magnification, need.scale); });
-    (kept != entries.end() ? *kept : add(need)).usedAt = frame_;
+    Entry& entry = kept != entries.end() ? *kept : add(need);
+    entry.usedAt = frame_;
+    entry.awaited = true;
   }
 }
 
 bool TextureCache::request(const DrawList& list, double nowMs) {
   ++frame_;
   bool ready = true;
-  for (const Need& need : needsOf(list)) ready &= request(need, nowMs);
+  const size_t hidden = hiddenOps(list);
+  for (size_t i = 0; i < list.ops.size(); ++i) {
+    if (const auto need = needOf(list.ops[i])) ready &= request(*need, nowMs) || i < hidden;
+  }
   std::erase_if(misfits_, [this](const auto& misfit) { return misfit.second.seenAt != frame_; });
   followViewScale(nowMs);
   evict();
@@ -104,8 +108,31 @@ bool TextureCache::request(const Need& need, double nowMs) {
   }
 
   Entry* best = bestOf(entries, need.scale);
-  if (best) best->usedAt = frame_;
-  return best != nullptr;
+  if (!best) return false;
+  best->usedAt = frame_;
+  best->awaited = false;
+  return true;
+}
+
+// How many ops lie under the topmost backdrop.
+size_t TextureCache::hiddenOps(const DrawList& list) const {
+  size_t hidden = 0;
+  int weakening = 0;  // open brackets, from the first that may let something under them show
+  for (size_t i = 0; i < list.ops.size(); ++i) {
+    const DrawOp& op = list.ops[i];
+    switch (op.kind) {
+      case DrawOp::Kind::BeginCrop: weakening += weakening > 0 || !holds(op.rect, kStageRect); break;
+      case DrawOp::Kind::BeginLayer: ++weakening; break;
+      case DrawOp::Kind::EndCrop:
+      case DrawOp::Kind::EndLayer: weakening -= weakening > 0; break;
+      case DrawOp::Kind::BeginMask: break;
+      case DrawOp::Kind::Sprite:
+        if (weakening > 0 || op.alpha < 1) break;
+        const Raster* raster = find({op.drawing, op.matrix.magnification()});
+        if (raster && raster->coverage.hides(op.matrix * raster->fromTexels, kStageRect)) hidden = i;
+    }
+  }
+  return hidden;
 }
 
 bool TextureCache::hasSettled(const Need& need, double nowMs) {
@@ -155,7 +182,8 @@ bool TextureCache::store(RasterPool::Result result) {
   const Bitmap& bitmap = result.bitmap;
 
   bytes_ -= bytesOf(entry.raster.size);
-  entry.raster = {nullptr, {bitmap.width, bitmap.height}, bitmap.area, std::move(result.coverage)};
+  const Matrix fromTexels = mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area);
+  entry.raster = {nullptr, {bitmap.width, bitmap.height}, fromTexels, std::move(result.coverage)};
   bytes_ += bytesOf(entry.raster.size);
   if (!bitmap.pixels.empty()) {
     entry.raster.texture = createTexture(gpu_, entry.raster.size);
@@ -168,10 +196,13 @@ bool TextureCache::store(RasterPool::Result result) {
 }
 
 void TextureCache::complete(const DrawList& list) {
-  const Needs needs = needsOf(list);
-  for (const Need& need : needs) {
-    const auto exact = [&](const Entry& e) { return std::abs(e.magnification / need.scale - 1) < kExactFit; };
-    if (std::ranges::none_of(entries_[need.drawing], exact)) add(need);
+  for (const DrawOp& op : list.ops) {
+    const auto need = needOf(op);
+    if (!need) continue;
+    const auto exact = [&](const Entry& e) {
+      return std::abs(e.magnification / need->scale - 1) < kExactFit;
+    };
+    if (std::ranges::none_of(entries_[need->drawing], exact)) add(*need);
   }
   for (pool_.wait(); auto result = pool_.take(); pool_.wait()) store(std::move(*result));
 }
@@ -202,7 +233,7 @@ void TextureCache::evict() {
       if (!entry.ordered && entry.usedAt != frame_) idle.push_back(&entry);
     }
   }
-  std::ranges::sort(idle, {}, &Entry::usedAt);
+  std::ranges::sort(idle, {}, [](const Entry* e) { return e->usedAt + (e->awaited ? kAwaitedFrames : 0); });
   for (Entry* entry : idle) {
     if (bytes_ <= budget) break;
     bytes_ -= bytesOf(entry->raster.size);

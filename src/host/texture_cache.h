@@ -13,7 +13,7 @@ namespace glowbox {
 struct Raster {
   SdlPtr<SDL_Texture> texture;  // null for a drawing without ink
   Size size;
-  Rect area;  // what the texture covers, in the drawing's units
+  Matrix fromTexels;  // to the drawing's units
   Coverage coverage;
 };
 
@@ -26,7 +26,7 @@ class TextureCache {
   // The old rasters serve until the scale has settled and new ones are ready.
   void setViewScale(float pixelsToUnit);
   void prepare(Needs needs);
-  // Orders what the list lacks. False while one of its drawings has no raster at any size.
+  // Orders what the list lacks. False while a drawing that would show has no raster at any size.
   bool request(const DrawList& list, double nowMs);
   // Takes in a frame's share of the finished rasters. True if one is of a drawing in the last list.
   bool upload();
@@ -46,6 +46,7 @@ class TextureCache {
     float viewScale = 0;  // that it was made for; 0 until then
     bool ordered = false;
     std::uint64_t usedAt = 0;
+    bool awaited = false;  // prepared, and not shown since
     Raster raster;
 
     bool ready() const { return viewScale > 0; }
@@ -58,6 +59,7 @@ class TextureCache {
   Entry& add(const Need& need);
   void order(const Drawing* drawing, Entry& entry);
   bool request(const Need& need, double nowMs);
+  size_t hiddenOps(const DrawList& list) const;
   bool hasSettled(const Need& need, double nowMs);
   void followViewScale(double nowMs);
   bool store(RasterPool::Result result);

@@ -58,6 +58,12 @@ TEST_F(RendererTest, BackdropFillsAnyViewToItsEdgesAndHidesOnlyWhatIsUnderIt) {
   EXPECT_EQ(shoot().rgbAt(10, 50), kRed);
 }
 
+TEST_F(RendererTest, VeilTintsTheWholeViewEvenly) {
+  const Block veil(kStageRect, 0x80000080);
+  list.sprite(veil, {});
+  EXPECT_THAT(coloursOf(shoot({1237, 743})), testing::ElementsAre(Looks(0x8080FF)));
+}
+
 TEST_F(RendererTest, LargeDrawingHasNoSeamsBetweenItsPatches) {
   const Block panel({0, 0, 400, 300}, 0xFF0000FF);
   list.sprite(panel, at(500.4f, 50.7f).scaled(-1, 1));

@@ -59,8 +59,23 @@ TEST_F(TextureCacheTest, LastingSizeAndResizedViewGetSharpRastersWhileTheOldOneS
   EXPECT_EQ(cache.find({&block, 2})->size.width, 202);
 }
 
-TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseIsKept) {
+TEST_F(TextureCacheTest, FrameDoesNotWaitForWhatABackdropHides) {
+  const Block& backdrop = backdrops.emplace_back(kStageRect, 0xFF0000FF);
+  show(backdrop);
+  DrawList list;
+  list.sprite(block, {});
+  list.beginCrop(kStageRect);
+  list.sprite(backdrop, {});
+  list.endCrop();
+  EXPECT_TRUE(cache.request(list, now));
+  list.ops[1].rect.width = 700;
+  EXPECT_FALSE(cache.request(list, now));
+}
+
+TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseOrAwaitedIsKept) {
   cache.setViewScale(2.4f);
+  const Block& awaited = backdrops.emplace_back(kStageRect, 0xFF0000FF);
+  cache.prepare({{&awaited, 1}});
   for (int visit = 0; visit < 15; ++visit) {
     show(backdrops.emplace_back(kStageRect, 0xFF0000FF));
     show(block);
@@ -68,8 +83,9 @@ TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseIsKept) {
   }
   EXPECT_EQ(block.rasters, 1);
   EXPECT_TRUE(show(backdrops.back()));
-  EXPECT_FALSE(show(backdrops.front()));
-  EXPECT_TRUE(show(backdrops.front()));
+  EXPECT_TRUE(show(awaited));
+  EXPECT_FALSE(show(backdrops[1]));
+  EXPECT_TRUE(show(backdrops[1]));
 }
 
 }  // namespace
