@@ -25,10 +25,9 @@ const SDL_BlendMode kAdd = blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode kKeepWhereDrawn = blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
 const SDL_BlendMode kRecolour = blend(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
 
-// A texture, placed in the pixels of the view.
+// A picture, placed in the pixels of the view.
 struct Quad {
-  SDL_Texture* texture = nullptr;
-  Size textureSize;
+  std::span<const Band> bands;
   Rect source;    // the texels to show
   Matrix matrix;  // from texels
   float alpha = 1;
@@ -71,7 +70,7 @@ Quad asBackdrop(Quad quad, const Rect& view) {
 class Renderer::Scratch {
  public:
   struct Target {
-    SdlPtr<SDL_Texture> texture;
+    Band band;
     Size size;
     int idleFrames = 0;
   };
@@ -92,7 +91,7 @@ class Renderer::Scratch {
     }
     // A layer that grows or slides would otherwise leave a trail of targets behind.
     targets_.remove_if([](const Target& target) { return target.idleFrames > 1; });
-    return targets_.emplace_back(Target{createTarget(gpu, size), size});
+    return targets_.emplace_back(Target{{createTarget(gpu, size), rectOf(size), rectOf(size)}, size});
   }
 
   void endFrame() {
@@ -119,8 +118,7 @@ class Renderer::Frame {
     Quads quads;
     while (!ops_.empty()) gather(view_, quads);
 
-    SDL_SetRenderTarget(gpu_, output);
-    target_ = view_;
+    turnTo(output, view_);
     size_t above = quads.size();
     while (above > 0 && !hides(quads[above - 1], view_)) --above;
     if (above > 0) {
@@ -153,14 +151,9 @@ class Renderer::Frame {
 
   void gatherSprite(const DrawOp& op, const Rect& crop, Quads& quads) const {
     const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
-    if (!raster || !raster->texture) return;
-    const Quad quad{raster->texture.get(),
-                    raster->size,
-                    rectOf(raster->size),
-                    toPixels_ * op.matrix * raster->fromTexels,
-                    op.alpha,
-                    crop,
-                    &raster->coverage};
+    if (!raster) return;
+    const Quad quad{raster->bands, rectOf(raster->size), toPixels_ * op.matrix * raster->fromTexels, op.alpha,
+                    crop,          &raster->coverage};
     if (!quad.box().empty()) quads.push_back(quad);
   }
 
@@ -227,20 +220,21 @@ class Renderer::Frame {
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
   Quad open(const Rect& box) {
     const Scratch::Target& target = scratch_.take(gpu_, box);
-    const Quad quad{target.texture.get(),
-                    target.size,
-                    {0, 0, box.width, box.height},
-                    Matrix{}.translated({box.x, box.y}),
-                    1,
-                    box};
+    const Quad quad{
+        {&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
     reopen(quad);
     clear({0, 0, 0, 0});
     return quad;
   }
 
-  void reopen(const Quad& layer) {
-    SDL_SetRenderTarget(gpu_, layer.texture);
-    target_ = layer.box();
+  void reopen(const Quad& layer) { turnTo(layer.bands.front().texture.get(), layer.box()); }
+
+  void turnTo(SDL_Texture* texture, const Rect& box) {
+    SDL_SetRenderTarget(gpu_, texture);
+    target_ = box;
+    // Making a texture switches texturing off behind SDL 2.26's back. An untextured point, out of sight,
+    // brings the two into step again.
+    SDL_RenderDrawPoint(gpu_, -2, -2);
   }
 
   void clear(Colour colour) {
@@ -268,22 +262,28 @@ class Renderer::Frame {
   void put(const Quad& quad, SDL_BlendMode mode) { put(quad, {&quad.source, 1}, mode); }
 
   void put(const Quad& quad, std::span<const Rect> patches, SDL_BlendMode mode) {
-    if (patches.empty()) return;
-    const Uint8 alpha = toByte(quad.alpha);
-    vertices_.clear();
-    for (const Rect& r : patches) {
-      const Point corners[] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
-      for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        const Point texel = corners[corner];
-        const Point pixel = quad.matrix(texel) - Point{target_.x, target_.y};
-        vertices_.push_back({{pixel.x, pixel.y},
-                             {alpha, alpha, alpha, alpha},
-                             {std::clamp(texel.x / quad.textureSize.width, 0.f, 1.f),
-                              std::clamp(texel.y / quad.textureSize.height, 0.f, 1.f)}});
-      }
+    for (const Band& band : quad.bands) {
+      vertices_.clear();
+      for (const Rect& patch : patches) addTriangles(quad, band, patch.intersection(band.shown));
+      if (vertices_.empty()) continue;
+      SDL_SetTextureBlendMode(band.texture.get(), mode);
+      SDL_RenderGeometry(gpu_, band.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                         nullptr, 0);
     }
-    SDL_SetTextureBlendMode(quad.texture, mode);
-    SDL_RenderGeometry(gpu_, quad.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
+
+  void addTriangles(const Quad& quad, const Band& band, const Rect& r) {
+    if (r.empty()) return;
+    const Uint8 alpha = toByte(quad.alpha);
+    const Point corners[] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+      const Point texel = corners[corner];
+      const Point pixel = quad.matrix(texel) - Point{target_.x, target_.y};
+      vertices_.push_back({{pixel.x, pixel.y},
+                           {alpha, alpha, alpha, alpha},
+                           {std::clamp(texel.x / band.held.width, 0.f, 1.f),
+                            std::clamp((texel.y - band.held.y) / band.held.height, 0.f, 1.f)}});
+    }
   }
 
   SDL_Renderer* gpu_;

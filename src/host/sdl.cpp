@@ -49,6 +49,8 @@ Display::Video::Video(Mode mode) {
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // Plain texturing is all we need, and without a GPU it is twice as fast as through shaders.
+  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");

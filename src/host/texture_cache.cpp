@@ -17,7 +17,7 @@ constexpr double kSettleMs = 250;
 constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
-constexpr size_t kUploadBytesPerFrame = 4 << 20;
+constexpr size_t kUploadBytesPerFrame = 1 << 20, kBandBytes = 1 << 19;
 constexpr float kBudgetInViews = 5;
 constexpr size_t kLeastBudget = 24 << 20;
 // For about a minute, what was prepared is worth more than what has just left the view.
@@ -167,28 +167,42 @@ void TextureCache::order(const Drawing* drawing, Entry& entry) {
 bool TextureCache::upload() {
   bool onShow = false;
   for (size_t sent = 0; sent < kUploadBytesPerFrame;) {
-    auto result = pool_.take();
-    if (!result) break;
-    sent += bytesOf({result->bitmap.width, result->bitmap.height});
-    onShow |= store(std::move(*result));
+    if (!arrival_) {
+      auto result = pool_.take();
+      if (!result) break;
+      arrival_ = Arrival{std::move(*result)};
+    }
+    if (arrival_->rowsSent < arrival_->result.bitmap.height) sent += sendBand(*arrival_);
+    if (arrival_->rowsSent == arrival_->result.bitmap.height) onShow |= store(*std::exchange(arrival_, {}));
   }
   return onShow;
 }
 
-bool TextureCache::store(RasterPool::Result result) {
-  const auto& [need, viewScale] = result.order;
-  auto& entries = entries_[need.drawing];
-  Entry& entry = *std::ranges::find(entries, need.scale, &Entry::magnification);
-  const Bitmap& bitmap = result.bitmap;
+size_t TextureCache::sendBand(Arrival& arrival) {
+  const Bitmap& bitmap = arrival.result.bitmap;
+  const int pitch = bytesOf({bitmap.width, 1});
+  const int rows = std::min<int>(kBandBytes / pitch, bitmap.height - arrival.rowsSent);
+  const Rect shown(0, arrival.rowsSent, bitmap.width, rows);
+  const Rect held = grown(shown, 1).intersection(Rect(0, 0, bitmap.width, bitmap.height));
+
+  auto texture = createTexture(gpu_, Size(held.width, held.height));
+  SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[static_cast<int>(held.y) * bitmap.width], pitch);
+  arrival.bands.push_back({std::move(texture), held, shown});
+  arrival.rowsSent += rows;
+  return rows * pitch;
+}
+
+bool TextureCache::store(Arrival arrival) {
+  auto& [order, bitmap, coverage] = arrival.result;
+  const auto& [need, viewScale] = order;
+  Entry& entry = *std::ranges::find(entries_[need.drawing], need.scale, &Entry::magnification);
 
   bytes_ -= bytesOf(entry.raster.size);
-  const Matrix fromTexels = mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area);
-  entry.raster = {nullptr, {bitmap.width, bitmap.height}, fromTexels, std::move(result.coverage)};
+  entry.raster = {std::move(arrival.bands),
+                  {bitmap.width, bitmap.height},
+                  mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area),
+                  std::move(coverage)};
   bytes_ += bytesOf(entry.raster.size);
-  if (!bitmap.pixels.empty()) {
-    entry.raster.texture = createTexture(gpu_, entry.raster.size);
-    SDL_UpdateTexture(entry.raster.texture.get(), nullptr, bitmap.pixels.data(), bytesOf({bitmap.width, 1}));
-  }
   entry.viewScale = viewScale;
   entry.ordered = false;
   if (viewScale != viewScale_ && !refreshAtMs_) rescaled_ = true;
@@ -204,11 +218,15 @@ void TextureCache::complete(const DrawList& list) {
     };
     if (std::ranges::none_of(entries_[need->drawing], exact)) add(*need);
   }
-  for (pool_.wait(); auto result = pool_.take(); pool_.wait()) store(std::move(*result));
+  while (!idle()) {
+    if (!arrival_) pool_.wait();
+    upload();
+  }
 }
 
 void TextureCache::forget() {
   pool_.cancel();
+  arrival_.reset();
   entries_.clear();
   misfits_.clear();
   bytes_ = 0;

@@ -9,9 +9,15 @@
 
 namespace glowbox {
 
-// One drawing at one size, on the GPU.
+// Some rows of a picture, on the GPU. It holds one more row each way than it shows, so that no seam appears.
+struct Band {
+  SdlPtr<SDL_Texture> texture;
+  Rect held, shown;  // in the picture's texels
+};
+
+// One drawing at one size. A large one comes in bands, so that its upload can be spread over frames.
 struct Raster {
-  SdlPtr<SDL_Texture> texture;  // null for a drawing without ink
+  std::vector<Band> bands;  // none for a drawing without ink
   Size size;
   Matrix fromTexels;  // to the drawing's units
   Coverage coverage;
@@ -37,7 +43,7 @@ class TextureCache {
   // The one that suits the magnification best. Null if there is none yet.
   const Raster* find(const Need& need) const;
   // Whether all that was ordered has been taken in.
-  bool idle() const { return pool_.idle(); }
+  bool idle() const { return !arrival_ && pool_.idle(); }
   size_t bytes() const { return bytes_; }
 
  private:
@@ -56,13 +62,20 @@ class TextureCache {
     std::uint64_t seenAt;
   };
 
+  struct Arrival {
+    RasterPool::Result result;
+    std::vector<Band> bands;
+    int rowsSent = 0;
+  };
+
   Entry& add(const Need& need);
   void order(const Drawing* drawing, Entry& entry);
   bool request(const Need& need, double nowMs);
   size_t hiddenOps(const DrawList& list) const;
   bool hasSettled(const Need& need, double nowMs);
   void followViewScale(double nowMs);
-  bool store(RasterPool::Result result);
+  size_t sendBand(Arrival& arrival);
+  bool store(Arrival arrival);
   void evict();
 
   SDL_Renderer* gpu_;
@@ -74,6 +87,7 @@ class TextureCache {
   std::optional<double> refreshAtMs_;
   std::uint64_t frame_ = 0;
   size_t bytes_ = 0;
+  std::optional<Arrival> arrival_;  // the raster that is being uploaded
   RasterPool pool_;
 };
 

@@ -64,12 +64,16 @@ TEST_F(RendererTest, VeilTintsTheWholeViewEvenly) {
   EXPECT_THAT(coloursOf(shoot({1237, 743})), testing::ElementsAre(Looks(0x8080FF)));
 }
 
-TEST_F(RendererTest, LargeDrawingHasNoSeamsBetweenItsPatches) {
-  const Block panel({0, 0, 400, 300}, 0xFF0000FF);
-  list.sprite(panel, at(500.4f, 50.7f).scaled(-1, 1));
-  const Image image = shoot({1000, 580});
-  for (int y = 64; y < 420; ++y) {
-    for (int x = 128; x < 622; ++x) ASSERT_EQ(image.rgbAt(x, y), kBlue) << x << "," << y;
+TEST_F(RendererTest, LargeDrawingHasNoSeamsBetweenItsPieces) {
+  const Block panel({-300, -200, 600, 400}, 0xFF0000FF);
+  for (const float degrees : {0.f, 7.f}) {
+    list = {};
+    list.sprite(panel, at(400.4f, 240.7f).rotated(degrees).scaled(-1, 1));
+    const Image image = shoot({1600, 920});
+    for (int y = 160; y < 760; ++y) {
+      for (int x = 260; x < 1340; ++x)
+        ASSERT_EQ(image.rgbAt(x, y), kBlue) << degrees << ": " << x << "," << y;
+    }
   }
 }
 
