@@ -202,15 +202,14 @@ void Rig::addManner(Statement& statement) {
 
 Condition Rig::takeCondition(Statement& statement) {
   Condition condition;
-  for (const bool wanted : {true, false}) {
-    while (const auto text = statement.settings.take(wanted ? "if" : "unless")) {
-      const auto sides = splitInto(2, *text, ':', statement.where);
-      Condition::Test test{channels_.slot(sides[0], Kind::Word, statement.where), {}, wanted};
-      for (const auto& word : split(sides[1], ','))
-        test.words.push_back(words_.number(word, statement.where));
-      condition.tests.push_back(std::move(test));
-    }
+  for (const auto& [name, text] : statement.settings.pairs) {
+    if (name != "if" && name != "unless") continue;
+    const auto sides = splitInto(2, text, ':', statement.where);
+    Condition::Test test{channels_.slot(sides[0], Kind::Word, statement.where), {}, name == "if"};
+    for (const auto& word : split(sides[1], ',')) test.words.push_back(words_.number(word, statement.where));
+    condition.tests.push_back(std::move(test));
   }
+  std::erase_if(statement.settings.pairs, [](const auto& p) { return p.name == "if" || p.name == "unless"; });
   return condition;
 }
 
