@@ -6,7 +6,7 @@ namespace glowbox {
 namespace {
 
 constexpr std::string_view kClipKeys[] = {"frames",  "labels", "stopped", "show",  "poses", "over",
-                                          "presses", "touch",  "button",  "takes", "clip"};
+                                          "presses", "touch",  "button",  "takes", "clip", "pivot"};
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
 
 using Arguments = std::map<std::string, std::string>;
@@ -38,6 +38,18 @@ int parseLength(std::string_view text, const Where& where) {
   const int frames = parseWhole(text, where);
   if (frames < 1) throw ArtError(where, "a clip has at least one frame");
   return frames;
+}
+
+void movePivot(ClipDef& def, const Node& pivot) {
+  const auto xy = parseNumbers(pivot.asText(), 2, 2, pivot.where);
+  const Matrix shift = Matrix{}.translated({-xy[0], -xy[1]});
+  if (def.touchArea) def.touchArea = shift(*def.touchArea);
+  for (Placement& placement : def.placements) {
+    if (placement.mask) throw ArtError(pivot.where, "a clip with a mask cannot move its pivot");
+    if (placement.rides >= 0) continue;
+    if (placement.crop) placement.crop = shift(*placement.crop);
+    for (Motion::Key& key : placement.motion.keys) key.stance.position = shift(key.stance.position);
+  }
 }
 
 bool needsArguments(const Node& entry) {
@@ -159,6 +171,7 @@ ClipDef ClipMaker::define(const Node& body) {
   placeAll(def, body.entry("show"), {1, def.frames});
   for (size_t i = 0; poses && i < poses->items.size(); ++i) placePose(def, poses->items[i], int(i) + 1);
   placeAll(def, body.entry("over"), {1, def.frames});
+  if (const Node* pivot = body.entry("pivot")) movePivot(def, *pivot);
   return def;
 }
 

@@ -1,7 +1,16 @@
 #include "levels.h"
 
+#include "beach.h"
+
 namespace glowbox::bublin {
 
-Levels levels() { return {}; }
+Levels levels() {
+  return {
+      levelOf<Step1_Bublin>("Step1_Bublin"),
+      {},
+      {},
+      {},
+  };
+}
 
 }  // namespace glowbox::bublin

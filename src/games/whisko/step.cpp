@@ -1,0 +1,215 @@
+#include "step.h"
+
+#include "core/game.h"
+#include "levels/result.h"
+
+namespace glowbox::whisko {
+namespace {
+
+constexpr float kParkX = -300, kPausedHandX = -500;
+constexpr int kBubbleDelayTicks = 8;
+constexpr int kBonusPerSecond = 10;
+
+const EffectTable kEffects{
+    .plays = {{"sob", SOUND_SOB}, {"cry", SOUND_CRY}, {"watch", SOUND_WATCH}, {"watch1", SOUND_WATCH1},
+              {"click", SOUND_CLICK}, {"laugh", SOUND_LAUGH}, {"laugh1", SOUND_LAUGH1}, {"laugh2", SOUND_BLAUGH},
+              {"tense", SOUND_TENSED}, {"tense1", SOUND_TENSED1}, {"cry1", SOUND_CRY1}, {"cAngry", SOUND_CANGRY},
+              {"bAngry", SOUND_BANGRY}, {"drop", SOUND_DROP}, {"clap", SOUND_CLAP}, {"doorOpen", SOUND_DOOROPEN},
+              {"doorClose", SOUND_DOORCLOSE}, {"walk", SOUND_WALK}, {"walk1", SOUND_WALK}, {"talk", SOUND_TALK},
+              {"bell", SOUND_BELL}, {"sleep", SOUND_SLEEP}, {"sing", SOUND_SING}, {"pThrow", SOUND_PTHROW},
+              {"goSound", SOUND_GO}, {"jump", SOUND_JUMP}, {"cShake", SOUND_CSHAKE}, {"juice", SOUND_JUICE},
+              {"cream", SOUND_CREAM}, {"yawn", SOUND_YAWN}, {"cNo", SOUND_CNO}, {"water", SOUND_WATER},
+              {"toy", SOUND_TOY}, {"bath", SOUND_BATH}, {"soap", SOUND_SHAMPOO}, {"swim", SOUND_SWIM},
+              {"meow", SOUND_MEOW}, {"dryer", SOUND_DRYER}, {"comb", SOUND_COMB}, {"nail", SOUND_NAIL},
+              {"grr", SOUND_GRR}, {"eat", SOUND_EAT}, {"ball", SOUND_BALL}, {"angry", SOUND_ANGRY},
+              {"no", SOUND_NO}, {"shock", SOUND_SHOCK}, {"turn", SOUND_TURN}, {"bShake", SOUND_BSHAKE},
+              {"hWater", SOUND_HWATER}},
+    .stops = {{"stopCry", SOUND_CRY}, {"stopSob", SOUND_SOB}, {"stopLaugh", SOUND_LAUGH}},
+};
+
+// Lumi's complaints, with the poses that they belong to.
+const std::pair<SoundId, std::string_view> kComplaints[]{
+    {SOUND_CRY, "crying*"}, {SOUND_SOB, "sobbing*"}, {SOUND_WATCH, "watch*"}, {SOUND_TENSED, "tense*"}};
+
+}  // namespace
+
+Step_Whisko::Step_Whisko(Game& game, const Rules& rules)
+    : CareLevel(game, kEffects, rules.seconds, kParkX), rules_(rules), fill_(rules.bar, filling_) {}
+
+WhiskoRecord& Step_Whisko::record() const { return game().record<WhiskoRecord>(); }
+
+void Step_Whisko::scriptClips(LevelScripts clips) {
+  clips[rules_.bubbleClass].endsAt("canAct", [this](Clip&) { actHint(); });
+  clips["Levelup_239"].at(2, [this](Clip&) { record().isLevelUp = true; }).stopsAt("middle");
+}
+
+void Step_Whisko::init() {
+  setScreen();
+  drawClock();
+  drawScore();
+}
+
+// The tick
+
+void Step_Whisko::onEnter(Event&) {
+  drawScore();
+  if (endGame) return;
+  // While a copy is out, the toggles' cover takes their presses.
+  setPressable("soundPannel", carry.carrying());
+  if (carry.carrying()) showHand = false;
+  if (record().Paused) return child("bigHand").setX(kPausedHandX);
+
+  pose("btnPause", 1);
+  stopLumiLoopSounds();
+  attachHand();
+  beforeClock();
+  if (clockRuns() && tickClock() && !finalPose_) {
+    removeDragObject();
+    dismissHand();
+    return gameOver(kLost);
+  }
+  afterClock();
+  happyHold.tick(*this);
+  if (endGame) return;
+  fill_.tick(gameBar());
+  afterBar();
+  countBubble();
+  react();
+}
+
+void Step_Whisko::stopLumiLoopSounds() {
+  const Clip* lumi = waitingLumi();
+  for (const auto& [id, poses] : kComplaints)
+    if (lumi && !labelFits(*lumi, poses)) stopSound(id);
+}
+
+void Step_Whisko::stopLumiComplaints() {
+  for (const auto& [id, poses] : kComplaints) stopSound(id);
+}
+
+void Step_Whisko::attachHand() {
+  if (showHand) child("bigHand").setPosition(stage().pointer());
+  child("bigHand").setVisible(showHand);
+}
+
+void Step_Whisko::dismissHand() {
+  showHand = false;
+  child("bigHand").setX(kParkX);
+  showMouse();
+}
+
+// A new wish waits until the bubble has closed on the last one.
+void Step_Whisko::countBubble() {
+  if (!showBubble || !bubble.closed() || ++bubbleTicks_ < kBubbleDelayTicks) return;
+  showBubble = false;
+  bubbleTicks_ = 0;
+  bubble.showHint(nextAction);
+  bubbleOpened();
+}
+
+void Step_Whisko::react() {
+  if (lumiMood.waits()) tickMood(lumiMood, {waitingLumi()});
+}
+
+// Wishes
+
+void Step_Whisko::ask(std::string wish) {
+  nextAction = std::move(wish);
+  showBubble = true;
+}
+
+Condition Step_Whisko::whenActing(std::string wish) const {
+  return [this, wish] { return acting(wish); };
+}
+
+void Step_Whisko::clearHints() const {
+  bubble.close();
+  pointAt(1);
+}
+
+// The press
+
+void Step_Whisko::onDown(Event& press) {
+  const std::string name = press.target.name();
+  if (name == "btnNext" && child("levelUp").currentFrameLabel() == "middle") return gameOver(kNext);
+  if (name == "btnPause") {
+    hide("bigHand");
+    if (!carry.carrying() && !endGame) requestPause();
+  }
+  if (endGame || carry.gliding()) return;
+
+  tryDrops(Aim::Pointer);
+  if (carry.hasHome()) setTweenValue();
+  if (!carry.carrying()) pressed(name);
+}
+
+bool Step_Whisko::attachDragObject(const std::string& name) {
+  if (!canPick || carry.carrying()) return false;
+  Clip& home = child(name);
+  home.hide();
+  playEffects("click");
+  hide("bigHand");
+  carry.take(child("D" + name), &home);
+  return true;
+}
+
+void Step_Whisko::carryCharacter(std::string_view copy) {
+  hide("bigHand");
+  carry.take(child(copy));
+}
+
+void Step_Whisko::removeDragObject() {
+  carry.putAway();
+  if (endGame) return;
+  showHand = true;
+  attachHand();
+}
+
+void Step_Whisko::setTweenValue() {
+  carry.glideTo(glideTarget(), [this] {
+    carry.home().setPresses(true, false);
+    onMotionFinish(carry.home());
+    removeDragObject();
+  });
+  playEffects("drop");
+  lumiMood.reset();
+  penalise();
+}
+
+// Points and the end
+
+void Step_Whisko::updateScoreBar() {
+  gameScore += kPointsPerWish;
+  fill_.open();
+}
+
+void Step_Whisko::beginFinalPose() {
+  finalPose_ = true;
+  gameBar().gotoAndStop(kFullBar);
+  setPressable("btnPause", false);
+}
+
+void Step_Whisko::showLevelUp() {
+  endGame = true;
+  dismissHand();
+  sound().stopAllSoundEffects();
+
+  const Rating rating = ratingFor(clock.secondsLeft());
+  const int bonus = clock.secondsLeft() * kBonusPerSecond;
+  record().*rules_.points = gameScore;
+  record().*rules_.bonus = bonus;
+  record().*rules_.total = gameScore + bonus;
+  record().star = int(rating);
+  record().starCount += int(rating);
+  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+}
+
+void Step_Whisko::gameOver(Outcome outcome) {
+  endGame = true;
+  showMouse();
+  sound().stopAllSoundEffects();
+  if (outcome == kLost) record().*rules_.total = gameScore;
+  game().endLevel(outcome);
+}
+
+}  // namespace glowbox::whisko

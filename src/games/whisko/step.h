@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+
+#include "levels/care_level.h"
+#include "levels/hold.h"
+#include "levels/sequence.h"
+#include "moods.h"
+#include "record.h"
+
+namespace glowbox::whisko {
+
+// The order of a kitten level's tick and press. A level fills in the virtual steps and the tables.
+class Step_Whisko : public CareLevel {
+ public:
+  void init() final;
+  void onEnter(Event&) final;
+  void onDown(Event& press) final;
+
+ protected:
+  struct Rules {
+    int seconds;
+    BarPace bar;
+    std::string bubbleClass;
+    // Where the record keeps the level's result. Level 1 has only the total, for when it is lost.
+    double WhiskoRecord::*total, WhiskoRecord::*points = nullptr, WhiskoRecord::*bonus = nullptr;
+  };
+  enum Outcome { kLost = 0, kNext = 1 };
+
+  Step_Whisko(Game& game, const Rules& rules);
+
+  // Set-up
+
+  void scriptClips(LevelScripts clips) override;
+  virtual void setScreen() = 0;
+
+  // A tick's steps, in their order
+
+  // The clip of Lumi whose mood runs and whose loops are guarded; null while she has none.
+  virtual Clip* waitingLumi() const = 0;
+  virtual void stopLumiLoopSounds();
+  virtual void beforeClock() {}
+  virtual bool clockRuns() const { return true; }
+  virtual void afterClock() {}
+  virtual void afterBar() {}
+  virtual void bubbleOpened() { lumiMood.reset(); }
+  virtual void react();
+  // The bubble has come to rest.
+  virtual void actHint() {}
+
+  // A press's steps, in their order. The right drops are in `drops`.
+
+  virtual Point glideTarget() const { return carry.home().position(); }
+  virtual void penalise() = 0;
+  // With nothing carried, also right after a drop.
+  virtual void pressed(const std::string& name) = 0;
+  // The copy has glided home, and is put away next.
+  virtual void onMotionFinish(Clip& home) { home.show(); }
+
+  // Wishes
+
+  void ask(std::string wish);  // in the bubble, a little later
+  bool wishIs(std::string_view wish) const { return nextAction == wish; }
+  bool acting(std::string_view wish) const { return wishIs(wish) && bubble.rests(); }
+  Condition whenActing(std::string wish) const;
+  void pointAt(int handFrame) const { pose("hand1", handFrame); }
+  bool pointsAt(int handFrame) const { return posed("hand1", handFrame); }
+  // Closes the bubble and takes the hand away.
+  void clearHints() const;
+  void setPressable(std::string_view path, bool pressable) const { child(path).setPressable(pressable); }
+  // A press anywhere on it then names it.
+  void makeWhole(std::string_view path) const { child(path).setPresses(true, false); }
+
+  // Carrying
+
+  // Hides the thing and takes its copy "D" + name. False if nothing may be picked up now.
+  bool attachDragObject(const std::string& name);
+  // A copy without a home: it stays in hand until it is set down rightly.
+  void carryCharacter(std::string_view copy);
+  void removeDragObject() final;
+  void stopLumiComplaints();
+  void dismissHand();
+
+  // Points and the end
+
+  void updateScoreBar();
+  // The bar is full and the clock can no longer lose the level. The level poses Lumi, and holds.
+  void beginFinalPose();
+  void showLevelUp();
+  // The level is gone when this returns.
+  virtual void gameOver(Outcome outcome);
+  WhiskoRecord& record() const;
+
+  Bubble bubble{*this, "bubble"};
+  std::string nextAction;   // the wish, and the label of its picture
+  bool showBubble = false;  // a bubble is due for it
+  MoodTimer lumiMood, catMood;
+  Hold happyHold;
+  int loopCnt = 0;  // shared by the timed sequences and the clips that count their passes
+  bool canPick = true, showHand = true, endGame = false;
+
+ private:
+  bool over() const final { return endGame; }
+  void attachHand();
+  void countBubble();
+  void setTweenValue();
+
+  Rules rules_;
+  bool filling_ = false, finalPose_ = false;
+  BarFill fill_;
+  int bubbleTicks_ = 0;
+};
+
+}  // namespace glowbox::whisko

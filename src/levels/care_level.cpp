@@ -1,0 +1,78 @@
+#include "levels/care_level.h"
+
+#include "core/game.h"
+
+namespace glowbox {
+
+void CareLevel::script(Scripts& clips) {
+  Step::script(clips);
+  scriptClips({*this, clips});
+}
+
+void CareLevel::playEffects(std::string_view name) {
+  if (over() || clock.secondsLeft() <= 0) return;
+  if (!playEffect(sound(), effects_, name)) stage().complain("no effect \"" + std::string(name) + "\"");
+}
+
+void CareLevel::stopSounds(const SoundGroup& group) {
+  for (const SoundId id : group) stopSound(id);
+}
+
+void CareLevel::show(Paths paths) const {
+  for (const std::string_view path : paths) show(path);
+}
+
+void CareLevel::hide(Paths paths) const {
+  for (const std::string_view path : paths) hide(path);
+}
+
+void CareLevel::showAt(std::string_view path, const Frame& frame) const {
+  show(path);
+  pose(path, frame);
+}
+
+bool CareLevel::showing(std::string_view path) const {
+  const Clip* clip = find(path);
+  return clip && clip->visible();
+}
+
+bool CareLevel::posed(std::string_view path, const Frame& frame) const {
+  const Clip* clip = find(path);
+  return clip && (frame.label.empty() ? clip->currentFrame() == frame.number : labelFits(*clip, frame.label));
+}
+
+void CareLevel::tryDrops(Aim usualAim) {
+  const Drop* drop = findDrop(drops, *this, carry, usualAim);
+  if (!drop) return;
+  removeDragObject();
+  drop->then();
+}
+
+bool CareLevel::tickMood(MoodTimer& timer, std::initializer_list<Clip*> characters) {
+  return timer.tick(characters, [this](std::string_view effect) { playEffects(effect); });
+}
+
+const MoodStep* CareLevel::stepMood(Clip& who, const MoodTable& table) {
+  return glowbox::stepMood(who, table, [this](std::string_view effect) { playEffects(effect); });
+}
+
+void CareLevel::upset(Clip& who, const MoodTable& table) {
+  if (const MoodStep* step = stepMood(who, table); step && step->costs) loseHappiness();
+}
+
+void CareLevel::loseHappiness() const { gameBar().gotoAndStop(gameBar().currentFrame() - kBarPenalty); }
+
+bool CareLevel::tickClock() {
+  const bool ranOut = clock.tick();
+  drawClock();
+  return ranOut;
+}
+
+void CareLevel::requestPause() const {
+  pose("btnPause", 2);
+  if (!record().Paused && record().startPause) game().pauseGame();
+}
+
+void CareLevel::showMouse() const { stage().setPointerHidden(false); }
+
+}  // namespace glowbox

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "core/step.h"
+#include "levels/bubble.h"
+#include "levels/countdown.h"
+#include "levels/drop.h"
+#include "levels/effects.h"
+#include "levels/happiness.h"
+#include "levels/level_scripts.h"
+
+namespace glowbox {
+
+// What the levels of every game have, and the words that their stories are told in. The order of a tick's and
+// a press's steps is not here: each game's base writes its own.
+class CareLevel : public Step {
+ public:
+  static constexpr int kPointsPerWish = 100;
+
+  // Silent once the level is over or out of time.
+  void playEffects(std::string_view name);
+  void stopSound(SoundId id) { sound().stopSound(id); }
+  void stopSounds(const SoundGroup& group);
+
+ protected:
+  using Paths = std::initializer_list<std::string_view>;
+
+  CareLevel(Game& game, const EffectTable& effects, int seconds, float parkX)
+      : Step(game), clock(seconds), carry(parkX), effects_(effects) {}
+
+  virtual bool over() const = 0;
+  // The frame scripts of the level's clips.
+  virtual void scriptClips(LevelScripts clips) = 0;
+
+  // Children by path
+
+  using Clip::hide;
+  using Clip::show;
+  void show(std::string_view path) const { child(path).show(); }
+  void hide(std::string_view path) const { child(path).hide(); }
+  void show(Paths paths) const;
+  void hide(Paths paths) const;
+  void pose(std::string_view path, const Frame& frame) const { child(path).gotoAndStop(frame); }
+  void showAt(std::string_view path, const Frame& frame) const;
+  // These two are false of a child that the scene does not have. A label may end in *.
+  bool showing(std::string_view path) const;
+  bool posed(std::string_view path, const Frame& frame) const;
+
+  // Carrying
+
+  // If the press is one of `drops`: puts the copy away, and then goes on with the story.
+  void tryDrops(Aim usualAim);
+  virtual void removeDragObject() { carry.putAway(); }
+
+  // Moods
+
+  bool tickMood(MoodTimer& timer, std::initializer_list<Clip*> characters);
+  const MoodStep* stepMood(Clip& who, const MoodTable& table);
+  // A step for a wrong press, which also costs happiness unless its row says otherwise.
+  void upset(Clip& who, const MoodTable& table);
+  void loseHappiness() const;
+
+  // The HUD
+
+  Clip& gameBar() const { return child("gameBar"); }
+  void drawScore() const { child("scoreText").setText(std::to_string(gameScore)); }
+  void drawClock() const { child("txtTime").setText(getGameTime(clock.secondsLeft())); }
+  // True on the tick that takes the last second.
+  bool tickClock();
+  // Presses the pause button in, and pauses the game.
+  void requestPause() const;
+  void showMouse() const;
+
+  Countdown clock;
+  Carry carry;
+  Drops drops;
+  int gameScore = 0;
+
+ private:
+  void script(Scripts& clips) final;
+
+  const EffectTable& effects_;
+};
+
+}  // namespace glowbox

@@ -1,0 +1,38 @@
+#include "levels/carry.h"
+
+#include "stage/stage.h"
+
+namespace glowbox {
+namespace {
+
+constexpr float kGlideSeconds = 0.4f;
+
+}  // namespace
+
+void Carry::take(Clip& copy, Clip* home) {
+  if (!copy.exists()) return;
+  putAway();
+  copy_ = copy;
+  if (home) home_ = *home;
+  copy.show();
+  copy.setPresses(false, false);
+  copy.stage().startDrag(copy);
+}
+
+void Carry::glideTo(Point place, std::function<void()> onArrival) {
+  if (!carrying()) return;
+  Stage& stage = copy_->stage();
+  stage.stopDrag();
+  glide_ = stage.tween(*copy_, {.position = place, .seconds = kGlideSeconds, .onEnd = std::move(onArrival)});
+}
+
+void Carry::putAway() {
+  glide_.stop();
+  if (carrying()) {
+    copy_->stage().stopDrag();
+    copy_->setX(parkX_);
+  }
+  copy_ = home_ = {};
+}
+
+}  // namespace glowbox

@@ -1,0 +1,38 @@
+#include "levels/mood.h"
+
+namespace glowbox {
+
+MoodTable operator+(MoodTable first, const MoodTable& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+bool labelFits(const Clip& clip, std::string_view pattern) {
+  const std::string_view label = clip.currentLabel();
+  return pattern.ends_with('*') ? label.starts_with(pattern.substr(0, pattern.size() - 1)) : label == pattern;
+}
+
+const MoodStep* stepMood(Clip& who, const MoodTable& table, const PlayEffect& play) {
+  for (const MoodStep& step : table) {
+    if (!labelFits(who, step.from) || (!step.only.empty() && step.only != who.name())) continue;
+    if (step.when && !step.when()) continue;
+    if (step.to == kNextFrame)
+      who.nextFrame();
+    else if (step.to != kStays)
+      who.gotoAndStop(step.to);
+    if (!step.effect.empty()) play(step.effect);
+    return &step;
+  }
+  return nullptr;
+}
+
+bool MoodTimer::tick(std::initializer_list<Clip*> characters, const PlayEffect& play) {
+  const Turn* due = count_ == first.ticks ? &first : count_ >= later.ticks ? &later : nullptr;
+  bool restarts = due == &later;
+  for (Clip* who : characters)
+    if (due && who && stepMood(*who, due->steps, play)) restarts = true;
+  count_ = restarts ? 1 : count_ + 1;
+  return restarts;
+}
+
+}  // namespace glowbox

@@ -1,0 +1,20 @@
+#include "levels/name_tag.h"
+
+namespace glowbox {
+namespace {
+
+constexpr float kParkX = -300;
+
+}  // namespace
+
+void NameTag::mouseOverText(Clip& tag, const Clip& hovered) const {
+  const auto row = std::ranges::find(rows, hovered.name(), &Row::thing);
+  if (row == rows.end()) return park(tag);
+  if (row->when && !row->when()) return;
+  tag.gotoAndStop(row->thing);
+  tag.setPosition(hovered.position() - Point{0, row->above});
+}
+
+void NameTag::park(Clip& tag) { tag.setX(kParkX); }
+
+}  // namespace glowbox

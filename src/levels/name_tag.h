@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/mood.h"
+
+namespace glowbox {
+
+// The tag that names the thing under the pointer. Its clip has a label for each thing.
+struct NameTag {
+  struct Row {
+    std::string thing;
+    float above;     // how far above the thing the tag stands
+    Condition when;  // if it fails, the tag stays as it is
+  };
+  std::vector<Row> rows;
+
+  void mouseOverText(Clip& tag, const Clip& hovered) const;
+  static void park(Clip& tag);
+};
+
+}  // namespace glowbox
