@@ -128,7 +128,7 @@ void Step_Bublin::onDown(Event& press) {
     requestPause();
   }
   if (name == "playNest") game().playMoreGames();
-  if (name == "button_FB") game().links().openPage(game().links().addresses().LMLFBLogo);
+  if (name == "button_FB") game().links().openLMLFBLogo();
   pressButton(name);
   if (carry.gliding()) return;
 

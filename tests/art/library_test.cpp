@@ -1,0 +1,117 @@
+#include "art/library.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "stage/stage.h"
+
+namespace glowbox {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr const char* kSheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+<g id="disc"><circle r="20" class="paint"/></g>
+</svg>)svg";
+
+class ClipFiles : public testing::Test {
+ protected:
+  ClipFiles() {
+    fs::create_directories(folder_);
+    write("a.svg", kSheet);
+  }
+  ~ClipFiles() override { fs::remove_all(folder_); }
+
+  void write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+  Clip& show(const std::string& className) {
+    if (!library_) library_.emplace(std::vector{folder_});
+    const auto clip = stage->create(*library_, className);
+    stage->root().addChild(clip);
+    return *clip;
+  }
+
+  fs::path folder_ = fs::temp_directory_path() / ("glowbox-clips-" + std::to_string(getpid()));
+  std::optional<Library> library_;
+  std::unique_ptr<Stage> stage = std::make_unique<Stage>();
+};
+
+TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
+  struct Case {
+    const char *file, *text, *report;
+  };
+  const Case cases[]{
+      {"b.svg", "<svg>\n<g id=\"x\">\n</svg>", "b.svg:3"},
+      {"b.svg", "", "b.svg:1"},
+      {"b.svg", "<svg>\n<g id=\"x\">\n<use href=\"#nothing\"/></g></svg>", "b.svg:3: nothing has the id"},
+      {"b.svg", "<svg>\n<g id=\"disc\"/></svg>", "b.svg:2: \"disc\" is also drawn at"},
+      {"b.yaml", "A:\n  show: [disc\n", "b.yaml:"},
+      {"b.yaml", "just words", "b.yaml:1"},
+      {"b.yaml", "A:\n  shwo: disc", "b.yaml:2: a clip has no \"shwo\""},
+      {"b.yaml", "A:\n  show:\n    - disc\n    - dsic", "b.yaml:4: there is no drawing"},
+      {"b.yaml", "A:\n  show:\n    - disc at=1", "b.yaml:3: expected 2 numbers"},
+      {"b.yaml", "A:\n  show:\n    - disc wobble=2", "b.yaml:3: \"wobble\" means nothing"},
+      {"b.yaml", "A:\n  frames: 3\n  show: disc on=2-4", "b.yaml:3: there is no frame"},
+      {"b.yaml", "A:\n  show: B\nB:\n  show: A", "contains itself"},
+      {"b.yaml", "A:\n  takes: {what: ~}\n  show: $what\nB: A", "b.yaml:4: A needs what="},
+  };
+  for (const Case& c : cases) {
+    write(c.file, c.text);
+    EXPECT_THAT([&] { Library({folder_}); }, testing::ThrowsMessage<ArtError>(HasSubstr(c.report))) << c.text;
+    fs::remove(folder_ / c.file);
+  }
+  EXPECT_THROW(Library({folder_ / "missing"}), ArtError);
+}
+
+TEST_F(ClipFiles, PosesTemplatesAndKeysBecomeTimelines) {
+  write("a.yaml", R"(
+Mover:
+  takes: {to: 10}
+  poses:
+    still: ~
+    going: disc clip=Going frames=5 ease=linear | 5 at=$to,0
+Far: Mover to=100
+)");
+  Clip& far = show("Far");
+  stage->tick();
+  EXPECT_TRUE(far.box().empty());
+  far.gotoAndStop("going");
+  stage->tick();
+  EXPECT_EQ(far.children().at(0)->className(), "Going");
+  EXPECT_EQ(far.box(), (Rect{5, -20, 40, 40}));
+}
+
+TEST_F(ClipFiles, APressGoesByTheDrawnShapeThroughSheetsAndCrops) {
+  write("b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="pair"><use href="#disc"/><use href="#disc" x="100"/></g></svg>)");
+  write("a.yaml", "Scene:\n  show:\n    - pair: pair at=100,100 crop=0,0,800,110");
+  Clip& pair = show("Scene").child("pair");
+  EXPECT_EQ(&stage->objectAt({200, 100}), &pair);
+  for (const Point miss : {Point{150, 100}, {83, 83}, {100, 115}}) EXPECT_EQ(&stage->objectAt(miss), &stage->root());
+}
+
+TEST_F(ClipFiles, ASkinRecoloursADrawing) {
+  write("a.css", ".paint{fill:#00F} .red .paint{fill:#F00}");
+  write("a.yaml", "Plain: disc\nRed: disc skin=red");
+  for (const auto& [name, colour] : {std::pair{"Plain", 0xFF0000FFu}, {"Red", 0xFFFF0000u}}) {
+    const Bitmap bitmap = show(name).def().needs().at(0).drawing->rasterise(2);
+    EXPECT_EQ(bitmap.pixels.at(size_t(bitmap.height / 2 * bitmap.width + bitmap.width / 2)), colour);
+  }
+}
+
+// The renderer would take a broken drawing for an empty one, so look at each.
+TEST(Assets, EveryFolderLoadsAndEveryDrawingHasInk) {
+  const fs::path assets = GLOWBOX_ASSETS;
+  const auto check = [](const Library& library) {
+    for (const std::string& name : library.drawingNames())
+      EXPECT_FALSE(library.sketch(name).needs().at(0).drawing->bounds().empty()) << name;
+  };
+  const Library common({assets / "cast", assets / "common"});
+  check(common);
+  for (const fs::path folder : fs::directory_iterator(assets))
+    if (fs::is_directory(folder) && folder.filename() != "cast" && folder.filename() != "common") check(Library({folder}, &common));
+}
+
+}  // namespace
+}  // namespace glowbox
