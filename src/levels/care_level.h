@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/record.h"
 #include "core/step.h"
 #include "levels/bubble.h"
 #include "levels/countdown.h"

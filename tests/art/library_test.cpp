@@ -109,7 +109,7 @@ TEST(Assets, EveryFolderLoadsAndEveryDrawingHasInk) {
   };
   const Library common({assets / "cast", assets / "common"});
   check(common);
-  for (const fs::path folder : fs::directory_iterator(assets))
+  for (fs::path folder : fs::directory_iterator(assets))
     if (fs::is_directory(folder) && folder.filename() != "cast" && folder.filename() != "common") check(Library({folder}, &common));
 }
 
