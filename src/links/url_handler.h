@@ -23,6 +23,10 @@ class URLHandler {
   void openMainSiteURL() { open(mainsiteURL_); }
   void openSiteURL() { open(settings_.makerSite); }
   void openFBURL() { open(FBURL_); }
+  // The two portals' home pages and the brand's social page, whatever the current portal.
+  void openLMLLogo() { open(settings_.brandPortal); }
+  void openPNSLogo() { open(settings_.makerPortal); }
+  void openLMLFBLogo() { open(address(settings_.socialNetwork, "/" + settings_.brandSocialPage)); }
   // The category's page on the current portal, else the main site.
   void openPlayMoreGames(std::string_view categoryName);
   // The address comes wrapped: one character before it and two after.
