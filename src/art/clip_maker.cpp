@@ -6,7 +6,7 @@ namespace glowbox {
 namespace {
 
 constexpr std::string_view kClipKeys[] = {"frames",  "labels", "stopped", "show",  "poses", "over",
-                                          "presses", "touch",  "button",  "takes", "clip", "pivot"};
+                                          "presses", "touch",  "button",  "takes", "clip",  "pivot"};
 constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
 
 using Arguments = std::map<std::string, std::string>;

@@ -7,7 +7,8 @@ namespace glowbox {
 // A level's clock.
 class Countdown {
  public:
-  explicit Countdown(int seconds, int ticksPerSecond = 25) : seconds_(seconds), ticksPerSecond_(ticksPerSecond) {}
+  explicit Countdown(int seconds, int ticksPerSecond = 25)
+      : seconds_(seconds), ticksPerSecond_(ticksPerSecond) {}
 
   int secondsLeft() const { return seconds_; }
   // True on the one tick that takes the last second.

@@ -12,7 +12,8 @@ const Drop* findDrop(const Drops& drops, const Clip& level, const Carry& carry, 
     if (!target || (!drop.cue.empty() && !(cue && cue->visible()))) continue;
 
     const Clip& copy = drop.part.empty() ? carry.copy() : carry.copy().child(drop.part);
-    if (drop.aim.value_or(usualAim) == Aim::Box ? copy.meets(*target) : target->box().contains(level.stage().pointer()))
+    if (drop.aim.value_or(usualAim) == Aim::Box ? copy.meets(*target)
+                                                : target->box().contains(level.stage().pointer()))
       return &drop;
   }
   return nullptr;

@@ -18,9 +18,9 @@ enum class Aim {
 struct Drop {
   std::string copy;
   Condition when;
-  std::string cue;     // a pointing hand that must be showing
-  std::string target;  // a path in the level; a scene that lacks it has no such drop
-  std::string part;    // the child of the copy whose box counts
+  std::string cue;         // a pointing hand that must be showing
+  std::string target;      // a path in the level; a scene that lacks it has no such drop
+  std::string part;        // the child of the copy whose box counts
   std::optional<Aim> aim;  // if not the game's usual one
   std::function<void()> then;
 };

@@ -24,7 +24,8 @@ class BarFill {
   // An open window is not lengthened.
   void open() { filling_ = true; }
   void tick(Clip& bar);
-  // Counts one tick of a hold on the window's own counter, so that an open window hurries it. True from `ticks` on.
+  // Counts one tick of a hold on the window's own counter, so that an open window hurries it. True from
+  // `ticks` on.
   bool countHold(int ticks) { return ++count_ >= ticks; }
   void resetCount() { count_ = 0; }
 

@@ -18,9 +18,10 @@ StoryScripts& StoryScripts::actsDownTo(int depth) {
 }
 
 StoryScripts& StoryScripts::at(Frame frame, Script script) {
-  scripts_.at(std::move(frame), [&level = level_, deepest = deepest_, script = std::move(script)](Clip& clip) {
-    if (deepest == 0 || depthIn(level, clip) <= deepest) script(clip);
-  });
+  scripts_.at(std::move(frame),
+              [&level = level_, deepest = deepest_, script = std::move(script)](Clip& clip) {
+                if (deepest == 0 || depthIn(level, clip) <= deepest) script(clip);
+              });
   return *this;
 }
 
@@ -29,7 +30,9 @@ StoryScripts& StoryScripts::stopsAt(Frame frame) {
   return *this;
 }
 
-StoryScripts& StoryScripts::endsAt(Frame frame, Script script) { return stopsAt(frame).at(frame, std::move(script)); }
+StoryScripts& StoryScripts::endsAt(Frame frame, Script script) {
+  return stopsAt(frame).at(frame, std::move(script));
+}
 
 StoryScripts& StoryScripts::pressesAt(const std::vector<Frame>& frames, bool self, bool children) {
   for (const Frame& frame : frames) scripts_.pressesAt(frame, self, children);
@@ -48,7 +51,9 @@ StoryScripts& StoryScripts::posesSilence(const SoundGroup& group, const std::vec
                                          const std::vector<Frame>& spared) {
   const ClipDef* def = level_.game().art().find(className_);
   if (!def) return *this;  // the stage complains of it
-  const auto number = [&](const Frame& frame) { return frame.label.empty() ? frame.number : def->frameOf(frame.label); };
+  const auto number = [&](const Frame& frame) {
+    return frame.label.empty() ? frame.number : def->frameOf(frame.label);
+  };
 
   // By frame number, so that the stage complains of a label that the art lacks.
   std::map<int, SoundGroup> stopped;

@@ -32,7 +32,8 @@ class StoryScripts {
     Frame pose;
     SoundId sound;
   };
-  StoryScripts& posesSilence(const SoundGroup& group, const std::vector<OwnSound>& own, const std::vector<Frame>& spared = {});
+  StoryScripts& posesSilence(const SoundGroup& group, const std::vector<OwnSound>& own,
+                             const std::vector<Frame>& spared = {});
 
   StoryScripts& countsAt(Frame frame, int& passes);
   // It wraps at that frame, its last, until the count is reached; then it stops, clears the count and acts.
@@ -49,7 +50,9 @@ class StoryScripts {
 class LevelScripts {
  public:
   LevelScripts(CareLevel& level, Scripts& book) : level_(level), book_(book) {}
-  StoryScripts operator[](const std::string& className) const { return {level_, className, book_[className]}; }
+  StoryScripts operator[](const std::string& className) const {
+    return {level_, className, book_[className]};
+  }
 
  private:
   CareLevel& level_;

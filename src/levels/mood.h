@@ -19,7 +19,7 @@ struct MoodStep {
   std::string to;
   std::string effect;
   Condition when;
-  std::string only;  // the instance that the row is for; empty for all
+  std::string only;   // the instance that the row is for; empty for all
   bool costs = true;  // after a wrong press, whether the bar loses by it
 };
 
@@ -30,7 +30,8 @@ MoodTable operator+(MoodTable first, const MoodTable& second);
 using PlayEffect = std::function<void(std::string_view)>;
 
 bool labelFits(const Clip& clip, std::string_view pattern);
-// Poses the character and then plays the effect, as a pose stops the sounds of the others. Null if no row fits.
+// Poses the character and then plays the effect, as a pose stops the sounds of the others. Null if no row
+// fits.
 const MoodStep* stepMood(Clip& who, const MoodTable& table, const PlayEffect& play);
 
 // Counts how long a character has waited, and moves its mood on.

@@ -8,7 +8,9 @@ constexpr int kBestAbove = 30, kMiddleAbove = 15;
 }  // namespace
 
 Rating ratingFor(int secondsLeft) {
-  return secondsLeft > kBestAbove ? Rating::Best : secondsLeft > kMiddleAbove ? Rating::Middle : Rating::Least;
+  return secondsLeft > kBestAbove     ? Rating::Best
+         : secondsLeft > kMiddleAbove ? Rating::Middle
+                                      : Rating::Least;
 }
 
 void showResult(Clip& panel, int points, std::string_view bonusField, int bonus, Rating rating) {

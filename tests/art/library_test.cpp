@@ -84,11 +84,14 @@ Far: Mover to=100
 }
 
 TEST_F(ClipFiles, APressGoesByTheDrawnShapeThroughSheetsAndCrops) {
-  write("b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="pair"><use href="#disc"/><use href="#disc" x="100"/></g></svg>)");
+  write(
+      "b.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="pair"><use href="#disc"/><use href="#disc" x="100"/></g></svg>)");
   write("a.yaml", "Scene:\n  show:\n    - pair: pair at=100,100 crop=0,0,800,110");
   Clip& pair = show("Scene").child("pair");
   EXPECT_EQ(&stage->objectAt({200, 100}), &pair);
-  for (const Point miss : {Point{150, 100}, {83, 83}, {100, 115}}) EXPECT_EQ(&stage->objectAt(miss), &stage->root());
+  for (const Point miss : {Point{150, 100}, {83, 83}, {100, 115}})
+    EXPECT_EQ(&stage->objectAt(miss), &stage->root());
 }
 
 TEST_F(ClipFiles, ASkinRecoloursADrawing) {
@@ -110,7 +113,8 @@ TEST(Assets, EveryFolderLoadsAndEveryDrawingHasInk) {
   const Library common({assets / "cast", assets / "common"});
   check(common);
   for (fs::path folder : fs::directory_iterator(assets))
-    if (fs::is_directory(folder) && folder.filename() != "cast" && folder.filename() != "common") check(Library({folder}, &common));
+    if (fs::is_directory(folder) && folder.filename() != "cast" && folder.filename() != "common")
+      check(Library({folder}, &common));
 }
 
 }  // namespace

@@ -11,10 +11,15 @@ class Pointer : public StageTest {
 
   // A floor, and on it a doll whose own picture is its body and whose child is its hat.
   Clip& scene() {
-    const ClipDef* doll = define({.className = "Doll", .frames = 2, .startsStopped = true,
-                                  .placements = {{.span = {1, 2}, .touchArea = Rect{0, 0, 50, 50}},
-                                                 {.name = "hat", .span = {1, 2}, .unseen = {{2, 2}}, .touchArea = Rect{50, 0, 50, 50}}}});
-    return show({.className = "Scene", .placements = {{.name = "floor", .touchArea = kStageRect}, {.name = "doll", .clip = doll}}});
+    const ClipDef* doll =
+        define({.className = "Doll",
+                .frames = 2,
+                .startsStopped = true,
+                .placements = {
+                    {.span = {1, 2}, .touchArea = Rect{0, 0, 50, 50}},
+                    {.name = "hat", .span = {1, 2}, .unseen = {{2, 2}}, .touchArea = Rect{50, 0, 50, 50}}}});
+    return show({.className = "Scene",
+                 .placements = {{.name = "floor", .touchArea = kStageRect}, {.name = "doll", .clip = doll}}});
   }
   void record(Clip& clip, On type, std::string word) {
     clip.on(type, [this, word](Event& event) { log.push_back(word + " " + event.target.name()); });
@@ -27,7 +32,10 @@ TEST_F(Pointer, TheTwoSwitchesDecideWhoIsNamed) {
     bool self, children;
     std::string body, hat;
   };
-  for (const Case& c : {Case{true, true, "doll", "hat"}, {true, false, "doll", "doll"}, {false, true, "floor", "hat"}, {false, false, "floor", "floor"}}) {
+  for (const Case& c : {Case{true, true, "doll", "hat"},
+                        {true, false, "doll", "doll"},
+                        {false, true, "floor", "hat"},
+                        {false, false, "floor", "floor"}}) {
     doll.setPresses(c.self, c.children);
     EXPECT_EQ(stage.objectAt(kOnBody).name(), c.body);
     EXPECT_EQ(stage.objectAt(kOnHat).name(), c.hat);

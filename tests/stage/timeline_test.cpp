@@ -21,7 +21,8 @@ TEST_F(Timeline, ListenersRunInOrderBeforeClipsAdvanceAndWrap) {
 
 TEST_F(Timeline, AClipSentOrCreatedInATickDoesNotAdvanceInIt) {
   const ClipDef* inner = define({.className = "Inner", .frames = 9});
-  Clip& outer = show({.className = "Outer", .frames = 9, .placements = {{.name = "inner", .span = {5, 9}, .clip = inner}}});
+  Clip& outer = show(
+      {.className = "Outer", .frames = 9, .placements = {{.name = "inner", .span = {5, 9}, .clip = inner}}});
   Listener once = outer.on(On::Tick, [&](Event&) {
     outer.gotoAndPlay(5);
     once.cancel();
@@ -44,7 +45,10 @@ TEST_F(Timeline, NewChildrenRunFrameOneOnceWithSiblingsInPlaceBeforeTheirParent)
   });
   scripts["B"].at(1, note("b1")).at(3, note("b3"));
   scripts["Host"].at(2, note("host"));
-  Clip& host = show({.className = "Host", .frames = 2, .placements = {{.name = "a", .span = {2, 2}, .clip = a}, {.name = "b", .span = {2, 2}, .clip = b}}});
+  Clip& host = show(
+      {.className = "Host",
+       .frames = 2,
+       .placements = {{.name = "a", .span = {2, 2}, .clip = a}, {.name = "b", .span = {2, 2}, .clip = b}}});
   host.gotoAndStop(2);
   host.gotoAndPlay(2);
   EXPECT_THAT(log, ElementsAre("a", "b1", "b3", "host"));
@@ -72,7 +76,8 @@ TEST_F(Timeline, FramesClampAndLabelsReachBack) {
     int frame;
     std::string_view current, own;
   };
-  for (const Case& c : {Case{-3, 1, "", ""}, {"two", 2, "two", "two"}, {3, 3, "two", ""}, {99, 5, "four", ""}}) {
+  for (const Case& c :
+       {Case{-3, 1, "", ""}, {"two", 2, "two", "two"}, {3, 3, "two", ""}, {99, 5, "four", ""}}) {
     clip.gotoAndStop(c.sentTo);
     EXPECT_EQ(clip.currentFrame(), c.frame);
     EXPECT_EQ(clip.currentLabel(), c.current);
@@ -81,7 +86,11 @@ TEST_F(Timeline, FramesClampAndLabelsReachBack) {
 }
 
 TEST_F(Timeline, AChildIsKeptWithinItsPlacementAndNewOnReturn) {
-  Clip& host = show({.className = "Host", .frames = 3, .placements = {{.name = "kid", .span = {1, 2}}, {.name = "kid", .span = {3, 3}}, {.name = "top", .span = {1, 3}}}});
+  Clip& host = show({.className = "Host",
+                     .frames = 3,
+                     .placements = {{.name = "kid", .span = {1, 2}},
+                                    {.name = "kid", .span = {3, 3}},
+                                    {.name = "top", .span = {1, 3}}}});
   const ClipRef first = host.child("kid");
   first->setX(7);
   first->raise();
@@ -127,7 +136,9 @@ TEST_F(Timeline, AClipThatRemovesItselfFinishesItsScriptAndNeverTicksAgain) {
 TEST_F(Timeline, TweensRunOnClockTimeAndEndWithTheirOwner) {
   Clip& host = show({.className = "Host", .placements = {{.name = "a"}, {.name = "b"}}});
   const auto slide = [&](const char* name) {
-    return stage.tween(host.child(name), {.position = Point{100, 0}, .seconds = 0.4f, .onEnd = [=, this] { log.push_back(name); }});
+    return stage.tween(host.child(name), {.position = Point{100, 0}, .seconds = 0.4f, .onEnd = [=, this] {
+                                            log.push_back(name);
+                                          }});
   };
   slide("a");
   const Tween doomed = slide("b");

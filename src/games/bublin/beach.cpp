@@ -16,17 +16,47 @@ const MoodTable kBoyUpsetHere = kBoyUpset + MoodTable{{"splashing", "tense", "bt
 
 Step1_Bublin::Step1_Bublin(Game& game)
     : Step_Bublin(game, {.seconds = 180, .bar = {.window = 30, .interval = 3}, .firstWishTick = 8}) {
-  const auto shows = [](const Bubble& bubble, const char* wish) { return [&bubble, wish] { return bubble.shows(wish); }; };
+  const auto shows = [](const Bubble& bubble, const char* wish) {
+    return [&bubble, wish] { return bubble.shows(wish); };
+  };
   drops = {
-      {.copy = "Dbucket", .when = shows(hintH, "h_bucket"), .cue = "giveHand", .target = "baby1.babyhit", .then = [this] { giveBucket(); }},
-      {.copy = "Dscoop", .when = [this] { return hintB.restsOn("h_scoop"); }, .cue = "giveboyHand", .target = "boy1.boyhit", .then = [this] { giveScoop(); }},
-      {.copy = "Dflag", .when = shows(hintB, "h_flag"), .cue = "giveboyHand", .target = "boy1.boyhit", .then = [this] { giveFlag(); }},
+      {.copy = "Dbucket",
+       .when = shows(hintH, "h_bucket"),
+       .cue = "giveHand",
+       .target = "baby1.babyhit",
+       .then = [this] { giveBucket(); }},
+      {.copy = "Dscoop",
+       .when = [this] { return hintB.restsOn("h_scoop"); },
+       .cue = "giveboyHand",
+       .target = "boy1.boyhit",
+       .then = [this] { giveScoop(); }},
+      {.copy = "Dflag",
+       .when = shows(hintB, "h_flag"),
+       .cue = "giveboyHand",
+       .target = "boy1.boyhit",
+       .then = [this] { giveFlag(); }},
       {.copy = "Dboy", .cue = "pool1Hand", .target = "hitpool", .then = [this] { putBoyInPool(); }},
-      {.copy = "Dlumi", .cue = "pool2Hand", .target = "hitpool", .part = "hit", .then = [this] { putLumiInPool(); }},
-      {.copy = "Dbiscuit", .when = shows(hintH, "h_biscuit"), .target = "baby2.babyhit", .then = [this] { giveBiscuit(); }},
-      {.copy = "Dlolly", .when = shows(hintB, "h_lolly"), .target = "boy2.boyhit", .then = [this] { giveLolly(); }},
-      {.copy = "Dbowl", .when = shows(hintH, "h_bowl"), .target = "baby2.babyhit", .then = [this] { giveBowl(); }},
-      {.copy = "Dfish1", .when = shows(hintB, "h_fish"), .target = "baby2.babyhit", .then = [this] { giveFish(); }},
+      {.copy = "Dlumi",
+       .cue = "pool2Hand",
+       .target = "hitpool",
+       .part = "hit",
+       .then = [this] { putLumiInPool(); }},
+      {.copy = "Dbiscuit",
+       .when = shows(hintH, "h_biscuit"),
+       .target = "baby2.babyhit",
+       .then = [this] { giveBiscuit(); }},
+      {.copy = "Dlolly",
+       .when = shows(hintB, "h_lolly"),
+       .target = "boy2.boyhit",
+       .then = [this] { giveLolly(); }},
+      {.copy = "Dbowl",
+       .when = shows(hintH, "h_bowl"),
+       .target = "baby2.babyhit",
+       .then = [this] { giveBowl(); }},
+      {.copy = "Dfish1",
+       .when = shows(hintB, "h_fish"),
+       .target = "baby2.babyhit",
+       .then = [this] { giveFish(); }},
   };
   setMoods();
 }
@@ -121,7 +151,8 @@ void Step1_Bublin::giveFish() {
 
 void Step1_Bublin::setMoods() {
   const auto asks = [this] { return hintH.showing(); };
-  lumiMood.first = {60, kLumiWatches + MoodTable{{"Expnormal*", kNextFrame, "sobbing", asks}, {"splashing", "watch", "watch", asks}}};
+  lumiMood.first = {60, kLumiWatches + MoodTable{{"Expnormal*", kNextFrame, "sobbing", asks},
+                                                 {"splashing", "watch", "watch", asks}}};
   lumiMood.later = {70, MoodTable{{.from = "watch", .to = "normal", .when = std::not_fn(asks)}} + kLumiFrets};
   boyMood.first = {60, kBoyWatches + MoodTable{{"splashing", "watch"}}};
   boyMood.later = {80, kBoyFrets};
@@ -163,7 +194,8 @@ void Step1_Bublin::attachDragObject(const std::string& name) {
     stopSound(SOUND_JUMP);
   } else if (name == "lolly") {
     Clip& jar = child("lolly");
-    if (!jar.atLastFrame()) pickUp(jar.currentFrame() == 1 ? "Dlolly" : "Dlollyp", &jar, jar.currentFrame() + 1);
+    if (!jar.atLastFrame())
+      pickUp(jar.currentFrame() == 1 ? "Dlolly" : "Dlollyp", &jar, jar.currentFrame() + 1);
   } else if (name == "biscuit") {
     Clip& plate = child("biscuit");
     pickUp("Dbiscuit", &plate, plate.currentFrame() + 1);
@@ -186,7 +218,8 @@ void Step1_Bublin::lift(Swimmer& swimmer) {
 
 void Step1_Bublin::setBack(const Swimmer& swimmer) {
   pose(swimmer.onBeach, swimmer.poseWhenTaken);
-  if (swimmer.moodSounds.contains(swimmer.poseWhenTaken)) playEffects(swimmer.moodSounds.at(swimmer.poseWhenTaken));
+  if (swimmer.moodSounds.contains(swimmer.poseWhenTaken))
+    playEffects(swimmer.moodSounds.at(swimmer.poseWhenTaken));
   hide(swimmer.pointingAtPool);
   show(swimmer.pointingAtChild);
   swimmer.bubble.clip().show();

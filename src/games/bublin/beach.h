@@ -4,8 +4,8 @@
 
 namespace glowbox::bublin {
 
-// Level 1. Lumi and the boy build a sand castle, get into the pool and have a treat. A bird frightens them and
-// drops a fish into the water, which Lumi takes home in a bowl.
+// Level 1. Lumi and the boy build a sand castle, get into the pool and have a treat. A bird frightens them
+// and drops a fish into the water, which Lumi takes home in a bowl.
 class Step1_Bublin : public Step_Bublin {
  public:
   explicit Step1_Bublin(Game& game);
@@ -56,8 +56,10 @@ class Step1_Bublin : public Step_Bublin {
   void scriptBirdAndFish(LevelScripts clips);
 
   Bubble hintH{*this, "hintH"}, hintB{*this, "hintB"};
-  Swimmer lumi_{hintH, "baby1", "Dlumi", "giveHand", "pool2Hand", {{"cry", "cry"}, {"sobbing", "sobbing"}, {"tense", "tense"}}};
-  Swimmer boy_{hintB, "boy1", "Dboy", "giveboyHand", "pool1Hand", {{"sobbing", "bsobbing"}, {"tense", "btense"}}};
+  Swimmer lumi_{hintH,      "baby1",     "Dlumi",
+                "giveHand", "pool2Hand", {{"cry", "cry"}, {"sobbing", "sobbing"}, {"tense", "tense"}}};
+  Swimmer boy_{hintB,         "boy1",      "Dboy",
+               "giveboyHand", "pool1Hand", {{"sobbing", "bsobbing"}, {"tense", "btense"}}};
   ClipRef currentBaby, currentBoy;
   int eatCount = 0, clapCount = 0, lollyCount = 0, splashCount1 = 0;
   bool biscuitGiven = false;

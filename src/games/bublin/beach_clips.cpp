@@ -25,18 +25,31 @@ void Step1_Bublin::scriptCharacters(LevelScripts clips) {
       .pressesAt({"normal", "cry", "laugh", "watch", "tense", "sobbing"}, true, false)
       .pressesAt({"taken"}, false, true)
       .posesSilence(kLumiSounds,
-                    {{"cry", SOUND_CRY}, {"laugh", SOUND_LAUGH}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED},
-                     {"sobbing", SOUND_SOB}, {"clap", SOUND_CLAP}, {"happy", SOUND_LAUGH}, {"Expsobbingbucket", SOUND_SOB},
-                     {"Exptensebucket", SOUND_TENSED}, {"Expcrybucket", SOUND_SOB}},
+                    {{"cry", SOUND_CRY},
+                     {"laugh", SOUND_LAUGH},
+                     {"watch", SOUND_WATCH},
+                     {"tense", SOUND_TENSED},
+                     {"sobbing", SOUND_SOB},
+                     {"clap", SOUND_CLAP},
+                     {"happy", SOUND_LAUGH},
+                     {"Expsobbingbucket", SOUND_SOB},
+                     {"Exptensebucket", SOUND_TENSED},
+                     {"Expcrybucket", SOUND_SOB}},
                     {"taken"})
       .silencesAt("pouring", kBoySounds);
-  clips["Mc_Babywaterpool_150"].posesSilence(
-      kLumiSounds,
-      {{"cry", SOUND_CRY}, {"laugh", SOUND_LAUGH}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"sobbing", SOUND_SOB},
-       {"happy", SOUND_LAUGH}, {"clap", SOUND_CLAP}, {"Expsobbingbowl", SOUND_SOB}},
-      {"sidewatch"});
+  clips["Mc_Babywaterpool_150"].posesSilence(kLumiSounds,
+                                             {{"cry", SOUND_CRY},
+                                              {"laugh", SOUND_LAUGH},
+                                              {"watch", SOUND_WATCH},
+                                              {"tense", SOUND_TENSED},
+                                              {"sobbing", SOUND_SOB},
+                                              {"happy", SOUND_LAUGH},
+                                              {"clap", SOUND_CLAP},
+                                              {"Expsobbingbowl", SOUND_SOB}},
+                                             {"sidewatch"});
 
-  const std::vector<StoryScripts::OwnSound> boysOwn{{"happy", SOUND_BHAPPY}, {"watch", SOUND_BWATCH}, {"tense", SOUND_BTENSE}};
+  const std::vector<StoryScripts::OwnSound> boysOwn{
+      {"happy", SOUND_BHAPPY}, {"watch", SOUND_BWATCH}, {"tense", SOUND_BTENSE}};
   clips["Mc_boysitting_103"]
       .pressesAt({"normal", "happy", "watch", "tense"}, true, false)
       .pressesAt({"taken"}, false, true)
@@ -97,17 +110,24 @@ void Step1_Bublin::scriptPool(LevelScripts clips) {
     hintH.moveTo(kLumiBubbleOnSplash);
     hintH.showHint("h_biscuit");
   });
-  clips["Babypooleating_180"].countsAt(1, eatCount).playsAt(4, "eat").silencesAt(14, {SOUND_EAT}).at(17, [this](Clip&) {
-    if (eatCount != 1) return;
-    hintB.moveTo(kBoyBubbleOnEating, true);
-    hintB.showHint("h_lolly");
-  });
-  clips["Mc_boy_lollypop_141"].countsAt(1, lollyCount).playsAt(5, "lolly").repeatsUntil(29, lollyCount, 1, [this](Clip&) {
-    stopSounds({SOUND_EAT, SOUND_LOLLY});
-    playEffects("clap");
-    pose("baby2", "clap");
-    pose("boy2", "clap");
-  });
+  clips["Babypooleating_180"]
+      .countsAt(1, eatCount)
+      .playsAt(4, "eat")
+      .silencesAt(14, {SOUND_EAT})
+      .at(17, [this](Clip&) {
+        if (eatCount != 1) return;
+        hintB.moveTo(kBoyBubbleOnEating, true);
+        hintB.showHint("h_lolly");
+      });
+  clips["Mc_boy_lollypop_141"]
+      .countsAt(1, lollyCount)
+      .playsAt(5, "lolly")
+      .repeatsUntil(29, lollyCount, 1, [this](Clip&) {
+        stopSounds({SOUND_EAT, SOUND_LOLLY});
+        playEffects("clap");
+        pose("baby2", "clap");
+        pose("boy2", "clap");
+      });
   clips["Mc_boy_clap_138"].countsAt(1, clapCount).repeatsUntil(9, clapCount, 1, [this](Clip&) {
     playEffects("splash");
     pose("baby2", "splashing");
@@ -141,7 +161,9 @@ void Step1_Bublin::scriptBirdAndFish(LevelScripts clips) {
     stopSound(SOUND_BSHOCK);
     pose("boy2", "afraidloop");
   });
-  clips["birdfishwater_219"].at(1, [this](Clip&) { pose("water", 2); }).endsAt(12, [this](Clip&) { child("crow").nextFrame(); });
+  clips["birdfishwater_219"].at(1, [this](Clip&) { pose("water", 2); }).endsAt(12, [this](Clip&) {
+    child("crow").nextFrame();
+  });
   clips["birdout_220"].playsAt(1, "bird").endsAt(22, [this](Clip&) {
     stopSound(SOUND_BIRD);
     pose("baby2", "normal");

@@ -25,8 +25,11 @@ inline const MoodTable kBoyFrets{{"watch", "tense", "btense"}};
 // After a wrong press
 
 inline const MoodTable kLumiUpset{
-    {"normal", "tense", "tense"}, {"watch", "tense", "tense"}, {"tense", "sobbing", "sobbing"},
-    {"sobbing", kStays},          {"cry", kStays},
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sobbing"},
+    {"sobbing", kStays},
+    {"cry", kStays},
 };
 inline const MoodTable kBoyUpset{{"normal", "tense", "btense"}, {"watch", "tense", "btense"}};
 

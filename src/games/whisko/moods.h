@@ -15,7 +15,7 @@ inline const SoundGroup kCatComplaints{SOUND_CANGRY, SOUND_WATCH1};
 
 // With time. With nothing in her hands she first watches.
 inline const MoodTable kLumiFrets{
-    {"normal", "watch", "watch"},  {"watch", "tense", "tense"},   {"tense", "sobbing", "sob"},
+    {"normal", "watch", "watch"},  {"watch", "tense", "tense"},  {"tense", "sobbing", "sob"},
     {"sobbing", "tense", "tense"}, {"crying", "sobbing", "sob"},
 };
 inline MoodTable lumiFrets(const std::string& family) {
