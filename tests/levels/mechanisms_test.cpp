@@ -1,0 +1,101 @@
+#include "../stage/fixture.h"
+#include "levels/carry.h"
+#include "levels/countdown.h"
+#include "levels/happiness.h"
+#include "levels/hold.h"
+#include "levels/orders.h"
+#include "levels/result.h"
+
+namespace glowbox {
+namespace {
+
+using Mechanisms = StageTest;
+
+TEST_F(Mechanisms, TheClockRunsOutOnce) {
+  Countdown clock(2, 31);
+  std::vector<int> ranOutOn;
+  for (int tick = 1; tick < 200; ++tick)
+    if (clock.tick()) ranOutOn.push_back(tick);
+  EXPECT_THAT(ranOutOn, testing::ElementsAre(62));
+  EXPECT_EQ(getGameTime(605), "10:05");
+}
+
+TEST_F(Mechanisms, RatingsTurnAtThirtyAndFifteenSeconds) {
+  for (const auto& [seconds, rating] :
+       {std::pair{31, Rating::Best}, {30, Rating::Middle}, {16, Rating::Middle}, {15, Rating::Least}})
+    EXPECT_EQ(ratingFor(seconds), rating) << seconds;
+}
+
+TEST_F(Mechanisms, ASuccessInAnOpenWindowAddsNothingAndThePhaseRunsOn) {
+  Clip& bar = show({.className = "Bar", .frames = kFullBar, .startsStopped = true});
+  bool filling = false;
+  BarFill fill({.window = 30, .interval = 3}, filling);
+  std::vector<int> frames;
+  for (int window = 0; window < 3; ++window) {
+    for (int tick = 0; tick < 60; ++tick) {
+      if (tick == 0 || tick == 20) fill.open();
+      fill.tick(bar);
+    }
+    frames.push_back(bar.currentFrame());
+  }
+  EXPECT_THAT(frames, testing::ElementsAre(11, 21, 30));
+}
+
+TEST_F(Mechanisms, AHoldOnAnOpenWindowsCounterIsHurriedOrStartedOver) {
+  Clip& bar = show({.className = "Bar", .frames = kFullBar, .startsStopped = true});
+  for (const auto& [ticksOpen, holdTicks] : {std::pair{1, 7}, {13, 1}, {14, 15}, {12, 16}, {40, 15}}) {
+    bool filling = false;
+    BarFill fill({.window = 15, .interval = 2, .closesExactly = true}, filling);
+    fill.open();
+    for (int tick = 0; tick < ticksOpen; ++tick) fill.tick(bar);
+    int held = 1;
+    while (fill.tick(bar), !fill.countHold(15)) ++held;
+    EXPECT_EQ(held, holdTicks) << "after " << ticksOpen;
+  }
+}
+
+TEST_F(Mechanisms, PuttingACopyAwayEndsItsGlide) {
+  Clip& level = show({.className = "Level", .placements = {{.name = "cup"}, {.name = "Dcup"}}});
+  Carry carry(-700);
+  carry.take(level.child("Dcup"), &level.child("cup"));
+  carry.glideTo({50, 50}, [&] { log.push_back("arrived"); });
+  stage.advanceClock(200);
+  EXPECT_TRUE(carry.carrying("Dcup") && !carry.inHand("Dcup"));
+  carry.putAway();
+  stage.advanceClock(1000);
+  EXPECT_THAT(log, testing::IsEmpty());
+  EXPECT_EQ(level.child("Dcup").x(), -700);
+}
+
+TEST_F(Mechanisms, AHoldWaitsForOneOfItsPoses) {
+  const ClipDef* cat =
+      define({.className = "Cat", .frames = 2, .startsStopped = true, .labels = {{"laugh", 2}}});
+  Clip& level = show({.className = "Level", .placements = {{.name = "cat", .clip = cat}}});
+  Hold hold;
+  hold.rows = {{"cat", "laugh", [&] { log.push_back("ended"); }}};
+  hold.start();
+  for (int tick = 0; tick < 50; ++tick) hold.tick(level);
+  EXPECT_THAT(log, testing::IsEmpty());
+  level.child("cat").gotoAndStop("laugh");
+  for (int tick = 0; tick < 50; ++tick) hold.tick(level);
+  EXPECT_THAT(log, testing::ElementsAre("ended"));
+}
+
+TEST_F(Mechanisms, EachOrderComesOnceOnTheTickAfterItsDelay) {
+  struct : Random {
+    int below(int count) override { return count - 1; }
+  } highest;
+  Orders orders(highest, {"bed", "stone"});
+  orders.setDelay(10, 19);
+  EXPECT_FALSE(orders.tick());
+  orders.busy = false;
+  int ticks = 1;
+  while (!orders.tick()) ++ticks;
+  EXPECT_EQ(ticks, 20);
+  EXPECT_EQ(orders.draw(), "stone");
+  EXPECT_EQ(orders.draw(), "bed");
+  EXPECT_EQ(orders.draw(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace glowbox
