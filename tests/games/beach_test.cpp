@@ -76,13 +76,18 @@ TEST_F(Beach, AWrongPressCostsWhoeverIsAskingAndNobodyBetweenWishes) {
 }
 
 TEST_F(Beach, ACarriedChildIsNotPutBackByItsMoodAndGlidesBackToItsWish) {
-  playSteps(9);
+  playSteps(8);
+  waitForWish("hintH", "h_pool");
+  waitFor("baby1", "sobbing");
+  driver.press("baby1");
   ASSERT_EQ(inHand(), "Dlumi");
   driver.tick(200);
   EXPECT_EQ(pose("baby1"), "taken");
+  EXPECT_THAT(sounding(), Not(Contains("SOUND_SOB")));
   driver.press(Point{100, 66});
   driver.tick(kGlideTicks);
-  EXPECT_EQ(pose("baby1"), "normal");
+  EXPECT_EQ(pose("baby1"), "sobbing");
+  EXPECT_THAT(sounding(), Contains("SOUND_SOB"));
   EXPECT_TRUE(seen("hintH") && seen("giveHand") && !seen("pool2Hand"));
 }
 

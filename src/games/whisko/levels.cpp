@@ -2,6 +2,13 @@
 
 namespace glowbox::whisko {
 
-Levels levels() { return {}; }
+Levels levels() {
+  return {
+      {},
+      {},
+      {},
+      {},
+  };
+}
 
 }  // namespace glowbox::whisko
