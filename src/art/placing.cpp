@@ -266,7 +266,16 @@ PicturePtr Placer::picture(std::string_view line, const Where& where) {
   Placement placement;
   const Pace pace = takeTiming(placement, direction);
   placement.motion = takeMotion(direction, 0);
-  fill(placement, direction, pace);
+  if (std::ranges::count(propsInHand_, line))
+    throw ArtError(where, "\"" + std::string(line) + "\" holds itself");
+  propsInHand_.emplace_back(line);
+  try {
+    fill(placement, direction, pace);
+  } catch (...) {
+    propsInHand_.pop_back();
+    throw;
+  }
+  propsInHand_.pop_back();
   if (!placement.picture) throw ArtError(where, "\"" + std::string(line) + "\" shows nothing");
   return std::make_shared<Prop>(std::move(placement));
 }

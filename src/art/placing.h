@@ -32,6 +32,7 @@ class Placer : public Wardrobe {
   const Cast& cast_;
   ClipFinder findClip_;
   std::map<const Picture*, std::string> puppets_;  // who performs each picture
+  std::vector<std::string> propsInHand_;           // being made, the outermost first
 };
 
 // These throw ArtError.
