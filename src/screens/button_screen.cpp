@@ -1,0 +1,39 @@
+#include "screens/button_screen.h"
+
+#include "core/game.h"
+
+namespace glowbox {
+
+ButtonScreen::ButtonScreen(Game& game, const Controls& controls)
+    : Screen(game), trigger_(controls.trigger), pressSound_(controls.pressSound) {
+  for (const ExtraButton& button : controls.extras) {
+    answer(button.name, [this, button] {
+      if (button.act) button.act(this->game());
+      if (button.sound == ExtraButton::Sound::Press) playPressSound();
+    });
+  }
+}
+
+void ButtonScreen::init() {
+  if (!input_.active()) input_ = on(trigger_, [this](Event& event) { onClick(event); });
+}
+
+void ButtonScreen::answer(std::string name, std::function<void()> action) {
+  actions_[std::move(name)] = std::move(action);
+}
+
+void ButtonScreen::leaveBy(std::string name, void (Game::*change)()) {
+  answer(std::move(name), [this, change] {
+    remove();
+    (game().*change)();
+    playPressSound();
+  });
+}
+
+void ButtonScreen::playPressSound() const { sound().playSound(pressSound_); }
+
+void ButtonScreen::onClick(const Event& event) const {
+  if (const auto action = actions_.find(event.target.name()); action != actions_.end()) action->second();
+}
+
+}  // namespace glowbox

@@ -1,0 +1,11 @@
+#include "screens/credit_screen.h"
+
+#include "core/game.h"
+
+namespace glowbox {
+
+CreditScreen::CreditScreen(Game& game, const Controls& controls) : ButtonScreen(game, controls) {
+  leaveBy("BtnBack", &Game::createWelcome);
+}
+
+}  // namespace glowbox

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/button_screen.h"
+
+namespace glowbox {
+
+// Lies over a still picture of the paused level, with a hand that follows the pointer.
+class PauseScreen : public ButtonScreen {
+ public:
+  enum class SystemPointer { Kept, Hidden };
+
+  PauseScreen(Game& game, const Controls& controls, SystemPointer systemPointer);
+
+  void init() override;
+  void remove() override;
+
+ private:
+  SystemPointer systemPointer_;
+  Listener following_;
+};
+
+}  // namespace glowbox

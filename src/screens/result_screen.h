@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/button_screen.h"
+
+namespace glowbox {
+
+struct ResultRules {
+  int firstTotal = 1;  // the totals of earlier levels are carried inside this one
+  bool stopsEffects = false;
+  int handBackTicks = 80;
+};
+
+// The end of a game, won or lost: it shows the score and a face, and soon hands back to the menu by itself.
+class ResultScreen : public ButtonScreen {
+ public:
+  ResultScreen(Game& game, const Controls& controls, const ResultRules& rules);
+
+  void init() override;
+
+ protected:
+  void script(Scripts& clips) override;
+  virtual void updateStar() = 0;
+  const ResultRules& rules() const { return rules_; }
+
+ private:
+  void updateScore();
+  void onCallPack();
+
+  ResultRules rules_;
+  Listener counting_;
+  int winCounter_ = 0;
+};
+
+}  // namespace glowbox

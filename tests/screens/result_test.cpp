@@ -1,0 +1,97 @@
+#include "visit.h"
+#include "whisko/record.h"
+
+namespace glowbox {
+namespace {
+
+using Result = EachGame;
+FOR_EACH_GAME(Result);
+
+TEST(Win, TheFaceFollowsEachGamesSenseOfTheStars) {
+  struct Row {
+    int starCount;
+    double star;
+    int face;
+  };
+  const std::pair<const char*, std::vector<Row>> games[] = {
+      {"Bublin", {{0, 1, 3}, {4, 1, 3}, {5, 1.25, 2}, {7, 1.75, 2}, {8, 2, 1}, {12, 3, 1}}},
+      {"Whisko", {{3, 1, 1}, {4, 2, 2}, {6, 2, 2}, {7, 3, 3}, {9, 3, 3}}},
+  };
+  for (const auto& [module, rows] : games) {
+    Visit visit(module);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Message() << module << " with " << row.starCount);
+      visit.record().starCount = row.starCount;
+      visit.call(&Game::createYouWin);
+      EXPECT_EQ(visit.record().star, row.star);
+      EXPECT_EQ(visit.get("mySmiley").frame, row.face);
+    }
+  }
+}
+
+TEST_P(Result, BothEndingsShowTheSumAndGoBackToLevelOne) {
+  for (const auto ending : {&Game::createYouWin, &Game::createYouLose}) {
+    Record& record = visit.record();
+    record.totalScore1 = 1000;
+    record.totalScore2 = 200;
+    record.totalScore3 = 30;
+    record.totalScore4 = 4.9;
+    record.currentLevel = 4;
+    visit.stage().setPointerHidden(true);
+    visit.call(ending);
+    // The kitten's second total already holds its first.
+    EXPECT_EQ(visit.get("finalScore").text, GetParam() == std::string("Whisko") ? "234" : "1234");
+    EXPECT_EQ(record.currentLevel, 1);
+    EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
+  }
+  EXPECT_EQ(visit.get("mySmiley").frame, 4);
+}
+
+TEST_P(Result, HandsBackToTheMenuOnTheEightiethTickHoweverOftenItIsArmed) {
+  for (const auto& [ending, role] :
+       {std::pair{&Game::createYouWin, "YouWin_"}, {&Game::createYouLose, "YouLose_"}}) {
+    visit.Driver::game(GetParam());
+    visit.call(ending);
+    visit.tick(10);
+    dynamic_cast<Screen&>(visit.clip(role + std::string(GetParam()))).init();
+    visit.tick(69);
+    EXPECT_NE(visit.runningGame(), nullptr);
+    visit.tick();
+    EXPECT_EQ(visit.runningGame(), nullptr);
+    EXPECT_THAT(visit.log().sounding, testing::IsEmpty());
+  }
+}
+
+TEST_P(Result, PlayAgainAtTheLastMomentCancelsTheHandBack) {
+  visit.call(&Game::createYouWin);
+  visit.tick(79);
+  visit.press("BtnPlayAgain");
+  EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+  visit.tick(100);
+  EXPECT_TRUE(visit.shows("Welcome"));
+}
+
+TEST_P(Result, OnlyTheFishBowlsLoseScreenWaitsForTheRelease) {
+  visit.call(&Game::createYouLose);
+  const Point button = visit.pointOn("BtnPlayAgain");
+  visit.press(button);
+  EXPECT_EQ(visit.shows("YouLose"), GetParam() == std::string("Bublin"));
+  visit.release(button);
+  EXPECT_TRUE(visit.shows("Welcome"));
+}
+
+TEST(Win, TheKittenWearsWhatWasChosen) {
+  Visit visit("Whisko");
+  auto& record = visit.game().record<whisko::WhiskoRecord>();
+  for (const auto& [neck, pin] : {std::pair{0, 0}, {3, 4}, {2, 3}}) {
+    record.neckFrame = neck;
+    record.pinFrame = pin;
+    visit.call(&Game::createYouWin);
+    visit.tick(40);
+    EXPECT_EQ(visit.get("cat.innerNeck").frame, std::max(neck, 1));
+    EXPECT_EQ(visit.get("cat.innerPin").frame, std::max(pin, 1));
+  }
+}
+
+}  // namespace
+}  // namespace glowbox

@@ -1,0 +1,124 @@
+#include "visit.h"
+
+namespace glowbox {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+using Title = EachGame;
+FOR_EACH_GAME(Title);
+
+TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
+  const std::pair<const char*, const char*> tour[] = {
+      {"BtnInstruction", "Instruction"}, {"BtnBack", "Welcome"},
+      {"BtnCredit", "CreditScreen"},     {"BtnBack", "Welcome"},
+      {"BtnPlay", "Tutorial"},
+  };
+  for (const auto& [button, screen] : tour) {
+    SCOPED_TRACE(button);
+    visit.tick(30);
+    const Point point = visit.pointOn(button);
+    visit.press(point);
+    EXPECT_TRUE(visit.shows(screen));
+    EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+    visit.release(point);
+    EXPECT_TRUE(visit.shows(screen));
+  }
+  visit.tick(30);
+  visit.press("btnStart");
+  EXPECT_FALSE(visit.shows("Tutorial"));
+  EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+}
+
+TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
+  for (int level = 1; level <= visit.game().profile().maxLevel; ++level) {
+    visit.call(&Game::createWelcome);
+    visit.record().currentLevel = level;
+    visit.stage().setPointerHidden(true);
+    visit.click("BtnPlay");
+    EXPECT_EQ(visit.get(std::string("Tutorial_") + GetParam()).frame, level);
+    EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
+  }
+}
+
+TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
+  const int effectsOn = GetParam() == std::string("Bublin") ? 70 : 100;
+  const int musicOn = GetParam() == std::string("Bublin") ? 80 : 100;
+  visit.click("soundBn");
+  visit.click("BtnPlay");
+  EXPECT_EQ(visit.get("soundBn").frame, 2);
+  EXPECT_EQ(visit.game().sound().musicVolume(), 0);
+  EXPECT_EQ(visit.game().sound().soundVolume(), effectsOn);
+  visit.click("soundBn");
+  EXPECT_EQ(visit.game().sound().musicVolume(), musicOn);
+}
+
+TEST_P(Title, TheLogoOpensTheMainSiteUnlessItWasMadeHidden) {
+  visit.click("BtnPlay");
+  visit.press("btnLogo");
+  EXPECT_THAT(visit.opened(), IsEmpty());
+  visit.release("btnLogo");
+  EXPECT_THAT(visit.opened(), ElementsAre(testSettings().links.brandPortal));
+
+  visit.game().checkCircleLogo();
+  visit.call(&Game::createWelcome);
+  visit.click("BtnPlay");
+  EXPECT_FALSE(visit.get("circleLogo").visible);
+}
+
+TEST(Instruction, PagesTurnAndStartAgainAtTheFirst) {
+  Visit visit("Bublin");
+  const auto pageAfter = [&](const char* button) {
+    visit.click(button);
+    visit.tick(3);
+    return visit.get("Instruction_Bublin").frame;
+  };
+  EXPECT_EQ(pageAfter("BtnInstruction"), 1);
+  EXPECT_EQ(pageAfter("next"), 2);
+  EXPECT_EQ(pageAfter("prev"), 1);
+  visit.click("next");
+  visit.click("BtnBack");
+  EXPECT_EQ(pageAfter("BtnInstruction"), 1);
+}
+
+TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {
+  Visit visit("Bublin");
+  visit.click("BtnCredit");
+  visit.heard();
+  visit.click("btnUrl1");
+  visit.click("btnUrl");
+  const auto log = visit.log();
+  EXPECT_THAT(log.pages, ElementsAre(testSettings().links.brandPortal, testSettings().links.makerPortal));
+  EXPECT_THAT(log.sounds, IsEmpty());
+  EXPECT_TRUE(visit.shows("CreditScreen"));
+}
+
+TEST(KittenWelcome, LumiLaughsOnceAtEachShowingAndNeverOverTheNextScreen) {
+  Visit visit("Whisko");
+  const auto tickTo = [&](int frame) {
+    visit.tickUntil([&] { return visit.get("animBaby").frame == frame; }, "Lumi's frame");
+  };
+  tickTo(28);
+  EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+  tickTo(88);
+  EXPECT_THAT(visit.heard(), ElementsAre("SOUND_LAUGH"));
+  EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
+  tickTo(2);
+  EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+  tickTo(40);
+  EXPECT_THAT(visit.heard(), Not(Contains("SOUND_LAUGH")));
+  EXPECT_EQ(visit.get("mirror1.cat1").frame, 40);
+
+  visit.click("BtnCredit");
+  visit.click("BtnBack");
+  tickTo(29);
+  EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
+  visit.click("BtnPlay");
+  EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+}
+
+}  // namespace
+}  // namespace glowbox

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "driver/driver.h"
+
+namespace glowbox {
+
+// A visit to one game of the real pack, from its welcome screen on. Any complaint fails the test.
+class Visit : public Driver {
+ public:
+  explicit Visit(std::string module) : module_(std::move(module)) {
+    Driver::game(module_);
+    heard();
+  }
+  ~Visit() { heard(); }
+
+  Game& game() const { return *runningGame(); }
+  bool shows(const std::string& role) const { return get(role + "_" + module_).found; }
+  bool sounding(std::string_view id) { return recordings().audio.gainOf(id).has_value(); }
+
+  // The sounds started, and the pages opened, since the last call of either.
+  std::vector<std::string> heard() {
+    std::vector<std::string> ids;
+    for (const Playback& sound : checkedLog().sounds) ids.push_back(sound.id);
+    return ids;
+  }
+  std::vector<std::string> opened() { return checkedLog().pages; }
+
+  // Changes screens as a level would: inside an event.
+  void call(void (Game::*change)()) {
+    stage().run([&] { (game().*change)(); });
+  }
+
+ private:
+  Log checkedLog() {
+    Log happened = log();
+    EXPECT_THAT(happened.complaints, testing::IsEmpty());
+    return happened;
+  }
+
+  std::string module_;
+};
+
+// Runs a suite for every game.
+class EachGame : public testing::TestWithParam<const char*> {
+ protected:
+  Visit visit{GetParam()};
+};
+
+#define FOR_EACH_GAME(Suite)                                                  \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko"), \
+                           [](const auto& test) { return test.param; })
+
+}  // namespace glowbox
