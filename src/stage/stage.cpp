@@ -53,10 +53,11 @@ void Stage::bringToLife(Clip& clip, const ClipSource& source, std::string_view c
   if (!def && !className.empty()) complain("no clip class \"" + std::string(className) + "\"");
 
   clip.stage_ = this;
+  if (def) clip.def_ = def;  // so that script() can name the clip's own class
   clip.book_ = std::make_unique<Scripts>();
   clip.script(*clip.book_);
   checkScripts(*clip.book_, source);
-  clip.build(*this, def ? *def : clip.def());
+  clip.build(*this, clip.def());
   clip.start();
   clip.created();
 }
