@@ -35,7 +35,7 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
     if (driver.record().currentLevel != GetParam()->level) return;
 
     const PlayResult result = driver.play(options);
-    EXPECT_EQ(result.end, expectedEnd(*GetParam())) << result.trouble;
+    ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
     EXPECT_EQ(result.points, GetParam()->points);
     EXPECT_THAT(driver.log().complaints, IsEmpty());
   }
