@@ -8,8 +8,10 @@ namespace glowbox {
 namespace {
 
 constexpr int kColumns = 3;
+// The pointer's hand would otherwise lie over whoever acts.
+constexpr Point kOutOfTheWay{799, 479};
 // A wait shorter than this is only a bubble opening.
-constexpr int kShortestAction = 14;
+constexpr int kShortestAction = 16;
 constexpr int kTicksPerMoment = 18, kFewestMoments = 2, kMostMoments = 9;
 
 // Picks the moments worth a picture as a walkthrough goes by.
@@ -19,6 +21,7 @@ class Reporter {
       : driver_(driver), sheet_(sheet), view_(view), start_(driver.stage().ticks()) {}
 
   void observe(const Move& move) {
+    if (move.kind == Move::Kind::Wait && !driver_.stage().dragged().exists()) driver_.move(kOutOfTheWay);
     // Rubbing goes on for many ticks, so it is sampled like an action.
     if (move.kind == Move::Kind::Wait) return action_.push_back(now("after " + lastMove_));
     if (move.kind == Move::Kind::Rub) return action_.push_back(now(lastMove_ = move.describe()));
