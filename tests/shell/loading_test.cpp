@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/game.h"
+#include "driver/driver.h"
+#include "shell/swc_class.h"
+
+namespace glowbox {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr int kLoadTicks = 3;
+
+// A copy of the program's folder, to be damaged.
+struct Installation {
+  Installation() {
+    fs::create_directories(folder / "assets");
+    for (const auto& art : fs::directory_iterator(programFolder() / "assets")) {
+      fs::create_directory_symlink(art, folder / "assets" / art.path().filename());
+    }
+    for (const auto& file : fs::directory_iterator(programFolder())) {
+      const std::string name = file.path().filename();
+      if (name.starts_with("libglowbox_")) fs::create_symlink(file, folder / name);
+    }
+    for (const char* module : {"Bublin.so", "Whisko.so"}) fs::copy(programFolder() / module, folder);
+  }
+  ~Installation() { fs::remove_all(folder); }
+
+  const fs::path folder = fs::temp_directory_path() / ("glowbox-" + std::to_string(getpid()) + "-" +
+                                                       std::to_string(std::random_device()()));
+};
+
+void emptyFolder(const fs::path& folder) {
+  fs::remove(folder);
+  fs::create_directory(folder);
+}
+
+TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
+  using Path = const fs::path&;
+  const std::pair<const char*, void (*)(Path module, Path art)> damages[] = {
+      {"missing", [](Path module, Path) { fs::remove(module); }},
+      {"empty", [](Path module, Path) { fs::resize_file(module, 0); }},
+      {"truncated", [](Path module, Path) { fs::resize_file(module, 6000); }},
+      {"text", [](Path module, Path) { std::ofstream(module) << std::string(500, 'x'); }},
+      {"no game",
+       [](Path module, Path) {
+         fs::copy(programFolder() / "libglowbox_links.so", module, fs::copy_options::overwrite_existing);
+       }},
+      {"no art folder", [](Path, Path art) { fs::remove(art); }},
+      {"no art", [](Path, Path art) { emptyFolder(art); }},
+      {"faulty art",
+       [](Path, Path art) {
+         emptyFolder(art);
+         std::ofstream(art / "screens.yaml") << "Welcome_Bublin: [";
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    const Installation installation;
+    damage(installation.folder / "Bublin.so", installation.folder / "assets/bublin");
+    Driver driver({.folder = installation.folder});
+    driver.menu();
+    driver.click("Bublin");
+    driver.tick(kLoadTicks);
+    EXPECT_EQ(driver.shell().gtext(), "load failed");
+    EXPECT_THAT(driver.log().reports, ElementsAre(StartsWith("Cannot load the specified file.")));
+
+    driver.click("Whisko");
+    driver.tick(kLoadTicks);
+    EXPECT_EQ(driver.shell().GameState(), SWCClass::State::Play);
+  }
+}
+
+TEST(Loading, AFailedLoadIsTriedAgainAndAGoodOneIsNeverRepeated) {
+  const Installation installation;
+  const fs::path module = installation.folder / "Bublin.so", aside = installation.folder / "aside";
+  Driver driver({.folder = installation.folder});
+  fs::rename(module, aside);
+  EXPECT_THROW(driver.game("Bublin"), DriverError);
+  fs::rename(aside, module);
+  driver.game("Bublin");
+
+  driver.back();
+  fs::remove(module);
+  driver.click("Bublin");
+  EXPECT_TRUE(driver.runningGame()) << "at once, without a tick";
+}
+
+TEST(Loading, InputDuringALoadStartsNoSecondGameAndStrandsNoPopup) {
+  Driver driver;
+  driver.menu();
+  driver.click("Bublin");
+  EXPECT_FALSE(driver.runningGame()) << "the file is read in the background";
+  driver.click("Whisko");
+  driver.deactivate();
+  driver.back();
+  ASSERT_TRUE(driver.get("exitpopup").found);
+
+  driver.tick(kLoadTicks);
+  EXPECT_EQ(driver.runningGame()->profile().assets, "bublin");
+  EXPECT_FALSE(driver.get("exitpopup").found);
+  EXPECT_FALSE(driver.get("btn_Games").found);
+
+  driver.back();
+  EXPECT_FALSE(driver.get("game").found);
+  driver.back();
+  EXPECT_TRUE(driver.get("exitpopup").found);
+}
+
+TEST(Loading, EachModuleOfEachShellKeepsOneRecordAcrossVisits) {
+  Driver driver, other;
+  driver.game("Bublin");
+  Record& record = driver.record();
+  record.showLogo = record.musicOff = record.soundOff = record.Paused = record.isLevelUp = true;
+  record.currentLevel = record.starCount = 3;
+
+  other.game("Bublin");
+  EXPECT_FALSE(other.record().showLogo);
+  driver.game("Whisko");
+  EXPECT_FALSE(driver.record().showLogo);
+
+  driver.game("Bublin");
+  const Record& again = driver.record();
+  EXPECT_TRUE(again.showLogo);
+  EXPECT_FALSE(again.musicOff || again.soundOff || again.Paused || again.isLevelUp);
+  EXPECT_EQ(again.currentLevel, 1);
+  EXPECT_EQ(again.starCount, 0);
+}
+
+}  // namespace
+}  // namespace glowbox
