@@ -12,6 +12,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <utility>
 
 #include "host/sound_file.h"
 
@@ -23,6 +24,8 @@ constexpr int kBufferFrames = 1024;
 // A level glides over its whole range in 10 ms, so that neither a stop nor a mute clicks.
 constexpr float kGlidePerFrame = 100.0f / kSampleRate;
 constexpr int kReleaseMs = 100;
+// A file this large is a tune. Decoded it takes some 10 MB, so only the one played last is kept.
+constexpr std::uintmax_t kTuneBytes = 150'000;
 
 // One of SDL2_mixer's channels.
 struct Voice {
@@ -101,8 +104,15 @@ struct Mixer::Output {
       queue.pop_front();
       if (decoded.contains(asset)) continue;
 
+      const std::filesystem::path file = folder / (asset + ".ogg");
+      if (std::error_code error; std::filesystem::file_size(file, error) >= kTuneBytes && !error) {
+        if (!awaited(asset)) continue;
+        decoded.erase(std::exchange(lastTune, asset));
+        releaseIdleSamples();
+      }
+
       lock.unlock();
-      const auto samples = std::make_shared<Samples>(decodeSoundFile(folder / (asset + ".ogg")));
+      const auto samples = std::make_shared<Samples>(decodeSoundFile(file));
       if (samples->empty())
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot read the sound %s", asset.c_str());
       lock.lock();
@@ -111,6 +121,17 @@ struct Mixer::Output {
       for (Voice& voice : voices) {
         if (voice.waitingForSamples && voice.playback.asset == asset) voice.start(samples);
       }
+    }
+  }
+
+  bool awaited(const std::string& asset) const {
+    return std::ranges::any_of(
+        voices, [&](const Voice& voice) { return voice.waitingForSamples && voice.playback.asset == asset; });
+  }
+
+  void releaseIdleSamples() {
+    for (Voice& voice : voices) {
+      if (voice.idle()) voice.samples.reset();
     }
   }
 
@@ -126,6 +147,7 @@ struct Mixer::Output {
   std::condition_variable_any wake;
   std::deque<std::string> queue;
   std::map<std::string, std::shared_ptr<Samples>> decoded;
+  std::string lastTune;
   std::array<Voice, kVoices> voices;
   std::uint64_t channelsOpened = 0;
   std::jthread decoder;
@@ -150,8 +172,8 @@ void Mixer::prepare(const std::vector<std::string>& assets) {
   output_->queue.assign(assets.begin(), assets.end());
   for (Voice& voice : output_->voices) {
     if (voice.waitingForSamples) output_->queue.push_front(voice.playback.asset);
-    if (voice.idle()) voice.samples.reset();
   }
+  output_->releaseIdleSamples();
   output_->wake.notify_one();
 }
 
