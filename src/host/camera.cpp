@@ -8,11 +8,11 @@ namespace glowbox {
 
 struct Camera::Parts {
   Display display{Display::Mode::Offscreen};
-  TextureCache textures{display.gpu()};
-  Renderer renderer{display.gpu(), textures};
+  TextureCache textures{display};
+  Renderer renderer{display, textures};
 };
 
-Camera::Camera() : parts_(std::make_unique<Parts>()) {}
+Camera::Camera() : parts_(std::make_unique<Parts>()) { parts_->display.open(); }
 
 Camera::~Camera() = default;
 

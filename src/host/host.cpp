@@ -21,7 +21,7 @@ Host::Host(Display::Mode mode, const std::filesystem::path& soundFolder)
       mixer_(soundFolder),
       worker_(window_.textures()),
       dialog_(stage_, worker_),
-      input_(stage_, window_.size(), [this] { back(); }) {}
+      input_(stage_, window_.firstSize(), [this] { back(); }) {}
 
 void Host::run(const ClipSource& art) {
   const std::unique_ptr<Host, decltype([](Host* host) { host->letGo(); })> atEnd(this);

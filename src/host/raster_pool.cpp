@@ -5,10 +5,10 @@
 namespace glowbox {
 namespace {
 
-constexpr unsigned kMostThreads = 3;
-// The threads rest while this much waits to be taken.
+// Each may have a backdrop in hand, which is much memory.
+constexpr unsigned kMostThreads = 2;
+// The threads rest while this much waits to be taken, unless a frame is kept waiting.
 constexpr size_t kMostWaitingPixels = 1 << 20;
-constexpr int kRoomForRim = 8;
 
 // A drawing of this many pixels is first looked at small, in case it needs fewer.
 constexpr float kManyPixels = 600 * 600;
@@ -46,9 +46,22 @@ Bitmap rasteriseThriftily(const Drawing& drawing, float scale) {
   return {1, 1, bounds, {probe.pixels[probe.width + 1]}};
 }
 
+RasterPool::Result fill(const RasterPool::Order& order) {
+  const Drawing& drawing = *order.need.drawing;
+  RasterPool::Result result{order};
+  try {
+    if (drawing.bounds().empty()) return result;
+    result.bitmap = rasteriseThriftily(drawing, order.need.scale * order.viewScale);
+    result.coverage = measureCoverage(result.bitmap);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Cannot draw %s: %s\n", drawing.name().c_str(), error.what());
+  }
+  return result;
+}
+
 }  // namespace
 
-RasterPool::RasterPool(int longestSide) : longestSide_(longestSide) {
+RasterPool::RasterPool() {
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
   for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
@@ -62,7 +75,10 @@ void RasterPool::add(const Order& order) {
 void RasterPool::hurry(const Need& need) {
   const std::lock_guard lock(mutex_);
   const auto order = std::ranges::find(orders_, need, &Order::need);
-  if (order != orders_.end()) std::rotate(orders_.begin(), order, order + 1);
+  if (order == orders_.end()) return;
+  order->urgent = true;
+  std::rotate(orders_.begin(), order, order + 1);
+  changed_.notify_all();
 }
 
 void RasterPool::cancel() {
@@ -94,7 +110,9 @@ bool RasterPool::idle() const {
 }
 
 void RasterPool::work(const std::stop_token& stop) {
-  const auto canStart = [this] { return !orders_.empty() && waitingPixels_ < kMostWaitingPixels; };
+  const auto canStart = [this] {
+    return !orders_.empty() && (orders_.front().urgent || waitingPixels_ < kMostWaitingPixels);
+  };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {
     const Order order = orders_.front();
@@ -108,21 +126,6 @@ void RasterPool::work(const std::stop_token& stop) {
     results_.push_back(std::move(result));
     changed_.notify_all();
   }
-}
-
-RasterPool::Result RasterPool::fill(const Order& order) const {
-  const Drawing& drawing = *order.need.drawing;
-  Result result{order};
-  try {
-    const Rect bounds = drawing.bounds();
-    if (bounds.empty()) return result;
-    const float largestScale = (longestSide_ - kRoomForRim) / std::max(bounds.width, bounds.height);
-    result.bitmap = rasteriseThriftily(drawing, std::min(order.need.scale * order.viewScale, largestScale));
-    result.coverage = measureCoverage(result.bitmap);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Cannot draw %s: %s\n", drawing.name().c_str(), error.what());
-  }
-  return result;
 }
 
 }  // namespace glowbox

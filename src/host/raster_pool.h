@@ -16,6 +16,7 @@ class RasterPool {
   struct Order {
     Need need;
     float viewScale;  // pixels to a unit of the stage
+    bool urgent = false;
   };
   struct Result {
     Order order;
@@ -23,8 +24,7 @@ class RasterPool {
     Coverage coverage;
   };
 
-  // No bitmap is made wider or higher than `longestSide`.
-  explicit RasterPool(int longestSide);
+  RasterPool();
 
   void add(const Order& order);
   // Moves that order to the head of the queue.
@@ -39,9 +39,7 @@ class RasterPool {
 
  private:
   void work(const std::stop_token& stop);
-  Result fill(const Order& order) const;
 
-  const int longestSide_;
   mutable std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<Order> orders_;

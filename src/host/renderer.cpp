@@ -106,7 +106,7 @@ class Renderer::Scratch {
 class Renderer::Frame {
  public:
   Frame(Renderer& renderer, const DrawList& list, const Rect& view, Size size)
-      : gpu_(renderer.gpu_),
+      : gpu_(renderer.display_.gpu()),
         textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
         ops_(list.ops),
@@ -296,8 +296,8 @@ class Renderer::Frame {
   std::vector<SDL_Vertex> vertices_;
 };
 
-Renderer::Renderer(SDL_Renderer* gpu, const TextureCache& textures)
-    : gpu_(gpu), textures_(textures), scratch_(std::make_unique<Scratch>()) {}
+Renderer::Renderer(const Display& display, const TextureCache& textures)
+    : display_(display), textures_(textures), scratch_(std::make_unique<Scratch>()) {}
 
 Renderer::~Renderer() = default;
 

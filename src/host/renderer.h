@@ -9,7 +9,7 @@ namespace glowbox {
 // Draws a draw list on the GPU, as textured quads with premultiplied alpha.
 class Renderer {
  public:
-  Renderer(SDL_Renderer* gpu, const TextureCache& textures);
+  Renderer(const Display& display, const TextureCache& textures);
   ~Renderer();
 
   // Stretches the part `view` of the stage over the whole of the current target, which is `size` large. A
@@ -20,7 +20,7 @@ class Renderer {
   class Frame;
   class Scratch;
 
-  SDL_Renderer* gpu_;
+  const Display& display_;
   const TextureCache& textures_;
   std::unique_ptr<Scratch> scratch_;
 };

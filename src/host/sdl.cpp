@@ -15,8 +15,13 @@ constexpr float kShareOfDesktop = 0.85f;
 
 [[noreturn]] void fail(const std::string& what) { throw HostError(what + " (" + SDL_GetError() + ")"); }
 
-Size firstSize() {
+Size sizeFor(Display::Mode mode) {
+  if (mode == Display::Mode::Offscreen) return kStep;
   SDL_Rect desktop{};
+  if (mode == Display::Mode::Fullscreen) {
+    SDL_GetDisplayBounds(0, &desktop);
+    return {desktop.w, desktop.h};
+  }
   SDL_GetDisplayUsableBounds(0, &desktop);
   const float fit = kShareOfDesktop * std::min(1.f * desktop.w / kStep.width, 1.f * desktop.h / kStep.height);
   const int steps = std::clamp(static_cast<int>(fit), kFewestSteps, kMostSteps);
@@ -58,26 +63,29 @@ Display::Video::Video(Mode mode) {
 
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Display::Display(Mode mode) : video_(mode) {
-  const bool offscreen = mode == Mode::Offscreen;
-  const Size size = offscreen ? kStep : firstSize();
+Display::Display(Mode mode) : video_(mode), mode_(mode), firstSize_(sizeFor(mode)) {}
+
+void Display::open() {
+  const bool offscreen = mode_ == Mode::Offscreen;
   Uint32 flags = SDL_WINDOW_OPENGL;
   flags |= offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow("Glowbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, flags));
+  if (mode_ == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("Glowbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, firstSize_.width,
+                                 firstSize_.height, flags));
   if (!window_) fail("cannot open a window");
-  if (!offscreen) SDL_SetWindowMinimumSize(window(), kFewestSteps * kStep.width, kFewestSteps * kStep.height);
+  if (!offscreen)
+    SDL_SetWindowMinimumSize(window_.get(), kFewestSteps * kStep.width, kFewestSteps * kStep.height);
 
   // SDL's own software renderer will not do: it has no premultiplied blending.
   const Uint32 vsync = offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
-  gpu_.reset(SDL_CreateRenderer(window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+  gpu_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
   if (!gpu_) fail("cannot draw with OpenGL");
 }
 
 Size Display::pixels() const {
-  Size size;
-  SDL_GetRendererOutputSize(gpu(), &size.width, &size.height);
+  Size size = firstSize_;
+  if (gpu_) SDL_GetRendererOutputSize(gpu(), &size.width, &size.height);
   return size;
 }
 

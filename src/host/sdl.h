@@ -34,11 +34,14 @@ class Display {
  public:
   enum class Mode { Windowed, Fullscreen, Offscreen };
 
-  // Throws HostError.
+  // Both throw HostError. Opening is slow, so it is a step of its own, with which other work can overlap.
   explicit Display(Mode mode);
+  void open();
 
-  SDL_Window* window() const { return window_.get(); }
+  // Null until it is open.
   SDL_Renderer* gpu() const { return gpu_.get(); }
+  // In the units of mouse events, which need not be pixels.
+  Size firstSize() const { return firstSize_; }
   Size pixels() const;
 
  private:
@@ -49,6 +52,8 @@ class Display {
   };
 
   Video video_;
+  Mode mode_;
+  Size firstSize_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> gpu_;
 };

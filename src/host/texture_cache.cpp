@@ -18,21 +18,14 @@ constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
 constexpr size_t kUploadBytesPerFrame = 1 << 20, kBandBytes = 1 << 19;
-constexpr float kBudgetInViews = 5;
+constexpr float kBudgetInViews = 4.5f;
 constexpr size_t kLeastBudget = 24 << 20;
 // For about a minute, what was prepared is worth more than what has just left the view.
 constexpr std::uint64_t kAwaitedFrames = 3000;
-constexpr int kLongestSide = 8192;
 
 bool fits(float made, float shown) { return made >= shown * kLeastFit && made <= shown * kMostFit; }
 
 size_t bytesOf(Size size) { return sizeof(std::uint32_t) * size.width * size.height; }
-
-int longestSide(SDL_Renderer* gpu) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(gpu, &info);
-  return info.max_texture_width > 0 ? std::min(info.max_texture_width, kLongestSide) : kLongestSide;
-}
 
 std::optional<Need> needOf(const DrawOp& op) {
   const float magnification = op.matrix.magnification();
@@ -55,8 +48,6 @@ auto* bestOf(Entries& entries, float shown) {
 }
 
 }  // namespace
-
-TextureCache::TextureCache(SDL_Renderer* gpu) : gpu_(gpu), pool_(longestSide(gpu)) {}
 
 void TextureCache::setViewScale(float pixelsToUnit) {
   if (pixelsToUnit == viewScale_) return;
@@ -185,7 +176,7 @@ size_t TextureCache::sendBand(Arrival& arrival) {
   const Rect shown(0, arrival.rowsSent, bitmap.width, rows);
   const Rect held = grown(shown, 1).intersection(Rect(0, 0, bitmap.width, bitmap.height));
 
-  auto texture = createTexture(gpu_, Size(held.width, held.height));
+  auto texture = createTexture(display_.gpu(), Size(held.width, held.height));
   SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[static_cast<int>(held.y) * bitmap.width], pitch);
   arrival.bands.push_back({std::move(texture), held, shown});
   arrival.rowsSent += rows;
@@ -194,7 +185,7 @@ size_t TextureCache::sendBand(Arrival& arrival) {
 
 bool TextureCache::store(Arrival arrival) {
   auto& [order, bitmap, coverage] = arrival.result;
-  const auto& [need, viewScale] = order;
+  const auto& [need, viewScale, urgent] = order;
   Entry& entry = *std::ranges::find(entries_[need.drawing], need.scale, &Entry::magnification);
 
   bytes_ -= bytesOf(entry.raster.size);

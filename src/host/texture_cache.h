@@ -27,7 +27,8 @@ struct Raster {
 // A drawing that it has been told of must live until forget().
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* gpu);
+  // The display need not be open before the first upload.
+  explicit TextureCache(const Display& display) : display_(display) {}
 
   // The old rasters serve until the scale has settled and new ones are ready.
   void setViewScale(float pixelsToUnit);
@@ -78,7 +79,7 @@ class TextureCache {
   bool store(Arrival arrival);
   void evict();
 
-  SDL_Renderer* gpu_;
+  const Display& display_;
   std::unordered_map<const Drawing*, std::vector<Entry>> entries_;
   std::map<std::pair<const Drawing*, long>, Misfit>
       misfits_;  // sprites on show at a size that no raster fits

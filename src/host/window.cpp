@@ -8,8 +8,8 @@ namespace glowbox {
 
 Window::Window(Display::Mode mode)
     : display_(mode),
-      textures_(display_.gpu()),
-      renderer_(display_.gpu(), textures_),
+      textures_(display_),
+      renderer_(display_, textures_),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
   textures_.setViewScale(viewScale(kStageRect, display_.pixels()));
 }
@@ -18,10 +18,15 @@ Window::~Window() { SDL_FreeCursor(hand_); }
 
 Window::Shown Window::show(const Stage& stage, double nowMs) {
   showCursor(stage.cursor());
-  const Size pixels = display_.pixels();
   list_.ops.clear();
   stage.paint(list_);
+  if (!display_.gpu()) {
+    // The first frame is rasterised while the window opens.
+    textures_.request(list_, nowMs);
+    display_.open();
+  }
 
+  const Size pixels = display_.pixels();
   textures_.setViewScale(viewScale(kStageRect, pixels));
   stale_ |= textures_.upload();
   if (!textures_.request(list_, nowMs)) return Shown::Waiting;
@@ -36,12 +41,6 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   shownPixels_ = pixels;
   stale_ = false;
   return Shown::Drawn;
-}
-
-Size Window::size() const {
-  Size size;
-  SDL_GetWindowSize(display_.window(), &size.width, &size.height);
-  return size;
 }
 
 void Window::showCursor(Cursor cursor) {

@@ -7,7 +7,7 @@ struct SDL_Cursor;
 
 namespace glowbox {
 
-// Shows a stage, stretched over a window.
+// Shows a stage, stretched over a window, which opens at the first show().
 class Window {
  public:
   enum class Shown {
@@ -23,8 +23,7 @@ class Window {
   // The system has lost what was drawn.
   void invalidate() { stale_ = true; }
 
-  // In the units of mouse events, which need not be pixels.
-  Size size() const;
+  Size firstSize() const { return display_.firstSize(); }
   TextureCache& textures() { return textures_; }
 
  private:

@@ -32,6 +32,7 @@ class HostTest : public testing::Test {
   }
 
   HostTest() {
+    host.step(now);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     window(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 1200);
