@@ -19,6 +19,10 @@ if(GLOWBOX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
+  add_library(sanitizer_hooks INTERFACE)
+  target_sources(sanitizer_hooks INTERFACE
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp>)
+  link_libraries(sanitizer_hooks)
 endif()
 
 find_program(CCACHE ccache)
