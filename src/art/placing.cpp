@@ -112,6 +112,8 @@ Motion takeMotion(Direction& direction, int firstFrame) {
       throw ArtError(direction.where,
                      "the key at frame " + std::to_string(key.frame) + " comes before its placement");
     key.frame -= firstFrame;
+    for (auto& [name, value] : key.settings.pairs)
+      if (name == "like") value = std::to_string(parseWhole(value, direction.where) - firstFrame);
     Motion::Key next = motion.keys.back();
     next.frame = key.frame;
     const bool waits = key.settings.empty();

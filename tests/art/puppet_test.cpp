@@ -97,6 +97,7 @@ TEST_F(Puppets, AnActionLiesInTimeAsTheLineSays) {
       {"doll slide move=7,0", 1, 2, 7},
       {"doll slide | 5 move=0,0 | 9 move=~", 17, 4, 0},  // keys take over, unstretched
       {"doll slide | 5 move=0,0 | 9 move=~", 17, 10, 50},
+      {"doll | 3 move=5,0 | 6 move=9,0 | 9 like=3", 17, 8, 5},
       {"doll | 2 move=0,0 | 6 posture=high", 1, 4, 50},
   };
   for (const Case& c : cases) {
