@@ -20,8 +20,8 @@ Escape goes back, and on the menu asks whether to quit.
 )";
 
 constexpr int kBadUsage = 2;
-// Bitmaps from this size up go straight back to the system, and do not swell each thread's heap.
-constexpr int kLargeBlock = 128 * 1024;
+// Bitmaps and textures from this size up go straight back to the system, and leave no holes in the heap.
+constexpr int kLargeBlock = 16 * 1024;
 
 }  // namespace
 

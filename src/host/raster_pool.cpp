@@ -5,10 +5,10 @@
 namespace glowbox {
 namespace {
 
-// Each may have a backdrop in hand, which is much memory.
+// Bitmaps in hand are much memory. The threads rest while so many pixels wait to be taken, and unless a frame
+// is kept waiting, only one of them works.
 constexpr unsigned kMostThreads = 2;
-// The threads rest while this much waits to be taken, unless a frame is kept waiting.
-constexpr size_t kMostWaitingPixels = 1 << 20;
+constexpr size_t kMostWaitingPixels = 1 << 19, kMostWaitingPixelsWhenUrgent = 3 << 20;
 
 // A drawing of this many pixels is first looked at small, in case it needs fewer.
 constexpr float kManyPixels = 600 * 600;
@@ -111,7 +111,9 @@ bool RasterPool::idle() const {
 
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
-    return !orders_.empty() && (orders_.front().urgent || waitingPixels_ < kMostWaitingPixels);
+    if (orders_.empty()) return false;
+    if (orders_.front().urgent) return waitingPixels_ < kMostWaitingPixelsWhenUrgent;
+    return busy_ == 0 && waitingPixels_ < kMostWaitingPixels;
   };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {

@@ -18,10 +18,13 @@ constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
 constexpr size_t kUploadBytesPerFrame = 1 << 20, kBandBytes = 1 << 19;
-constexpr float kBudgetInViews = 4.5f;
-constexpr size_t kLeastBudget = 24 << 20;
-// For about a minute, what was prepared is worth more than what has just left the view.
-constexpr std::uint64_t kAwaitedFrames = 3000;
+// Budgets, in pictures as large as the view. What has been prepared but not yet shown has the larger one, for
+// a minute or two, since a level must fit beside its card.
+constexpr float kBudgetInViews = 3.5f, kSparedBudgetInViews = 6.25f;
+constexpr std::uint64_t kSparedFrames = 3000;
+// So has a small raster: it may be a blink between two showings, and dropping it would gain little.
+constexpr size_t kSmallBytes = 256 << 10;
+constexpr size_t kLeastViewBytes = 6 << 20;
 
 bool fits(float made, float shown) { return made >= shown * kLeastFit && made <= shown * kMostFit; }
 
@@ -161,6 +164,7 @@ bool TextureCache::upload() {
     if (!arrival_) {
       auto result = pool_.take();
       if (!result) break;
+      bytes_ += bytesOf({result->bitmap.width, result->bitmap.height});
       arrival_ = Arrival{std::move(*result)};
     }
     if (arrival_->rowsSent < arrival_->result.bitmap.height) sent += sendBand(*arrival_);
@@ -193,7 +197,6 @@ bool TextureCache::store(Arrival arrival) {
                   {bitmap.width, bitmap.height},
                   mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area),
                   std::move(coverage)};
-  bytes_ += bytesOf(entry.raster.size);
   entry.viewScale = viewScale;
   entry.ordered = false;
   if (viewScale != viewScale_ && !refreshAtMs_) rescaled_ = true;
@@ -233,8 +236,8 @@ const Raster* TextureCache::find(const Need& need) const {
 // Drops the rasters that have gone unused for longest, but none that is on show.
 void TextureCache::evict() {
   const Size view(kStageRect.width * viewScale_, kStageRect.height * viewScale_);
-  const size_t budget = std::max<size_t>(kBudgetInViews * bytesOf(view), kLeastBudget);
-  if (bytes_ <= budget) return;
+  const auto within = [&](float views) { return bytes_ <= views * std::max(bytesOf(view), kLeastViewBytes); };
+  if (within(kBudgetInViews)) return;
 
   std::vector<Entry*> idle;
   for (auto& [drawing, entries] : entries_) {
@@ -242,9 +245,13 @@ void TextureCache::evict() {
       if (!entry.ordered && entry.usedAt != frame_) idle.push_back(&entry);
     }
   }
-  std::ranges::sort(idle, {}, [](const Entry* e) { return e->usedAt + (e->awaited ? kAwaitedFrames : 0); });
+  const auto spared = [this](const Entry* e) {
+    return (e->awaited || bytesOf(e->raster.size) < kSmallBytes) && frame_ - e->usedAt < kSparedFrames;
+  };
+  std::ranges::sort(idle, {}, [&](const Entry* e) { return std::pair(spared(e), e->usedAt); });
   for (Entry* entry : idle) {
-    if (bytes_ <= budget) break;
+    if (within(kSparedBudgetInViews) && spared(entry)) break;
+    if (within(kBudgetInViews)) break;
     bytes_ -= bytesOf(entry->raster.size);
     entry->viewScale = 0;
   }

@@ -90,7 +90,7 @@ class Studio : ClipSource {
     for (int moment = 0, now = 0; moment < moments; ++moment) {
       for (; now * (moments - 1) < moment * (length - 1); ++now) stage_.tick();
       Take& take = takes.emplace_back(Take{.caption = name});
-      if (moments > 1) take.caption += "  " + std::to_string(plays() ? clip_->currentFrame() : now + 1);
+      if (moments > 1) take.caption += " @" + std::to_string(plays() ? clip_->currentFrame() : now + 1);
       stage_.paint(take.list);
       findTouchAreas(*clip_, take.touchAreas);
     }
