@@ -1,5 +1,6 @@
 #include "levels.h"
 
+#include "bath.h"
 #include "grooming.h"
 
 namespace glowbox::whisko {
@@ -7,7 +8,7 @@ namespace glowbox::whisko {
 Levels levels() {
   return {
       {},
-      {},
+      levelOf<Step2_Whisko>("Step2_Whisko"),
       levelOf<Step3_Whisko>("Step3_Whisko"),
       {},
   };
