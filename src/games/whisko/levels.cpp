@@ -2,6 +2,7 @@
 
 #include "bath.h"
 #include "grooming.h"
+#include "kitchen.h"
 
 namespace glowbox::whisko {
 
@@ -10,7 +11,7 @@ Levels levels() {
       {},
       levelOf<Step2_Whisko>("Step2_Whisko"),
       levelOf<Step3_Whisko>("Step3_Whisko"),
-      {},
+      levelOf<Step4_Whisko>("Step4_Whisko"),
   };
 }
 
