@@ -12,7 +12,7 @@ void NameTag::mouseOverText(Clip& tag, const Clip& hovered) const {
   if (row == rows.end()) return park(tag);
   if (row->when && !row->when()) return;
   tag.gotoAndStop(row->thing);
-  tag.setPosition(hovered.position() - Point{0, row->above});
+  tag.setPosition({row->x.value_or(hovered.x()), row->y.value_or(hovered.y() - row->above)});
 }
 
 void NameTag::park(Clip& tag) { tag.setX(kParkX); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace glowbox {
 struct NameTag {
   struct Row {
     std::string thing;
-    float above;     // how far above the thing the tag stands
-    Condition when;  // if it fails, the tag stays as it is
+    float above = 0;            // how far above the thing the tag stands
+    Condition when;             // if it fails, the tag stays as it is
+    std::optional<float> x, y;  // where it stands instead, wherever the thing is
   };
   std::vector<Row> rows;
 
