@@ -25,16 +25,9 @@ void Step1_Bublin::scriptCharacters(LevelScripts clips) {
       .pressesAt({"normal", "cry", "laugh", "watch", "tense", "sobbing"}, true, false)
       .pressesAt({"taken"}, false, true)
       .posesSilence(kLumiSounds,
-                    {{"cry", SOUND_CRY},
-                     {"laugh", SOUND_LAUGH},
-                     {"watch", SOUND_WATCH},
-                     {"tense", SOUND_TENSED},
-                     {"sobbing", SOUND_SOB},
-                     {"clap", SOUND_CLAP},
-                     {"happy", SOUND_LAUGH},
-                     {"Expsobbingbucket", SOUND_SOB},
-                     {"Exptensebucket", SOUND_TENSED},
-                     {"Expcrybucket", SOUND_SOB}},
+                    lumisOwnSoundsAnd({{"Expsobbingbucket", SOUND_SOB},
+                                       {"Exptensebucket", SOUND_TENSED},
+                                       {"Expcrybucket", SOUND_SOB}}),
                     {"taken"})
       .silencesAt("pouring", kBoySounds);
   clips["Mc_Babywaterpool_150"].posesSilence(kLumiSounds,
@@ -48,14 +41,12 @@ void Step1_Bublin::scriptCharacters(LevelScripts clips) {
                                               {"Expsobbingbowl", SOUND_SOB}},
                                              {"sidewatch"});
 
-  const std::vector<StoryScripts::OwnSound> boysOwn{
-      {"happy", SOUND_BHAPPY}, {"watch", SOUND_BWATCH}, {"tense", SOUND_BTENSE}};
   clips["Mc_boysitting_103"]
       .pressesAt({"normal", "happy", "watch", "tense"}, true, false)
       .pressesAt({"taken"}, false, true)
-      .posesSilence(kBoySounds, boysOwn, {"taken"});
+      .posesSilence(kBoySounds, kBoysOwnSounds, {"taken"});
   clips["Mc_boy_127"]
-      .posesSilence(kBoySounds, boysOwn, {"afraidloop"})
+      .posesSilence(kBoySounds, kBoysOwnSounds, {"afraidloop"})
       .posesSilence({SOUND_SPLASH}, {}, {"splashing", "afraidloop"})
       .silencesAt("normal", {SOUND_CLAP});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/effects.h"
+#include "levels/level_scripts.h"
 #include "levels/mood.h"
 #include "sounds.h"
 
@@ -9,6 +10,21 @@ namespace glowbox::bublin {
 
 inline const SoundGroup kLumiSounds{SOUND_CLAP, SOUND_CRY, SOUND_WATCH, SOUND_TENSED, SOUND_SOB, SOUND_LAUGH};
 inline const SoundGroup kBoySounds{SOUND_BWATCH, SOUND_BTENSE, SOUND_BSOB, SOUND_BHAPPY};
+
+// The sound that each pose lets run on.
+using OwnSounds = std::vector<StoryScripts::OwnSound>;
+inline OwnSounds lumisOwnSoundsAnd(OwnSounds more) {
+  more.insert(more.end(), {{"cry", SOUND_CRY},
+                           {"laugh", SOUND_LAUGH},
+                           {"watch", SOUND_WATCH},
+                           {"tense", SOUND_TENSED},
+                           {"sobbing", SOUND_SOB},
+                           {"clap", SOUND_CLAP},
+                           {"happy", SOUND_LAUGH}});
+  return more;
+}
+inline const OwnSounds kBoysOwnSounds{
+    {"happy", SOUND_BHAPPY}, {"watch", SOUND_BWATCH}, {"tense", SOUND_BTENSE}};
 
 // With time
 
