@@ -406,7 +406,7 @@ void Step3_Whisko::actHint() {
     setPressable("hitPillow", true);
   } else if (wishIs("makePony")) {
     pointAt(kAtLumi);
-  } else if (wishIs("wantCutter") && carry.inHand("DnailCutter")) {
+  } else if (cutterIsReady()) {
     openCloseUp();
     lumiMood.stop();
   } else {
@@ -429,18 +429,21 @@ void Step3_Whisko::pressed(const std::string& name) {
   }
 }
 
-// What follows when the thing in hand is the one in the bubble. A copy that glides home is not in hand.
+// What follows when the thing in hand is the one in the bubble.
 void Step3_Whisko::actProp() {
   if (acting("wantMirror") && carry.inHand("Dmirror")) {
     pointAt(kAtMirrorPlace);
     setPressable("hitMirror", true);
-  } else if (acting("wantCutter") && carry.inHand("DnailCutter")) {
+  } else if (cutterIsReady()) {
     openCloseUp();
     lumiMood.start();
   } else if (acting("wantNecklace") && carriesNecklace()) {
     pointAt(kAtNeck);
   }
 }
+
+// A cutter that is gliding home would leave the close-up with nothing to cut with.
+bool Step3_Whisko::cutterIsReady() const { return acting("wantCutter") && carry.inHand("DnailCutter"); }
 
 bool Step3_Whisko::carriesNecklace() const {
   return carry.carrying() && carry.copy().name().starts_with("Dnecklace");

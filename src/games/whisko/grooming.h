@@ -68,6 +68,7 @@ class Step3_Whisko : public Step_Whisko {
   void actHint() override;
   void pressed(const std::string& name) override;
   void actProp();
+  bool cutterIsReady() const;
   bool carriesNecklace() const;
   void penalise() override;
   void onMotionFinish(Clip& home) override;
