@@ -62,7 +62,7 @@ TEST_F(Tank, TheTankWaitsForItsBubbleAndAHeldPieceSoftensTheFirstWrongPress) {
 
 TEST_F(Tank, TheBoyTensesAtOnceWhenLumiSobsOverAPiece) {
   playSteps(2);
-  driver.tick(60);
+  driver.tick(59);
   EXPECT_EQ(pose("boy"), "normal");
   driver.tick();
   EXPECT_EQ(pose("baby"), "Expsobbingtree");
