@@ -13,22 +13,15 @@ void Step3_Bublin::scriptClips(LevelScripts clips) {
 }
 
 void Step3_Bublin::scriptCharacters(LevelScripts clips) {
-  clips["Mc_Babystandingstep4_473"].posesSilence(kLumiSounds, {{"cry", SOUND_CRY},
-                                                               {"laugh", SOUND_LAUGH},
-                                                               {"watch", SOUND_WATCH},
-                                                               {"tense", SOUND_TENSED},
-                                                               {"sobbing", SOUND_SOB},
-                                                               {"happy", SOUND_LAUGH},
-                                                               {"clap", SOUND_CLAP},
-                                                               {"clap1", SOUND_CLAP},
-                                                               {"fishwatch", SOUND_CLAP},
-                                                               {"fishwatch", SOUND_LAUGH},
-                                                               {"Expsobbingtree", SOUND_SOB},
-                                                               {"Expsobbingbed", SOUND_SOB},
-                                                               {"Expsobbingstone", SOUND_SOB},
-                                                               {"Expsobbingoxygen", SOUND_SOB}});
-  clips["Mc_boystep4_469"].posesSilence(
-      kBoySounds, {{"happy", SOUND_BHAPPY}, {"watch", SOUND_BWATCH}, {"tense", SOUND_BTENSE}});
+  clips["Mc_Babystandingstep4_473"].posesSilence(kLumiSounds,
+                                                 lumisOwnSoundsAnd({{"clap1", SOUND_CLAP},
+                                                                    {"fishwatch", SOUND_CLAP},
+                                                                    {"fishwatch", SOUND_LAUGH},
+                                                                    {"Expsobbingtree", SOUND_SOB},
+                                                                    {"Expsobbingbed", SOUND_SOB},
+                                                                    {"Expsobbingstone", SOUND_SOB},
+                                                                    {"Expsobbingoxygen", SOUND_SOB}}));
+  clips["Mc_boystep4_469"].posesSilence(kBoySounds, kBoysOwnSounds);
 }
 
 void Step3_Bublin::scriptFurnishing(LevelScripts clips) {
