@@ -28,7 +28,6 @@ void Step2_Bublin::scriptScenes(LevelScripts clips) {
       .endsAt(kShop, [this](Clip&) { openShop(); })
       .silencesAt(kWalkOut, kLumiSounds)
       .silencesAt(kWalkOut, kBoySounds)
-      .at(kWalkOut, [this](Clip&) { NameTag::park(child("tool")); })
       .endsAt(kShopExit, [this](Clip&) { leaveShop(); })
       .endsAt(kDriveHome, drive)
       .endsAt(kHomeAgain, [this](Clip&) { arrive(); });
