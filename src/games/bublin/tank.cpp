@@ -18,7 +18,7 @@ bool isVessel(std::string_view name) { return name == "water" || name == "fish";
 }  // namespace
 
 Step3_Bublin::Step3_Bublin(Game& game)
-    : Step_Bublin(
+    : TankSide(
           game,
           {.seconds = 180, .bar = {.window = 15, .interval = 2, .closesExactly = true}, .firstWishTick = 8}),
       orders_(game.device().random, {"h_bed", "h_oxygen", "h_stone"}) {
@@ -140,25 +140,12 @@ void Step3_Bublin::giveForTank(const std::string& thing) {
   updateScoreBar();
 }
 
-void Step3_Bublin::clap() {
-  playEffects("clap");
-  pose("boy", "clap");
-  pose("baby", "clap");
-}
-
-void Step3_Bublin::whileWon() {
-  hint.hide();
-  pose("cat", "normal");
-  petMood.reset();
-}
-
 // Waiting
 
 void Step3_Bublin::setMoods() {
-  const auto lumiSobsOverPiece = [this] { return posed("baby", "Expsobbing*"); };
   lumiMood.first = {60, kLumiWatches + MoodTable{{"Expnormal*", kNextFrame, "sobbing"}}};
   lumiMood.later = {70, kLumiFrets};
-  boyMood.first = {60, MoodTable{{"normal", "tense", "btense", lumiSobsOverPiece}} + kBoyWatches};
+  boyMood.first = {60, boyWatches()};
   boyMood.later = {70, kBoyFrets};
   setPetMoods("cat");
 }
@@ -169,17 +156,6 @@ void Step3_Bublin::react() {
   PetReaction();
 }
 
-void Step3_Bublin::calmDown() {
-  calmBoy();
-  lumiMood.reset();
-  pose("baby", "normal");
-}
-
-void Step3_Bublin::calmBoy() {
-  pose("boy", "normal");
-  boyMood.reset();
-}
-
 // Carrying
 
 void Step3_Bublin::attachDragObject(const std::string& name) {
@@ -188,12 +164,8 @@ void Step3_Bublin::attachDragObject(const std::string& name) {
   Step_Bublin::attachDragObject(name);
 }
 
-bool Step3_Bublin::carriesWish() const {
-  return carry.hasHome() && hint.wish() == "h_" + carry.home().name();
-}
-
 void Step3_Bublin::pointHands() {
-  if (hint.rests() && carriesWish()) show("giveHand");
+  if (hint.rests() && carriesWish(hint)) show("giveHand");
 }
 
 void Step3_Bublin::penalise() {
@@ -204,7 +176,7 @@ void Step3_Bublin::penalise() {
 
 void Step3_Bublin::onMotionFinish(Clip& home) {
   home.gotoAndStop(isVessel(home.name()) && carry.copy().currentFrame() == kEmptyCopy ? kEmpty : kFull);
-  if (carriesWish()) hide("giveHand");
+  if (carriesWish(hint)) hide("giveHand");
 }
 
 void Step3_Bublin::restoreWhenWon(Clip&) {

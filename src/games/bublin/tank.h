@@ -1,13 +1,13 @@
 #pragma once
 
 #include "levels/orders.h"
-#include "step.h"
+#include "tank_side.h"
 
 namespace glowbox::bublin {
 
 // Level 3. Lumi furnishes the new tank piece by piece, and twice stops to watch the fish in its pot. Then she
 // fills the tank, lets the fish in and feeds it.
-class Step3_Bublin : public Step_Bublin {
+class Step3_Bublin : public TankSide {
  public:
   explicit Step3_Bublin(Game& game);
 
@@ -15,7 +15,6 @@ class Step3_Bublin : public Step_Bublin {
   void setInitState() override;
   void setMoods();
   void firstWish() override { hint.showHint("h_tree"); }
-  bool finalPose() const override { return posed("baby", "happy"); }
 
   // The story, in its order
   void givePiece(const std::string& piece);
@@ -27,12 +26,8 @@ class Step3_Bublin : public Step_Bublin {
   void checkComplete();
   void giveForTank(const std::string& thing);
   void giveWater();
-  void clap();
-  void calmDown();
-  void calmBoy();
 
   void beforeClock() override;
-  void whileWon() override;
   void restoreWhenWon(Clip& home) override;
   void react() override;
   void pointHands() override;
@@ -40,7 +35,6 @@ class Step3_Bublin : public Step_Bublin {
   void clickActivity(const std::string& name) override;
   void attachDragObject(const std::string& name) override;
   void onMotionFinish(Clip& home) override;
-  bool carriesWish() const;
 
   // The frames of the jug and the pot, and of their copies.
   enum Vessel { kFull = 1, kTaken, kEmpty, kFishJumping };
@@ -52,7 +46,6 @@ class Step3_Bublin : public Step_Bublin {
   void scriptFurnishing(LevelScripts clips);
   void scriptWaterAndFish(LevelScripts clips);
 
-  Bubble hint{*this, "hint"};
   Orders orders_;
   std::string heldPiece_;  // what the next press on the tank puts into it
   int totalToyCount = 0, laughCount = 0;

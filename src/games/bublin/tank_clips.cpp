@@ -111,11 +111,7 @@ void Step3_Bublin::scriptWaterAndFish(LevelScripts clips) {
       .at(25, [this](Clip&) { pose("food", 1); })
       .endsAt(32, [this](Clip&) { clap(); });
   clips["Babyclapingtank_504"].at(9, [this](Clip&) {
-    if (!posed("baby.tfish", "eat")) return;
-    playEffects("laugh");
-    playEffects("bhappy");
-    pose("boy", "happy");
-    pose("baby", "happy");
+    if (posed("baby.tfish", "eat")) cheer();
   });
   clips["Babyshowthefish_507"].endsAt(25, [this](Clip&) {
     playEffects("clap");
