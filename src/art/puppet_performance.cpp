@@ -9,10 +9,11 @@ constexpr int kBlinkRound = 231, kBlinkTicks = 3;
 constexpr int kBlinksAt[] = {101, 200};  // unevenly, and later than any phase, so all start with open eyes
 constexpr Rect kAboveWater{-1000, -1000, 2000, 1000};
 
-// By name, so that a character keeps its rhythm from one pose to the next.
+// By name, so that a character keeps its rhythm from one pose to the next. The factor keeps those
+// who share a scene from blinking together.
 int phaseOf(const std::string& name) {
   int phase = 0;
-  for (const unsigned char letter : name) phase = (phase * 31 + letter) % kBreathTicks;
+  for (const unsigned char letter : name) phase = (phase * 52 + letter) % kBreathTicks;
   return phase;
 }
 
