@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <iostream>
 #include <string_view>
 
@@ -20,8 +18,6 @@ Escape goes back, and on the menu asks whether to quit.
 )";
 
 constexpr int kBadUsage = 2;
-// Bitmaps and textures from this size up go straight back to the system, and leave no holes in the heap.
-constexpr int kLargeBlock = 16 * 1024;
 
 }  // namespace
 
@@ -39,12 +35,11 @@ int main(int argc, char** argv) try {
       return kBadUsage;
     }
   }
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 
   const std::filesystem::path folder = programFolder();
   Host host(mode, folder / "sounds");
   const Pack pack(host.stage(), host.device(), folder, buildSettings());
-  host.run(pack.commonArt());
+  host.run(pack.commonArt(), pack.icon());
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   std::cerr << "glowbox: " << error.what() << '\n';

@@ -1,18 +1,16 @@
 #include "host/host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
-#include <chrono>
+#include "host/clock.h"
 
 namespace glowbox {
 namespace {
 
 constexpr int kBusyWaitMs = 2;
-
-double clockMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
+// Bitmaps and textures from this size up go straight back to the system, and leave no holes in the heap.
+constexpr int kLargeBlock = 16 * 1024;
 
 }  // namespace
 
@@ -21,21 +19,30 @@ Host::Host(Display::Mode mode, const std::filesystem::path& soundFolder)
       mixer_(soundFolder),
       worker_(window_.textures()),
       dialog_(stage_, worker_),
-      input_(stage_, window_.firstSize(), [this] { back(); }) {}
+      input_(stage_, window_.firstSize(), [this] { back(); }) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
 
-void Host::run(const ClipSource& art) {
+void Host::run(const ClipSource& art, const Drawing& icon) {
   const std::unique_ptr<Host, decltype([](Host* host) { host->letGo(); })> atEnd(this);
   dialog_.setArt(art);
   stage_.activate();
-  for (step(clockMs()); !application_.quitting(); step(clockMs())) {
-    // What has just moved may be a tween, which moves again for the display's next frame.
-    const bool busy = shown_ != Window::Shown::Unchanged || !window_.textures().idle();
-    if (input_.minimised()) {
-      SDL_WaitEvent(nullptr);
-    } else {
-      const int untilTickMs = static_cast<int>(std::ceil(pacer_.nextTickMs() - clockMs()));
-      SDL_WaitEventTimeout(nullptr, busy ? kBusyWaitMs : std::max(untilTickMs, 0));
-    }
+  step(clockMs());
+  showIcon(icon);
+  while (!application_.quitting()) {
+    rest(clockMs());
+    step(clockMs());
+  }
+}
+
+void Host::rest(double nowMs) {
+  // What has just moved may be a tween, which moves again for the display's next frame.
+  const bool busy = shown_ != Window::Shown::Unchanged || !window_.textures().idle();
+  if (input_.minimised()) {
+    SDL_WaitEvent(nullptr);
+  } else {
+    const int untilTickMs = static_cast<int>(std::ceil(pacer_.nextTickMs() - nowMs));
+    SDL_WaitEventTimeout(nullptr, busy ? kBusyWaitMs : std::max(untilTickMs, 0));
   }
 }
 
@@ -61,6 +68,11 @@ void Host::handleEvents() {
     if (event.type == SDL_WINDOWEVENT) window_.invalidate();
     input_.handle(event);
   }
+}
+
+void Host::showIcon(const Drawing& icon) {
+  const auto bitmap = std::make_shared<Bitmap>();
+  worker_.run([bitmap, &icon] { *bitmap = icon.rasterise(1); }, [bitmap, this] { window_.setIcon(*bitmap); });
 }
 
 void Host::back() {

@@ -22,14 +22,18 @@ class Host {
   Device device() { return {application_, mixer_, browser_, analytics_, dialog_, random_, worker_}; }
 
   // Runs until the application quits, and then lets go of all art. `art` holds the dialog's clip.
-  void run(const ClipSource& art);
+  void run(const ClipSource& art, const Drawing& icon);
   // One pass of the loop: events, time, picture. While minimised only the events.
   Window::Shown step(double nowMs);
+  // Sleeps until the next pass is due.
+  void rest(double nowMs);
+  // Afterwards nothing of the host touches any art.
+  void letGo();
 
  private:
   void handleEvents();
+  void showIcon(const Drawing& icon);
   void back();
-  void letGo();
 
   Window window_;
   Mixer mixer_;

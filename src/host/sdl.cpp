@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "stage/drawing.h"
+
 namespace glowbox {
 namespace {
 
@@ -81,6 +83,20 @@ void Display::open() {
   gpu_.reset(
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
   if (!gpu_) fail("cannot draw with OpenGL");
+}
+
+void Display::setIcon(const Bitmap& icon) {
+  // Desktops want alpha that is not premultiplied.
+  std::vector<std::uint32_t> pixels = icon.pixels;
+  for (std::uint32_t& pixel : pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    const auto straight = [&](int shift) { return (pixel >> shift & 0xFF) * 0xFF / alpha << shift; };
+    if (alpha > 0) pixel = alpha << 24 | straight(16) | straight(8) | straight(0);
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
 }
 
 Size Display::pixels() const {

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace glowbox {
 
+struct Bitmap;
+
 // The device cannot do what the game needs. The message is one line, fit to show.
 class HostError : public std::runtime_error {
  public:
@@ -37,6 +39,8 @@ class Display {
   // Both throw HostError. Opening is slow, so it is a step of its own, with which other work can overlap.
   explicit Display(Mode mode);
   void open();
+  // Once it is open.
+  void setIcon(const Bitmap& icon);
 
   // Null until it is open.
   SDL_Renderer* gpu() const { return gpu_.get(); }

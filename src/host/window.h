@@ -22,6 +22,7 @@ class Window {
   Shown show(const Stage& stage, double nowMs);
   // The system has lost what was drawn.
   void invalidate() { stale_ = true; }
+  void setIcon(const Bitmap& icon) { display_.setIcon(icon); }
 
   Size firstSize() const { return display_.firstSize(); }
   TextureCache& textures() { return textures_; }

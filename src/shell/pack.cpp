@@ -39,6 +39,8 @@ Pack::~Pack() {
 
 const ClipSource& Pack::commonArt() const { return *parts_->commonArt; }
 
+const Drawing& Pack::icon() const { return *parts_->shellArt.sketch("icon").needs().front().drawing; }
+
 SWCClass& Pack::shell() const { return *parts_->shell; }
 
 Game* Pack::game() const { return shell().loadedObject(); }

@@ -23,6 +23,7 @@ class Pack {
   ~Pack();
 
   const ClipSource& commonArt() const;
+  const Drawing& icon() const;
   SWCClass& shell() const;
   // Null while no game runs.
   Game* game() const;

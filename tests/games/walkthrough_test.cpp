@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "driver/driver.h"
+#include "every_level.h"
 #include "shell/swc_class.h"
 
 namespace glowbox {
@@ -16,11 +17,6 @@ constexpr int kSecondAndAHalf = 38;
 constexpr int kMonkeyTicks = 250;
 
 End expectedEnd(const Walkthrough& walkthrough) { return walkthrough.hasPanel ? End::Panel : End::NextLevel; }
-
-bool showsScreen(const Driver& driver, ScreenFactory Screens::*role) {
-  return driver.runningGame() &&
-         driver.get((driver.runningGame()->profile().screens.*role).className).visible;
-}
 
 class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
  protected:
@@ -70,15 +66,7 @@ TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
   EXPECT_THAT(driver.log().complaints, IsEmpty());
 }
 
-std::vector<const Walkthrough*> allLevels() {
-  std::vector<const Walkthrough*> levels;
-  for (const Walkthrough& walkthrough : walkthroughs()) levels.push_back(&walkthrough);
-  return levels;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pack, EveryLevel, ::testing::ValuesIn(allLevels()), [](const auto& test) {
-  return test.param->module + "_" + std::to_string(test.param->level);
-});
+INSTANTIATE_TEST_SUITE_P(Pack, EveryLevel, ::testing::ValuesIn(allLevels()), nameOfLevel);
 
 class EveryGame : public ::testing::TestWithParam<std::string> {};
 

@@ -206,7 +206,7 @@ TEST_F(HostTest, DialogTakesAllPressesAndTheBackKeyUntilItIsAnswered) {
   stage.root().on(On::Tick, [&](Event&) {
     if (stage.ticks() % 3 == 0 && next < moves.size()) moves[next++]();
   });
-  host.run(cast);
+  host.run(cast, block);
 
   EXPECT_THAT(answers, ElementsAre(false, false, true));
   EXPECT_THAT(heard, testing::Not(testing::Contains("back")));

@@ -29,21 +29,26 @@ Settings testSettings() {
 }
 
 Driver::Driver(const DriverOptions& options)
-    : options_(options), recordings_(options.seed), whim_(~options.seed) {
+    : options_(options),
+      recordings_(options.seed),
+      whim_(~options.seed),
+      stage_(options.venue ? options.venue->stage : ownStage_) {
   recordings_.application.reported.screenWidth = options.width;
   recordings_.application.reported.screenHeight = options.height;
   if (options.setUpDevice) options.setUpDevice(recordings_);
-  pack_ = std::make_unique<Pack>(stage_, recordings_.device(), options.folder, options.settings);
+  const Device device = options.venue ? options.venue->device : recordings_.device();
+  pack_ = std::make_unique<Pack>(stage_, device, options.folder, options.settings);
 }
 
 Driver::~Driver() = default;
 
 void Driver::tick(int count) {
   for (; count > 0; --count) {
-    for (const QueuedBackground::Job& job : std::exchange(recordings_.background.jobs, {})) {
-      job.work();
-      stage_.run(job.done);
+    if (options_.venue) {
+      options_.venue->tick();
+      continue;
     }
+    recordings_.background.finish(stage_);
     recordings_.audio.advance(kTickMs);
     stage_.advanceClock(kTickMs);
     stage_.tick();

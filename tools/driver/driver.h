@@ -26,12 +26,20 @@ struct DriverError : std::runtime_error {
 // Every link address and the analytics id, set to a value that leads nowhere.
 Settings testSettings();
 
+// A device of the caller's, on which a driver can play in place of its own recordings and clock.
+struct Venue {
+  Stage& stage;
+  Device device;
+  std::function<void()> tick;
+};
+
 struct DriverOptions {
   unsigned seed = 1;
   int width = 800, height = 480;                   // of the screen, and so of a shot
   std::filesystem::path folder = programFolder();  // where the modules and assets/ lie
   Settings settings = testSettings();
   std::function<void(Recordings&)> setUpDevice;  // runs before the shell starts
+  const Venue* venue = nullptr;
 };
 
 // The real shell, modules and art on a virtual clock. Runs with equal seeds and commands are equal.
@@ -97,6 +105,7 @@ class Driver {
 
   Stage& stage() { return stage_; }
   Recordings& recordings() { return recordings_; }
+  const Pack& pack() const { return *pack_; }
   SWCClass& shell() const;
   // Null while no game, or no level, runs.
   Game* runningGame() const;
@@ -116,7 +125,8 @@ class Driver {
   DriverOptions options_;
   Recordings recordings_;
   SeededRandom whim_;  // the player's own, so that wrong presses leave the game's draws alone
-  Stage stage_;
+  Stage ownStage_;
+  Stage& stage_;
   std::unique_ptr<Pack> pack_;
   std::unique_ptr<Camera> camera_;
 };

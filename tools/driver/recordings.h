@@ -8,6 +8,7 @@
 
 #include "stage/device.h"
 #include "stage/recording_audio.h"
+#include "stage/stage.h"
 
 // The device of a run without a window: each part notes what was asked of it, and waits for nothing.
 namespace glowbox {
@@ -79,6 +80,12 @@ struct QueuedBackground : Background {
     jobs.push_back({std::move(work), std::move(done)});
   }
   void prepare(Needs needs) override { prepared = std::move(needs); }
+  void finish(Stage& stage) {
+    for (const Job& job : std::exchange(jobs, {})) {
+      job.work();
+      stage.run(job.done);
+    }
+  }
 
   std::deque<Job> jobs;
   Needs prepared;  // the latest request

@@ -1,0 +1,14 @@
+// Preloaded into a program, this ends it at its first frame and prints the steady clock in milliseconds.
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" void SDL_RenderPresent(void* gpu) {
+  reinterpret_cast<void (*)(void*)>(dlsym(RTLD_NEXT, __func__))(gpu);
+  const std::chrono::duration<double, std::milli> now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("%f\n", now.count());
+  std::fflush(stdout);
+  std::_Exit(EXIT_SUCCESS);
+}

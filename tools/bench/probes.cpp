@@ -1,0 +1,43 @@
+#include "probes.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "host/clock.h"
+
+namespace {
+
+glowbox::Probes counts;
+
+template <class Result, class... Arguments>
+Result passOn(const char* name, Arguments... arguments) {
+  return reinterpret_cast<Result (*)(Arguments...)>(dlsym(RTLD_NEXT, name))(arguments...);
+}
+
+template <class Result, class... Arguments>
+Result passOnSlow(const char* name, Arguments... arguments) {
+  if (gettid() == getpid()) ++counts.slowCalls;
+  return passOn<Result>(name, arguments...);
+}
+
+}  // namespace
+
+const glowbox::Probes& glowbox::probes() { return counts; }
+
+extern "C" {
+
+void SDL_RenderPresent(void* gpu) {
+  const double start = glowbox::clockMs();
+  passOn<void>(__func__, gpu);
+  counts.presentingMs += glowbox::clockMs() - start;
+  ++counts.frames;
+}
+
+void* rsvg_handle_new_from_data(const void* text, size_t size, void* error) {
+  return passOnSlow<void*>(__func__, text, size, error);
+}
+
+void* pango_layout_new(void* context) { return passOnSlow<void*>(__func__, context); }
+
+int ov_fopen(const char* path, void* file) { return passOnSlow<int>(__func__, path, file); }
+}

@@ -1,0 +1,173 @@
+#include "tour.h"
+
+#include <SDL.h>
+
+#include "core/game.h"
+#include "figures.h"
+#include "host/clock.h"
+#include "probes.h"
+#include "shell/pack.h"
+#include "shell/swc_class.h"
+
+namespace glowbox {
+namespace {
+
+constexpr double kLookMs = 1000, kGlanceMs = 100, kHiddenMs = 5000;
+constexpr int kPanelTicks = 75;
+
+std::string nameOf(const Walkthrough& level) { return level.module + " " + std::to_string(level.level); }
+
+void finish(Driver& driver, const Walkthrough& level, std::function<void(const Move&)> observer) {
+  const PlayResult result = driver.play({.observer = std::move(observer)});
+  if (!result.trouble.empty()) throw DriverError(nameOf(level) + ": " + result.trouble);
+}
+
+void quit() {
+  SDL_Event event{.type = SDL_QUIT};
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+Tour::Tour()
+    : host_(Display::Mode::Fullscreen, programFolder() / "sounds"),
+      venue_{host_.stage(), host_.device(), [this] { tick(); }},
+      driver_({.settings = {}, .venue = &venue_}) {
+  host_.stage().activate();
+  awaitFrame();
+  driver_.menu();
+  watch(kLookMs);
+}
+
+Tour::~Tour() { host_.letGo(); }
+
+Window::Shown Tour::pass() {
+  const Probes before = probes();
+  const double start = std::exchange(pressedAtMs_, {}).value_or(clockMs());
+  const Window::Shown shown = host_.step(lastPassMs_ = clockMs() + aheadMs_);
+  const double tookMs = clockMs() - start;
+
+  if (shown == Window::Shown::Drawn) framesMs_.push_back(tookMs);
+  const double workMs = tookMs - (probes().presentingMs - before.presentingMs);
+  figures_.longestWorkMs = std::max(figures_.longestWorkMs, workMs);
+  return shown;
+}
+
+void Tour::tick() {
+  for (const int ticks = host_.stage().ticks(); host_.stage().ticks() == ticks;) {
+    if (racing_) {
+      aheadMs_ = lastPassMs_ + kTickMs - clockMs();
+    } else {
+      host_.rest(clockMs() + aheadMs_);
+    }
+    if (pass() != Window::Shown::Waiting) continue;
+    ++figures_.heldPasses;
+    awaitFrame();
+  }
+}
+
+void Tour::awaitFrame() {
+  while (pass() == Window::Shown::Waiting) host_.rest(clockMs() + aheadMs_);
+}
+
+void Tour::watch(double ms) {
+  awaitFrame();
+  for (const double end = clockMs() + ms; clockMs() < end;) tick();
+}
+
+double Tour::enter(const Walkthrough& level, double lookMs) {
+  if (!driver_.runningGame() || driver_.shell().classname() != level.module) {
+    driver_.game(level.module);
+    watch(lookMs);
+  }
+  Game& game = *driver_.runningGame();
+  if (game.profile().levelWithoutCard == level.level) {
+    if (!game.level() || game.record().currentLevel != level.level) driver_.level(level.module, level.level);
+    awaitFrame();
+    return 0;
+  }
+
+  host_.stage().run([&] {
+    game.record().currentLevel = level.level;
+    game.createTutorial();
+  });
+  watch(lookMs);
+  driver_.tickUntil([&] { return driver_.findPoint("btnStart").has_value(); }, "the start button");
+  const Point button = driver_.pointOn("btnStart");
+  const double start = clockMs();
+  pressedAtMs_ = start;
+  driver_.click(button);
+  driver_.tickUntil([&] { return game.level() != nullptr; }, nameOf(level));
+  awaitFrame();
+  return clockMs() - start;
+}
+
+LevelFigures Tour::play(const Walkthrough& level) {
+  const int slowCalls = probes().slowCalls;
+  figures_ = {nameOf(level)};
+  figures_.startMs = enter(level, kLookMs);
+  figures_.heldPasses = 0;
+
+  racing_ = true;
+  framesMs_.clear();
+  finish(driver_, level, [this](const Move&) { pressedAtMs_ = clockMs(); });
+  figures_.frameMs = median(std::exchange(framesMs_, {}));
+  if (level.hasPanel) driver_.tick(kPanelTicks);
+  figures_.panelFrameMs = median(framesMs_);
+  racing_ = false;
+
+  figures_.slowCalls = probes().slowCalls - slowCalls;
+  figures_.peakMb = megabytes("VmHWM:");
+  return figures_;
+}
+
+void Tour::visit(const Walkthrough& level) {
+  driver_.menu();
+  watch(kGlanceMs);
+  enter(level, kGlanceMs);
+  watch(kGlanceMs);
+  driver_.menu();
+  awaitFrame();
+}
+
+Tour::Hidden Tour::hide(const Walkthrough& level) {
+  enter(level, kLookMs);
+  watch(kLookMs);
+  SDL_HideWindow(SDL_GL_GetCurrentWindow());
+
+  const int frames = probes().frames;
+  const double start = clockMs(), startProcessorMs = processorMs();
+  double shareOfCore = 0;
+  std::thread timer([&] {
+    SDL_Delay(kHiddenMs);
+    shareOfCore = (processorMs() - startProcessorMs) / (clockMs() - start);
+    quit();
+  });
+  host_.run(driver_.pack().commonArt(), driver_.pack().icon());
+  timer.join();
+  return {probes().frames - frames, shareOfCore};
+}
+
+double measureTick(const Walkthrough& level) {
+  Recordings recordings(1);
+  Stage stage;
+  DrawList list;
+  std::vector<double> ticksMs;
+  const Venue venue{stage, recordings.device(), [&] {
+                      recordings.background.finish(stage);
+                      recordings.audio.advance(kTickMs);
+                      const double start = clockMs();
+                      stage.advanceClock(kTickMs);
+                      stage.tick();
+                      list.ops.clear();
+                      stage.paint(list);
+                      ticksMs.push_back(clockMs() - start);
+                    }};
+  Driver driver({.venue = &venue});
+  driver.level(level.module, level.level);
+  ticksMs.clear();
+  finish(driver, level, nullptr);
+  return median(ticksMs);
+}
+
+}  // namespace glowbox

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "driver/driver.h"
+#include "driver/walkthrough.h"
+#include "host/host.h"
+
+namespace glowbox {
+
+struct LevelFigures {
+  std::string name;
+  double startMs = 0;                    // from the start button to its first frame; 0 without a card
+  double frameMs = 0, panelFrameMs = 0;  // medians: while it is played, and under its panel
+  double longestWorkMs = 0;              // in one pass of the loop, with its press and without presenting
+  int slowCalls = 0;                     // see Probes
+  int heldPasses = 0;                    // in which the story stood still for a drawing
+  double peakMb = 0;                     // so far
+  double bareFrameMs = 0, tickMs = 0;
+};
+
+// The walkthroughs on the real host, in a full-screen window. Screens and cards run in real time. Levels run
+// as fast as their frames can be drawn, which leaves the background less time than it has with a child.
+class Tour {
+ public:
+  struct Hidden {
+    int frames;
+    double shareOfCore;
+  };
+
+  Tour();
+  ~Tour();
+
+  LevelFigures play(const Walkthrough& level);
+  // From the menu through the game's welcome screen and the level's card into the level, and back.
+  void visit(const Walkthrough& level);
+  // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
+  Hidden hide(const Walkthrough& level);
+
+ private:
+  Window::Shown pass();
+  void tick();
+  void awaitFrame();
+  void watch(double ms);
+  double enter(const Walkthrough& level, double lookMs);
+
+  Host host_;
+  const Venue venue_;
+  Driver driver_;
+
+  bool racing_ = false;
+  double aheadMs_ = 0, lastPassMs_ = 0;  // of the game's clock
+  std::optional<double> pressedAtMs_;
+  std::vector<double> framesMs_;
+  LevelFigures figures_;
+};
+
+// The median of a tick with its draw list, with no window.
+double measureTick(const Walkthrough& level);
+
+}  // namespace glowbox
