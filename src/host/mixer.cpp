@@ -7,8 +7,6 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
-#include <map>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -23,115 +21,111 @@ constexpr int kVoices = 64;
 constexpr int kBufferFrames = 1024;
 // A level glides over its whole range in 10 ms, so that neither a stop nor a mute clicks.
 constexpr float kGlidePerFrame = 100.0f / kSampleRate;
-constexpr int kReleaseMs = 100;
-// A file this large is a tune. Decoded it takes some 10 MB, so only the one played last is kept.
-constexpr std::uintmax_t kTuneBytes = 150'000;
 
-// One of SDL2_mixer's channels.
+// One of SDL2_mixer's channels. It plays silence for ever, over which the audio thread decodes the sound.
 struct Voice {
   int slot = 0;
   std::optional<Audio::Channel> channel;  // none once stopped
   Playback playback;
-  bool waitingForSamples = false;
-  std::shared_ptr<Samples> samples;
-  Mix_Chunk chunk{};
+  bool opening = false;
+  std::atomic<bool> sounding = false;
   std::atomic<float> targetLevel = 0;
-  float level = 0;  // the audio thread's, while the voice plays
+  std::atomic<bool> released = false;
 
-  bool idle() const { return !waitingForSamples && !Mix_Playing(slot); }
+  // The audio thread's, while it is sounding.
+  std::unique_ptr<SoundFile> file;
+  float level = 0;
+
+  bool idle() const { return !opening && !sounding; }
 
   // The files are levelled already, so the game's volume factor is divided out.
   void setGain(double gain) {
     targetLevel = static_cast<float>(std::clamp(gain / playback.fullGain, 0.0, 1.0));
   }
 
-  void start(std::shared_ptr<Samples> decoded) {
-    waitingForSamples = false;
-    samples = std::move(decoded);
-    const auto skipped =
-        static_cast<std::size_t>(std::max(playback.startMs, 0)) * kSampleRate / 1000 * kSpeakers;
-    if (skipped >= samples->size()) return;
-
-    const auto played = std::span(*samples).subspan(skipped);
-    chunk = {.abuf = reinterpret_cast<Uint8*>(played.data()),
-             .alen = static_cast<Uint32>(played.size_bytes()),
-             .volume = MIX_MAX_VOLUME};
+  void start(std::unique_ptr<SoundFile> opened, Mix_Chunk& silence) {
+    opening = false;
+    if (!opened) return;
+    file = std::move(opened);
     level = targetLevel;
-    Mix_RegisterEffect(slot, &Voice::applyLevel, nullptr, this);
-    Mix_PlayChannel(slot, &chunk, playback.repeats);
+    released = false;
+    sounding = true;
+    if (Mix_Playing(slot)) return;
+    Mix_RegisterEffect(slot, &Voice::fill, nullptr, this);
+    Mix_PlayChannel(slot, &silence, -1);
   }
 
   void release() {
-    if (!channel) return;
     channel.reset();
-    waitingForSamples = false;
+    opening = false;
     targetLevel = 0;
-    if (Mix_Playing(slot)) Mix_ExpireChannel(slot, kReleaseMs);
+    released = true;
   }
 
-  static void applyLevel(int /*slot*/, void* stream, int bytes, void* data) {
+  static void fill(int /*slot*/, void* stream, int bytes, void* data) {
     Voice& voice = *static_cast<Voice*>(data);
+    if (!voice.sounding) return;
     const std::span block(static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
-    const float target = voice.targetLevel;
+    const bool whole = voice.decode(block);
+    voice.applyLevel(block);
+    if (whole && !(voice.released && voice.level == 0)) return;
+    voice.file.reset();
+    voice.sounding = false;
+  }
+
+  // False once the last repeat has ended.
+  bool decode(std::span<std::int16_t> block) {
+    block = block.subspan(file->read(block));
+    while (!block.empty()) {
+      if (playback.repeats-- == 0 || !file->seek(playback.startMs)) return false;
+      const std::size_t count = file->read(block);
+      if (count == 0) return false;
+      block = block.subspan(count);
+    }
+    return true;
+  }
+
+  void applyLevel(std::span<std::int16_t> block) {
+    const float target = targetLevel;
     for (std::size_t i = 0; i < block.size(); ++i) {
-      if (i % kSpeakers == 0)
-        voice.level += std::clamp(target - voice.level, -kGlidePerFrame, kGlidePerFrame);
-      block[i] = static_cast<std::int16_t>(block[i] * voice.level);
+      if (i % kSpeakers == 0) level += std::clamp(target - level, -kGlidePerFrame, kGlidePerFrame);
+      block[i] = static_cast<std::int16_t>(block[i] * level);
     }
   }
 };
 
 }  // namespace
 
-// The open device and the thread that decodes for it. The mutex guards all that both threads touch.
+// The open device and the thread that reads files for it. The mutex guards what it shares with the game's.
 struct Mixer::Output {
   explicit Output(std::filesystem::path soundFolder) : folder(std::move(soundFolder)) {
     Mix_AllocateChannels(kVoices);
     for (int slot = 0; slot < kVoices; ++slot) voices[slot].slot = slot;
-    decoder = std::jthread([this](std::stop_token stop) { decodeUntil(stop); });
+    opener = std::jthread([this](std::stop_token stop) { openUntil(stop); });
   }
 
   ~Output() {
-    decoder = {};
+    opener = {};
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  void decodeUntil(const std::stop_token& stop) {
+  void openUntil(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (wake.wait(lock, stop, [this] { return !queue.empty(); }) && !stop.stop_requested()) {
-      const std::string asset = std::move(queue.front());
-      queue.pop_front();
-      if (decoded.contains(asset)) continue;
-
-      const std::filesystem::path file = folder / (asset + ".ogg");
-      if (std::error_code error; std::filesystem::file_size(file, error) >= kTuneBytes && !error) {
-        if (!awaited(asset)) continue;
-        decoded.erase(std::exchange(lastTune, asset));
-        releaseIdleSamples();
-      }
+    const auto next = [this] { return std::ranges::find(voices, true, &Voice::opening); };
+    while (wake.wait(lock, stop, [&] { return next() != voices.end(); }) && !stop.stop_requested()) {
+      Voice& voice = *next();
+      const auto channel = voice.channel;
+      const Playback playback = voice.playback;
 
       lock.unlock();
-      const auto samples = std::make_shared<Samples>(decodeSoundFile(file));
-      if (samples->empty())
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot read the sound %s", asset.c_str());
+      auto file = SoundFile::open(folder / (playback.asset + ".ogg"));
+      if (!file)
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Cannot read the sound %s", playback.asset.c_str());
+      if (file && !file->seek(playback.startMs)) file.reset();
       lock.lock();
 
-      decoded[asset] = samples;
-      for (Voice& voice : voices) {
-        if (voice.waitingForSamples && voice.playback.asset == asset) voice.start(samples);
-      }
-    }
-  }
-
-  bool awaited(const std::string& asset) const {
-    return std::ranges::any_of(
-        voices, [&](const Voice& voice) { return voice.waitingForSamples && voice.playback.asset == asset; });
-  }
-
-  void releaseIdleSamples() {
-    for (Voice& voice : voices) {
-      if (voice.idle()) voice.samples.reset();
+      if (voice.channel == channel) voice.start(std::move(file), silence);
     }
   }
 
@@ -143,14 +137,13 @@ struct Mixer::Output {
   }
 
   const std::filesystem::path folder;
+  std::array<Uint8, kBufferFrames * kSpeakers * sizeof(std::int16_t)> zeros{};
+  Mix_Chunk silence{.abuf = zeros.data(), .alen = sizeof zeros, .volume = MIX_MAX_VOLUME};
   std::mutex mutex;
   std::condition_variable_any wake;
-  std::deque<std::string> queue;
-  std::map<std::string, std::shared_ptr<Samples>> decoded;
-  std::string lastTune;
   std::array<Voice, kVoices> voices;
   std::uint64_t channelsOpened = 0;
-  std::jthread decoder;
+  std::jthread opener;
 };
 
 Mixer::Mixer(std::filesystem::path folder) {
@@ -164,19 +157,6 @@ Mixer::Mixer(std::filesystem::path folder) {
 
 Mixer::~Mixer() = default;
 
-void Mixer::prepare(const std::vector<std::string>& assets) {
-  if (!output_) return;
-  const std::lock_guard lock(output_->mutex);
-  std::erase_if(output_->decoded,
-                [&](const auto& entry) { return std::ranges::find(assets, entry.first) == assets.end(); });
-  output_->queue.assign(assets.begin(), assets.end());
-  for (Voice& voice : output_->voices) {
-    if (voice.waitingForSamples) output_->queue.push_front(voice.playback.asset);
-  }
-  output_->releaseIdleSamples();
-  output_->wake.notify_one();
-}
-
 std::optional<Audio::Channel> Mixer::play(const Playback& playback) {
   if (!output_) return std::nullopt;
   const std::lock_guard lock(output_->mutex);
@@ -186,13 +166,8 @@ std::optional<Audio::Channel> Mixer::play(const Playback& playback) {
   voice->channel = Channel{++output_->channelsOpened};
   voice->playback = playback;
   voice->setGain(playback.gain);
-  if (const auto ready = output_->decoded.find(playback.asset); ready != output_->decoded.end()) {
-    voice->start(ready->second);
-  } else {
-    voice->waitingForSamples = true;
-    output_->queue.push_front(playback.asset);
-    output_->wake.notify_one();
-  }
+  voice->opening = true;
+  output_->wake.notify_one();
   return voice->channel;
 }
 

@@ -15,8 +15,7 @@ class Mixer : public Audio {
   explicit Mixer(std::filesystem::path folder);
   ~Mixer() override;
 
-  void prepare(const std::vector<std::string>& assets) override;
-  // An asset that is not decoded yet gets its channel at once, and is heard as soon as it is ready.
+  // The channel is given at once, and is heard as soon as its file is open.
   std::optional<Channel> play(const Playback& playback) override;
   void setGain(Channel channel, double gain) override;
   void stop(Channel channel) override;

@@ -4,6 +4,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 
 namespace glowbox {
 namespace {
@@ -11,34 +13,58 @@ namespace {
 constexpr int kBlockFrames = 4096;
 constexpr float kFullScale = 32767;
 
-Samples readAll(OggVorbis_File& vorbis) {
-  const vorbis_info& info = *ov_info(&vorbis, -1);
-  if (info.rate != kSampleRate) return {};
+}  // namespace
 
-  Samples samples;
-  samples.reserve(std::max<ogg_int64_t>(ov_pcm_total(&vorbis, -1), 0) * kSpeakers);
-  float** tracks = nullptr;
-  while (const long frames = ov_read_float(&vorbis, &tracks, kBlockFrames, nullptr)) {
-    if (frames < 0) return {};
+std::unique_ptr<SoundFile> SoundFile::open(const std::filesystem::path& file) {
+  std::unique_ptr<SoundFile> sound(new SoundFile);
+  std::ifstream stream(file, std::ios::binary);
+  sound->bytes_.assign(std::istreambuf_iterator(stream), {});
+  FILE* memory = sound->bytes_.empty() ? nullptr : fmemopen(sound->bytes_.data(), sound->bytes_.size(), "r");
+  if (!memory) return nullptr;
+
+  auto vorbis = std::make_unique<OggVorbis_File>();
+  if (ov_open(memory, vorbis.get(), nullptr, 0) != 0) {
+    std::fclose(memory);
+    return nullptr;
+  }
+  sound->vorbis_ = std::move(vorbis);
+  return ov_info(sound->vorbis_.get(), -1)->rate == kSampleRate ? std::move(sound) : nullptr;
+}
+
+SoundFile::~SoundFile() {
+  if (vorbis_) ov_clear(vorbis_.get());
+}
+
+bool SoundFile::seek(int ms) {
+  const ogg_int64_t frame = ogg_int64_t{std::max(ms, 0)} * kSampleRate / 1000;
+  return frame < ov_pcm_total(vorbis_.get(), -1) && ov_pcm_seek(vorbis_.get(), frame) == 0;
+}
+
+std::size_t SoundFile::read(std::span<std::int16_t> samples) {
+  const int trackCount = ov_info(vorbis_.get(), -1)->channels;
+  std::size_t written = 0;
+  while (written < samples.size()) {
+    float** tracks = nullptr;
+    const long frames =
+        ov_read_float(vorbis_.get(), &tracks, (samples.size() - written) / kSpeakers, nullptr);
+    if (frames <= 0) break;
     for (long frame = 0; frame < frames; ++frame) {
       for (int speaker = 0; speaker < kSpeakers; ++speaker) {
-        const float sample = tracks[speaker % info.channels][frame];
-        samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
+        const float sample = tracks[speaker % trackCount][frame];
+        samples[written++] = static_cast<std::int16_t>(std::clamp(sample, -1.0f, 1.0f) * kFullScale);
       }
     }
   }
-  return samples;
+  return written;
 }
 
-}  // namespace
-
-// SDL2_mixer could decode this itself, but it holds the audio lock all the while, which stalls sound and
-// frame.
 Samples decodeSoundFile(const std::filesystem::path& file) {
-  OggVorbis_File vorbis;
-  if (ov_fopen(file.c_str(), &vorbis) != 0) return {};
-  Samples samples = readAll(vorbis);
-  ov_clear(&vorbis);
+  const auto sound = SoundFile::open(file);
+  Samples samples;
+  std::array<std::int16_t, kBlockFrames * kSpeakers> block;
+  while (const std::size_t count = sound ? sound->read(block) : 0) {
+    samples.insert(samples.end(), block.begin(), block.begin() + count);
+  }
   return samples;
 }
 

@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <vector>
+
+struct OggVorbis_File;
 
 namespace glowbox {
 
@@ -12,7 +16,26 @@ inline constexpr int kSpeakers = 2;
 // Left and right in turn.
 using Samples = std::vector<std::int16_t>;
 
-// Decodes an Ogg Vorbis file. Empty if it is missing, damaged or at another rate.
+// An Ogg Vorbis file, held in memory as it is and decoded piece by piece. A decoded tune would take 10 MB.
+class SoundFile {
+ public:
+  // Null if it is missing, damaged or at another rate.
+  static std::unique_ptr<SoundFile> open(const std::filesystem::path& file);
+  ~SoundFile();
+
+  // False if that is beyond its end.
+  bool seek(int ms);
+  // Returns how many samples it has written: fewer than there is room for only at its end.
+  std::size_t read(std::span<std::int16_t> samples);
+
+ private:
+  SoundFile() = default;
+
+  std::vector<char> bytes_;
+  std::unique_ptr<OggVorbis_File> vorbis_;
+};
+
+// All of it at once. Empty if it cannot be opened.
 Samples decodeSoundFile(const std::filesystem::path& file);
 
 }  // namespace glowbox

@@ -36,14 +36,6 @@ Sounds createSounds(Audio& audio, std::string_view game, const std::vector<Row>&
   return sounds;
 }
 
-// Effects come first: together they decode faster than the music, and a late one is noticed more.
-std::vector<std::string> assetsOf(const SoundTable& table) {
-  std::vector<std::string> assets;
-  for (const auto& row : table.sounds) assets.push_back(assetPath(table.game, row));
-  for (const auto& row : table.musics) assets.push_back(assetPath(table.game, row));
-  return assets;
-}
-
 CustomSound* find(Sounds& sounds, int number) {
   const auto found = sounds.find(number);
   return found == sounds.end() ? nullptr : &found->second;
@@ -54,9 +46,7 @@ CustomSound* find(Sounds& sounds, int number) {
 SoundController::SoundController(Audio& audio, const SoundTable& table)
     : musics_(createSounds(audio, table.game, table.musics)),
       sounds_(createSounds(audio, table.game, table.sounds)),
-      fractionalMusicVolume_(table.fractionalMusicVolume) {
-  audio.prepare(assetsOf(table));
-}
+      fractionalMusicVolume_(table.fractionalMusicVolume) {}
 
 CustomSound* SoundController::music(MusicId id) { return find(musics_, id.number); }
 

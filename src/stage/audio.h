@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace glowbox {
 
@@ -24,9 +23,6 @@ class Audio {
   enum class Channel : std::uint64_t {};
 
   virtual ~Audio() = default;
-
-  // Names the assets that will be played from now on, the most urgent first. Others may be forgotten.
-  virtual void prepare(const std::vector<std::string>& assets) = 0;
 
   // Nothing if no channel is to be had.
   virtual std::optional<Channel> play(const Playback& playback) = 0;

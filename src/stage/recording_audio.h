@@ -14,8 +14,6 @@ class RecordingAudio : public Audio {
   // Every recording counts as this long, so a run does not depend on the rendered files.
   static constexpr int kLengthMs = 1000;
 
-  void prepare(const std::vector<std::string>& assets) override { prepared_ = assets; }
-
   std::optional<Channel> play(const Playback& playback) override {
     if (!available_) return std::nullopt;
     const Channel channel{++opened_};
@@ -58,8 +56,6 @@ class RecordingAudio : public Audio {
     return std::nullopt;
   }
 
-  const std::vector<std::string>& prepared() const { return prepared_; }
-
  private:
   struct Voice {
     Playback playback;
@@ -70,7 +66,6 @@ class RecordingAudio : public Audio {
   std::uint64_t opened_ = 0;
   std::map<Channel, Voice> voices_;
   std::vector<Playback> started_;
-  std::vector<std::string> prepared_;
 };
 
 }  // namespace glowbox

@@ -32,9 +32,7 @@ class Controller : public testing::Test {
   SoundController sound{audio, table};
 };
 
-TEST_F(Controller, PreparesItsAssetsAndGivesEachItsLargestFactorAsFullGain) {
-  EXPECT_THAT(audio.prepared(),
-              testing::IsSupersetOf({"game/March", "game/Waltz", "game/Click", "game/Cry"}));
+TEST_F(Controller, GivesEachAssetItsLargestFactorAsFullGain) {
   sound.playSound(kQuietClick);
   const Playback& click = audio.started().at(0);
   EXPECT_EQ(click.asset, "game/Click");

@@ -104,7 +104,6 @@ TEST_F(MixerOutput, PlaysFromTheOffsetAsOftenAsAskedWithTheFactorDividedOut) {
 TEST(MixerWithoutADevice, GivesNoChannels) {
   SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
   Mixer mixer(SOUNDS_FOLDER);
-  mixer.prepare({"bublin/ClickSound"});
   EXPECT_FALSE(mixer.play({.asset = "bublin/ClickSound"}));
   mixer.stopAll();
 }

@@ -39,5 +39,7 @@ void* rsvg_handle_new_from_data(const void* text, size_t size, void* error) {
 
 void* pango_layout_new(void* context) { return passOnSlow<void*>(__func__, context); }
 
-int ov_fopen(const char* path, void* file) { return passOnSlow<int>(__func__, path, file); }
+long ov_read_float(void* file, void* tracks, int frames, int* link) {
+  return passOnSlow<long>(__func__, file, tracks, frames, link);
+}
 }
