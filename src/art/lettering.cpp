@@ -21,6 +21,18 @@ std::vector<std::string> lettersOf(std::string_view utf8) {
   return letters;
 }
 
+// Loading the font is slow, and each thread must do so for itself. So the first to ask, which is one that
+// prepares drawings, measures all the plain letters for everybody.
+float advanceOf(const std::string& letter) {
+  static const auto kPlain = [] {
+    std::map<std::string, float> advances;
+    for (char plain = ' '; plain <= '~'; ++plain) advances[{plain}] = letterAdvance({plain});
+    return advances;
+  }();
+  const auto known = kPlain.find(letter);
+  return known != kPlain.end() ? known->second : letterAdvance(letter);
+}
+
 // A letter's drawing. It is measured along with its shape, so preparing it also loads the font.
 class Letter : public Drawing {
  public:
@@ -31,7 +43,7 @@ class Letter : public Drawing {
         })) {}
 
   float advance() const {
-    std::call_once(measured_, [this] { advance_ = letterAdvance(letter_) * kDrawnSize; });
+    std::call_once(measured_, [this] { advance_ = advanceOf(letter_) * kDrawnSize; });
     return advance_;
   }
   bool blank() const { return letter_ == " "; }

@@ -11,6 +11,7 @@ namespace {
 constexpr float kLargestSide = 4096;    // pixels; every GPU takes this
 constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is kept more coarsely
 constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
+constexpr int kStripPixels = 1 << 19;
 
 // One SVG unit to the pixel, with the pivot at the viewport's corner.
 constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
@@ -46,15 +47,19 @@ class Document {
     bitmap.area = {left / scale, top / scale, float(bitmap.width) / scale, float(bitmap.height) / scale};
     bitmap.pixels.resize(size_t(bitmap.width) * size_t(bitmap.height));
 
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
-        bitmap.height, bitmap.width * 4);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, -left, -top);
-    cairo_scale(cairo, scale, scale);
-    rsvg_handle_render_document(handle_, cairo, &kViewport, nullptr);
-    cairo_destroy(cairo);
-    cairo_surface_destroy(surface);
+    // Each translucent group takes a surface as large as the target, so a large bitmap is made in strips.
+    const int rows = std::max(kStripPixels / bitmap.width, 1);
+    for (int row = 0; row < bitmap.height; row += rows) {
+      cairo_surface_t* surface = cairo_image_surface_create_for_data(
+          reinterpret_cast<unsigned char*>(&bitmap.pixels[size_t(row) * size_t(bitmap.width)]),
+          CAIRO_FORMAT_ARGB32, bitmap.width, std::min(rows, bitmap.height - row), bitmap.width * 4);
+      cairo_t* cairo = cairo_create(surface);
+      cairo_translate(cairo, -left, -top - float(row));
+      cairo_scale(cairo, scale, scale);
+      rsvg_handle_render_document(handle_, cairo, &kViewport, nullptr);
+      cairo_destroy(cairo);
+      cairo_surface_destroy(surface);
+    }
     return bitmap;
   }
 

@@ -21,8 +21,8 @@ GameHost* Game::host() const { return dynamic_cast<GameHost*>(&parent()); }
 
 Step* Game::level() const { return container_ ? container_->step() : nullptr; }
 
-void Game::prepare(std::string_view className) const {
-  if (const ClipDef* def = art().find(className)) device().background.prepare(def->needs());
+void Game::prepare(std::string_view className, std::optional<int> frame) const {
+  if (const ClipDef* def = art().find(className)) device().background.prepare(def->needs(frame));
 }
 
 // Life
@@ -86,6 +86,7 @@ void Game::createContainer() {
   container_ = stage().create<Container>(art(), "", *this);
   container_->setName("container");
   container_->init();
+  prepareLevel(record().currentLevel);
   prepare(kSnapshotSheet);
   prepare(profile().screens.pauseScreen.className);
 }
@@ -106,7 +107,10 @@ void Game::tearDownLevel() {
 }
 
 void Game::prepareLevel(int number) const {
-  if (const LevelFactory* factory = profile().level(number)) prepare(factory->className);
+  if (const LevelFactory* factory = profile().level(number)) {
+    prepare(factory->className, 1);
+    prepare(factory->className);
+  }
   if (number + 1 == profile().levelWithoutCard) prepareLevel(number + 1);
 }
 

@@ -50,7 +50,7 @@ class Game : public Clip {
   Step* level() const;
 
   // Has the drawings of a clip class rasterised ahead of its showing.
-  void prepare(std::string_view className) const;
+  void prepare(std::string_view className, std::optional<int> frame = {}) const;
 
   // What a host calls, in this order
 

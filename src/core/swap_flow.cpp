@@ -12,6 +12,7 @@ constexpr int kLeavingFrame = 2;
 void SwapFlow::createWelcome() {
   if (profile().welcomeSilencesLevel) tearDownLevel();
   state_ = State::Menu;
+  device().background.changeScene();
   arm(welcome_, screens().welcome);
   welcome_->gotoAndStop(1);
   resetScore();
@@ -19,9 +20,8 @@ void SwapFlow::createWelcome() {
   welcome_->placed();
   sound().stopAllSoundEffects();
   sound().playMusic(profile().welcomeMusic);
-  for (const ScreenFactory* next : {&screens().tutorial, &screens().instruction, &screens().creditScreen}) {
-    prepare(next->className);
-  }
+  prepare(screens().welcome.className);
+  prepare(screens().tutorial.className, record().currentLevel);
 }
 
 void SwapFlow::createInstruction() { present(instruction_, screens().instruction); }
@@ -30,9 +30,11 @@ void SwapFlow::createCreditScreen() { present(creditScreen_, screens().creditScr
 
 void SwapFlow::createTutorial() {
   if (record().currentLevel == 1) showPopup();
-  present(tutorial_, screens().tutorial);
-  decideSound();
+  device().background.changeScene();
+  // The level first, so that its larger rasters serve the card as well.
   prepareLevel(record().currentLevel);
+  present(tutorial_, screens().tutorial, record().currentLevel);
+  decideSound();
 }
 
 void SwapFlow::startGame() {
@@ -56,9 +58,14 @@ void SwapFlow::startLevel() {
   if (profile().startLevelClearsLevelUp) record().isLevelUp = false;
   state_ = State::Play;
   clearGraphics();
+  device().background.changeScene();
   createContainer();
   playTransition(container_);
-  prepare((record().currentLevel < profile().maxLevel ? screens().tutorial : screens().youWin).className);
+  if (const int next = record().currentLevel + 1; next <= profile().maxLevel) {
+    prepare(screens().tutorial.className, next);
+  } else {
+    prepare(screens().youWin.className);
+  }
   prepare(screens().youLose.className);
 }
 
@@ -79,6 +86,7 @@ void SwapFlow::endLevel(int n) {
 
 void SwapFlow::createYouWin() {
   clearGraphics();
+  device().background.changeScene();
   present(youWin_, screens().youWin);
   sound().playMusic(profile().winMusic);
   prepare(screens().welcome.className);
@@ -86,6 +94,7 @@ void SwapFlow::createYouWin() {
 
 void SwapFlow::createYouLose() {
   clearGraphics();
+  device().background.changeScene();
   present(youLose_, screens().youLose);
   sound().stopAllSoundEffects();
   sound().playMusic(profile().loseMusic);
@@ -104,8 +113,9 @@ void SwapFlow::clearGraphics() {
   drop(instruction_);
 }
 
-void SwapFlow::present(Held& screen, const ScreenFactory& factory) {
+void SwapFlow::present(Held& screen, const ScreenFactory& factory, std::optional<int> frame) {
   state_ = State::Play;
+  prepare(factory.className, frame);
   arm(screen, factory);
   playTransition(screen);
   screen->placed();

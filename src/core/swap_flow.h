@@ -24,7 +24,7 @@ class SwapFlow : public Game {
  private:
   const Screens& screens() const { return profile().screens; }
   void nextLevel();
-  void present(Held& screen, const ScreenFactory& factory);
+  void present(Held& screen, const ScreenFactory& factory, std::optional<int> frame = {});
   void playTransition(const std::shared_ptr<Clip>& incoming);
   void leave(Held& screen, MusicId music);
 };

@@ -3,35 +3,21 @@
 namespace glowbox {
 namespace {
 
-constexpr int kTile = 32;
-constexpr int kFewestPixels = 256 * 256;
-
-enum class Ink { None, Solid, Mixed };
+constexpr int kCell = 8;
+constexpr int kFewestPixels = 32 * 32, kFewestPixelsOfABackdrop = 100 * 100;
 
 bool isSolid(std::uint32_t pixel) { return pixel >> 24 == 0xFF; }
 
-// Looks one pixel beyond the tile, as smooth scaling does.
-Ink inkOfTile(const Bitmap& bitmap, int left, int top) {
-  const int right = std::min(left + kTile + 1, bitmap.width),
-            bottom = std::min(top + kTile + 1, bitmap.height);
+Ink inkOfCell(const Bitmap& bitmap, int left, int top) {
+  const int right = std::min(left + kCell, bitmap.width), bottom = std::min(top + kCell, bitmap.height);
   std::uint32_t any = 0, all = ~0u;
-  for (int y = std::max(top - 1, 0); y < bottom; ++y) {
-    for (int x = std::max(left - 1, 0); x < right; ++x) {
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
       any |= bitmap.pixels[y * bitmap.width + x];
       all &= bitmap.pixels[y * bitmap.width + x];
     }
   }
   return any == 0 ? Ink::None : isSolid(all) ? Ink::Solid : Ink::Mixed;
-}
-
-void addOrExtend(std::vector<Rect>& patches, const Rect& run) {
-  for (Rect& above : patches) {
-    if (above.x == run.x && above.width == run.width && above.bottom() == run.y) {
-      above.height += run.height;
-      return;
-    }
-  }
-  patches.push_back(run);
 }
 
 Rect findCore(const Bitmap& bitmap) {
@@ -61,20 +47,33 @@ Rect findCore(const Bitmap& bitmap) {
 
 }  // namespace
 
-Coverage measureCoverage(const Bitmap& bitmap) {
-  if (bitmap.width * bitmap.height < kFewestPixels) return {};
-  Coverage coverage{.core = findCore(bitmap)};
-  for (int top = 0; top < bitmap.height; top += kTile) {
-    for (int left = 0, right = 0; left < bitmap.width; left = right) {
-      const Ink ink = inkOfTile(bitmap, left, top);
-      do right = std::min(right + kTile, bitmap.width);
-      while (right < bitmap.width && inkOfTile(bitmap, right, top) == ink);
-      if (ink == Ink::None) continue;
-      addOrExtend(ink == Ink::Solid ? coverage.solid : coverage.mixed,
-                  Rect(left, top, right - left, std::min(kTile, bitmap.height - top)));
+Coverage::Coverage(const Bitmap& bitmap)
+    : whole_(0, 0, bitmap.width, bitmap.height), columns_((bitmap.width + kCell - 1) / kCell) {
+  if (std::ssize(bitmap.pixels) < kFewestPixels) return;
+  if (std::ssize(bitmap.pixels) >= kFewestPixelsOfABackdrop) core_ = findCore(bitmap);
+  for (int top = 0; top < bitmap.height; top += kCell) {
+    for (int left = 0; left < bitmap.width; left += kCell) cells_.push_back(inkOfCell(bitmap, left, top));
+  }
+}
+
+Ink Coverage::inkIn(const Rect& pixels) const {
+  if (cells_.empty()) return Ink::Mixed;
+  // Smooth scaling looks one pixel further.
+  const Rect reach = grown(pixels, 1);
+  if (holds(core_, reach)) return Ink::Solid;
+  const Rect inside = reach.intersection(whole_);
+  if (inside.empty()) return Ink::None;
+
+  const int left = inside.x / kCell, top = inside.y / kCell;
+  const int right = (std::min(reach.right(), whole_.width - 1)) / kCell;
+  const int bottom = (std::min(reach.bottom(), whole_.height - 1)) / kCell;
+  const Ink ink = holds(whole_, reach) ? cells_[top * columns_ + left] : Ink::None;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (cells_[row * columns_ + column] != ink) return Ink::Mixed;
     }
   }
-  return coverage;
+  return ink;
 }
 
 }  // namespace glowbox

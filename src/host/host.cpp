@@ -10,7 +10,10 @@ namespace {
 
 constexpr int kBusyWaitMs = 2;
 // Bitmaps and textures from this size up go straight back to the system, and leave no holes in the heap.
-constexpr int kLargeBlock = 16 * 1024;
+// It is above the 64 KB blocks that a software renderer takes and frees in every frame.
+constexpr int kLargeBlock = 68 << 10;
+// Nor must the heap shrink and grow again with each frame.
+constexpr int kSpareHeap = 4 << 20;
 
 }  // namespace
 
@@ -21,6 +24,7 @@ Host::Host(Display::Mode mode, const std::filesystem::path& soundFolder)
       dialog_(stage_, worker_),
       input_(stage_, window_.firstSize(), [this] { back(); }) {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kSpareHeap);
 }
 
 void Host::run(const ClipSource& art, const Drawing& icon) {

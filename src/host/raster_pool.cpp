@@ -1,6 +1,10 @@
 #include "host/raster_pool.h"
 
+#include <malloc.h>
+
+#include <array>
 #include <cstdio>
+#include <utility>
 
 namespace glowbox {
 namespace {
@@ -8,22 +12,38 @@ namespace {
 // Bitmaps in hand are much memory. The threads rest while so many pixels wait to be taken, and unless a frame
 // is kept waiting, only one of them works.
 constexpr unsigned kMostThreads = 2;
-constexpr size_t kMostWaitingPixels = 1 << 19, kMostWaitingPixelsWhenUrgent = 3 << 20;
+constexpr size_t kMostWaitingPixels = 1 << 19;
 
 // A drawing of this many pixels is first looked at small, in case it needs fewer.
 constexpr float kManyPixels = 600 * 600;
 constexpr float kProbeScale = 0.25f;
 constexpr unsigned kThickestHaze = 0xF0, kFaintestEdge = 0x10;
+constexpr int kGentlestBend = 4;
 
-// A veil: one colour from rim to rim.
-bool isFlat(const Bitmap& probe) {
-  if (probe.width < 3 || probe.height < 3) return false;
-  for (int y = 1; y < probe.height - 1; ++y) {
-    for (int x = 1; x < probe.width - 1; ++x) {
-      if (probe.pixels[y * probe.width + x] != probe.pixels[probe.width + 1]) return false;
+Bitmap withoutRim(const Bitmap& bitmap) {
+  const int width = std::max(bitmap.width - 2, 0), height = std::max(bitmap.height - 2, 0);
+  Bitmap inner{width, height, grown(bitmap.area, -bitmap.area.width / bitmap.width)};
+  for (int y = 1; y <= height; ++y) {
+    std::copy_n(&bitmap.pixels[y * bitmap.width + 1], width, std::back_inserter(inner.pixels));
+  }
+  return inner;
+}
+
+// A veil: nothing but gentle gradients, so that stretching its few pixels loses nothing.
+bool isSmooth(const Bitmap& probe) {
+  const auto bends = [&](int middle, int step) {
+    return std::ranges::any_of(std::array{0, 8, 16, 24}, [&](int shift) {
+      const auto at = [&](int index) { return static_cast<int>(probe.pixels[index] >> shift & 0xFF); };
+      return std::abs(at(middle - step) - 2 * at(middle) + at(middle + step)) > kGentlestBend;
+    });
+  };
+  for (int y = 0; y < probe.height; ++y) {
+    for (int x = 0; x < probe.width; ++x) {
+      if (x > 0 && x < probe.width - 1 && bends(y * probe.width + x, 1)) return false;
+      if (y > 0 && y < probe.height - 1 && bends(y * probe.width + x, probe.width)) return false;
     }
   }
-  return true;
+  return probe.width > 2 && probe.height > 2;
 }
 
 // A halo or beams of light: nowhere solid, and fading out towards every side.
@@ -37,13 +57,26 @@ bool isHaze(const Bitmap& probe) {
   return true;
 }
 
-Bitmap rasteriseThriftily(const Drawing& drawing, float scale) {
+void rasteriseThriftily(RasterPool::Result& result) {
+  const Drawing& drawing = *result.order.need.drawing;
   const Rect bounds = drawing.bounds();
-  if (bounds.width * bounds.height * scale * scale < kManyPixels) return drawing.rasterise(scale);
-  const Bitmap probe = drawing.rasterise(kProbeScale);
-  if (isHaze(probe)) return drawing.rasterise(scale / 2);
-  if (!isFlat(probe) || probe.pixels[probe.width + 1] >> 24 == 0xFF) return drawing.rasterise(scale);
-  return {1, 1, bounds, {probe.pixels[probe.width + 1]}};
+  float scale = result.order.need.scale * result.order.viewScale;
+  const auto pixels = [&] { return bounds.width * bounds.height * scale * scale; };
+  if (pixels() >= kManyPixels) {
+    const Bitmap probe = drawing.rasterise(kProbeScale);
+    if (Bitmap inner = withoutRim(probe); isSmooth(inner)) {
+      result.bitmap = std::move(inner);
+      return;
+    }
+    if (isHaze(probe)) scale /= 2;
+  }
+
+  const size_t bytes = pixels() * sizeof(std::uint32_t);
+  if (result.order.evenIfLarge || bytes <= RasterPool::kSmallBytes) {
+    result.bitmap = drawing.rasterise(scale);
+  } else {
+    result.declinedBytes = bytes;
+  }
 }
 
 RasterPool::Result fill(const RasterPool::Order& order) {
@@ -51,8 +84,8 @@ RasterPool::Result fill(const RasterPool::Order& order) {
   RasterPool::Result result{order};
   try {
     if (drawing.bounds().empty()) return result;
-    result.bitmap = rasteriseThriftily(drawing, order.need.scale * order.viewScale);
-    result.coverage = measureCoverage(result.bitmap);
+    rasteriseThriftily(result);
+    result.coverage = Coverage(result.bitmap);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Cannot draw %s: %s\n", drawing.name().c_str(), error.what());
   }
@@ -76,9 +109,14 @@ void RasterPool::hurry(const Need& need) {
   const std::lock_guard lock(mutex_);
   const auto order = std::ranges::find(orders_, need, &Order::need);
   if (order == orders_.end()) return;
-  order->urgent = true;
+  order->urgent = order->evenIfLarge = true;
   std::rotate(orders_.begin(), order, order + 1);
   changed_.notify_all();
+}
+
+std::deque<RasterPool::Order> RasterPool::withdraw() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(orders_, {});
 }
 
 void RasterPool::cancel() {
@@ -111,17 +149,18 @@ bool RasterPool::idle() const {
 
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
-    if (orders_.empty()) return false;
-    if (orders_.front().urgent) return waitingPixels_ < kMostWaitingPixelsWhenUrgent;
-    return busy_ == 0 && waitingPixels_ < kMostWaitingPixels;
+    return !orders_.empty() && waitingPixels_ < kMostWaitingPixels && (busy_ == 0 || orders_.front().urgent);
   };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {
     const Order order = orders_.front();
     orders_.pop_front();
     ++busy_;
+    const bool last = orders_.empty();
     lock.unlock();
     Result result = fill(order);
+    // The rasters that have made way leave holes in the heap.
+    if (last) malloc_trim(0);
     lock.lock();
     --busy_;
     waitingPixels_ += result.bitmap.pixels.size();

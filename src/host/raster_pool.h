@@ -13,15 +13,20 @@ namespace glowbox {
 // The threads that measure and rasterise drawings.
 class RasterPool {
  public:
+  // Up to this size a raster is made in no time, and is not worth saving.
+  static constexpr size_t kSmallBytes = 512 << 10;
+
   struct Order {
     Need need;
     float viewScale;  // pixels to a unit of the stage
+    bool evenIfLarge = false;
     bool urgent = false;
   };
   struct Result {
     Order order;
     Bitmap bitmap;
     Coverage coverage;
+    size_t declinedBytes = 0;  // that it would take, if it is large and has only been measured
   };
 
   RasterPool();
@@ -29,6 +34,8 @@ class RasterPool {
   void add(const Order& order);
   // Moves that order to the head of the queue.
   void hurry(const Need& need);
+  // Takes back the orders that have not been begun.
+  std::deque<Order> withdraw();
   // Drops all orders and results. Afterwards no thread touches a drawing.
   void cancel();
 

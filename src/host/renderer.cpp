@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <list>
-#include <span>
 
 namespace glowbox {
 namespace {
 
-constexpr int kScratchStep = 64;
+// No power of two, for which a driver may compile shaders of its own.
+constexpr int kScratchStep = 60;
 constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
@@ -25,18 +26,6 @@ const SDL_BlendMode kAdd = blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode kKeepWhereDrawn = blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
 const SDL_BlendMode kRecolour = blend(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
 
-// A picture, placed in the pixels of the view.
-struct Quad {
-  std::span<const Band> bands;
-  Rect source;    // the texels to show
-  Matrix matrix;  // from texels
-  float alpha = 1;
-  Rect crop;
-  const Coverage* coverage = nullptr;
-
-  Rect box() const { return matrix(source).intersection(crop); }
-  bool upright() const { return matrix.b == 0 && matrix.c == 0; }
-};
 using Quads = std::vector<Quad>;
 
 Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255)); }
@@ -58,11 +47,52 @@ bool hides(const Quad& quad, const Rect& view) {
 Quad asBackdrop(Quad quad, const Rect& view) {
   const Rect centres = grown(view, -0.5f);
   const Rect sampled = quad.matrix.inverse()(centres);
-  const Rect safe = sampled.intersection(grown(quad.coverage->core, -0.5f));
+  const Rect safe = sampled.intersection(grown(quad.coverage->core(), -0.5f));
   if (!safe.empty()) quad.matrix = quad.matrix * mapping(safe, sampled);
   quad.source = quad.matrix.inverse()(view);
+  quad.opaque = true;
   return quad;
 }
+
+// A convex outline, of a rectangle that may be turned and then cut to an upright one.
+class Outline {
+ public:
+  Outline(const Rect& r, const Matrix& matrix)
+      : points_{matrix(Point{r.x, r.y}), matrix(Point{r.right(), r.y}), matrix(Point{r.right(), r.bottom()}),
+                matrix(Point{r.x, r.bottom()})} {}
+
+  void cutTo(const Rect& r) {
+    cut(&Point::x, r.x, 1);
+    cut(&Point::x, r.right(), -1);
+    cut(&Point::y, r.y, 1);
+    cut(&Point::y, r.bottom(), -1);
+  }
+  std::span<const Point> points() const { return {points_.data(), count_}; }
+
+ private:
+  void cut(float Point::*axis, float limit, float side) {
+    const auto kept = [&](Point point) { return side * (point.*axis - limit) >= 0; };
+    if (std::ranges::all_of(points(), kept)) return;
+    const Outline whole = *this;
+    const auto add = [this](Point point) {
+      if (count_ < points_.size()) points_[count_++] = point;
+    };
+    count_ = 0;
+    for (size_t i = 0; i < whole.count_; ++i) {
+      Point from = whole.points_[i], to = whole.points_[(i + 1) % whole.count_];
+      if (kept(from)) add(from);
+      if (kept(from) == kept(to)) continue;
+      // Always from the same end, so that two bands part their common edge at the very same point.
+      if (!kept(from)) std::swap(from, to);
+      Point crossing = from + (to - from) * ((limit - from.*axis) / (to.*axis - from.*axis));
+      crossing.*axis = limit;
+      add(crossing);
+    }
+  }
+
+  std::array<Point, 8> points_;
+  size_t count_ = 4;
+};
 
 }  // namespace
 
@@ -106,9 +136,11 @@ class Renderer::Scratch {
 class Renderer::Frame {
  public:
   Frame(Renderer& renderer, const DrawList& list, const Rect& view, Size size)
-      : gpu_(renderer.display_.gpu()),
+      : display_(renderer.display_),
+        gpu_(display_.gpu()),
         textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
+        tiling_(renderer.tiling_),
         ops_(list.ops),
         view_(rectOf(size)),
         toPixels_(mapping(view, view_)) {}
@@ -122,11 +154,24 @@ class Renderer::Frame {
     size_t above = quads.size();
     while (above > 0 && !hides(quads[above - 1], view_)) --above;
     if (above > 0) {
-      put(asBackdrop(quads[above - 1], view_), kCopy);
-    } else {
-      clear(background);
+      quads.erase(quads.begin(), quads.begin() + above - 1);
+      quads.front() = asBackdrop(quads.front(), view_);
     }
-    paint(std::span(quads).subspan(above));
+
+    tiling_.plan(quads, Size(view_.width, view_.height),
+                 stirred(0, {background.red, background.green, background.blue}));
+    fill(tiling_.bareParts(), background);
+    for (size_t i = 0; i < quads.size(); ++i)
+      put(quads[i], tiling_.partsOf(i), quads[i].opaque ? kCopy : kOver);
+  }
+
+  void rehearse() {
+    SDL_Texture* const output = SDL_GetRenderTarget(gpu_);
+    const Quad layer = open(view_);
+    const Quad glow = makeGlow(layer, kGlowTaps, {});
+    reopen(layer);
+    for (const SDL_BlendMode mode : {kOver, kUnder, kKeepWhereDrawn}) put(glow, mode);
+    turnTo(output, view_);
   }
 
  private:
@@ -152,8 +197,9 @@ class Renderer::Frame {
   void gatherSprite(const DrawOp& op, const Rect& crop, Quads& quads) const {
     const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
     if (!raster) return;
-    const Quad quad{raster->bands, rectOf(raster->size), toPixels_ * op.matrix * raster->fromTexels, op.alpha,
-                    crop,          &raster->coverage};
+    const Quad quad{
+        raster->bands, rectOf(raster->size), toPixels_ * op.matrix * raster->fromTexels,  op.alpha,
+        crop,          &raster->coverage,    reinterpret_cast<std::uintptr_t>(op.drawing)};
     if (!quad.box().empty()) quads.push_back(quad);
   }
 
@@ -190,6 +236,11 @@ class Renderer::Frame {
     }
     layer.alpha = op.alpha;
     layer.crop = crop;
+    const auto [red, green, blue, strength] = op.glow.colour;
+    layer.content = stirred(content.size(), {radius, red, green, blue, strength});
+    for (const Quads* part : {&content, &mask}) {
+      for (const Quad& quad : *part) layer.content = stirred(layer.content, quad.look());
+    }
     quads.push_back(layer);
   }
 
@@ -223,13 +274,15 @@ class Renderer::Frame {
     const Quad quad{
         {&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
     reopen(quad);
-    clear({0, 0, 0, 0});
+    SDL_SetRenderDrawColor(gpu_, 0, 0, 0, 0);
+    SDL_RenderClear(gpu_);
     return quad;
   }
 
   void reopen(const Quad& layer) { turnTo(layer.bands.front().texture.get(), layer.box()); }
 
   void turnTo(SDL_Texture* texture, const Rect& box) {
+    if (SDL_GetRenderTarget(gpu_) != texture) display_.catchUp();
     SDL_SetRenderTarget(gpu_, texture);
     target_ = box;
     // Making a texture switches texturing off behind SDL 2.26's back. An untextured point, out of sight,
@@ -237,34 +290,38 @@ class Renderer::Frame {
     SDL_RenderDrawPoint(gpu_, -2, -2);
   }
 
-  void clear(Colour colour) {
+  void fill(std::span<const Rect> parts, Colour colour) {
+    SDL_SetRenderDrawBlendMode(gpu_, kCopy);
     SDL_SetRenderDrawColor(gpu_, toByte(colour.red), toByte(colour.green), toByte(colour.blue),
                            toByte(colour.alpha));
-    SDL_RenderClear(gpu_);
+    for (const Rect& part : parts) {
+      const SDL_FRect rect{part.x, part.y, part.width, part.height};
+      SDL_RenderFillRectF(gpu_, &rect);
+    }
   }
 
   void paint(std::span<const Quad> quads) {
-    for (const Quad& quad : quads) {
-      const SDL_Rect crop(quad.crop.x - target_.x, quad.crop.y - target_.y, quad.crop.width,
-                          quad.crop.height);
-      SDL_RenderSetClipRect(gpu_, holds(quad.crop, target_) ? nullptr : &crop);
-      // Turned patches could part by a hair.
-      if (quad.coverage && !quad.coverage->mixed.empty() && quad.upright()) {
-        put(quad, quad.coverage->solid, quad.alpha >= 1 ? kCopy : kOver);
-        put(quad, quad.coverage->mixed, kOver);
-      } else {
-        put(quad, kOver);
-      }
-    }
-    SDL_RenderSetClipRect(gpu_, nullptr);
+    for (const Quad& quad : quads) put(quad, {&quad.crop, 1}, kOver);
   }
 
-  void put(const Quad& quad, SDL_BlendMode mode) { put(quad, {&quad.source, 1}, mode); }
+  // Uncropped.
+  void put(Quad quad, SDL_BlendMode mode) {
+    quad.crop = target_;
+    put(quad, {&target_, 1}, mode);
+  }
 
-  void put(const Quad& quad, std::span<const Rect> patches, SDL_BlendMode mode) {
+  // Only within those parts of the view.
+  void put(const Quad& quad, std::span<const Rect> parts, SDL_BlendMode mode) {
     for (const Band& band : quad.bands) {
+      const Rect texels = quad.source.intersection(band.shown);
+      const Rect box = quad.matrix(texels).intersection(quad.crop);
       vertices_.clear();
-      for (const Rect& patch : patches) addTriangles(quad, band, patch.intersection(band.shown));
+      for (const Rect& part : parts) {
+        if (!part.meets(box)) continue;
+        Outline outline(texels, quad.matrix);
+        outline.cutTo(part.intersection(quad.crop));
+        addTriangles(quad, band, outline.points());
+      }
       if (vertices_.empty()) continue;
       SDL_SetTextureBlendMode(band.texture.get(), mode);
       SDL_RenderGeometry(gpu_, band.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()),
@@ -272,23 +329,27 @@ class Renderer::Frame {
     }
   }
 
-  void addTriangles(const Quad& quad, const Band& band, const Rect& r) {
-    if (r.empty()) return;
+  void addTriangles(const Quad& quad, const Band& band, std::span<const Point> outline) {
     const Uint8 alpha = toByte(quad.alpha);
-    const Point corners[] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      const Point texel = corners[corner];
-      const Point pixel = quad.matrix(texel) - Point{target_.x, target_.y};
-      vertices_.push_back({{pixel.x, pixel.y},
-                           {alpha, alpha, alpha, alpha},
-                           {std::clamp(texel.x / band.held.width, 0.f, 1.f),
-                            std::clamp((texel.y - band.held.y) / band.held.height, 0.f, 1.f)}});
+    const Matrix toTexels = quad.matrix.inverse();
+    // Always in pairs, among which a software renderer knows the rectangles and fills them faster.
+    const size_t triangles = outline.size() < 3 ? 0 : (outline.size() - 1) / 2 * 2;
+    for (size_t i = 1; i <= triangles; ++i) {
+      for (const Point pixel : {outline[0], outline[i], outline[std::min(i + 1, outline.size() - 1)]}) {
+        const Point texel = toTexels(pixel);
+        vertices_.push_back({{pixel.x - target_.x, pixel.y - target_.y},
+                             {alpha, alpha, alpha, alpha},
+                             {std::clamp((texel.x - band.held.x) / band.held.width, 0.f, 1.f),
+                              std::clamp((texel.y - band.held.y) / band.held.height, 0.f, 1.f)}});
+      }
     }
   }
 
+  const Display& display_;
   SDL_Renderer* gpu_;
   const TextureCache& textures_;
   Scratch& scratch_;
+  Tiling& tiling_;
   std::span<const DrawOp> ops_;  // those not read yet
   const Rect view_;
   const Matrix toPixels_;
@@ -301,7 +362,23 @@ Renderer::Renderer(const Display& display, const TextureCache& textures)
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const DrawList& list, Colour background, const Rect& view, Size size) {
+void Renderer::rehearse() {
+  constexpr Size kSmall{8, 8};
+  Frame(*this, {}, rectOf(kSmall), kSmall).rehearse();
+  scratch_->endFrame();
+}
+
+void Renderer::releaseLastFrame() {
+  SDL_Renderer* const gpu = display_.gpu();
+  SDL_SetRenderTarget(gpu, scratch_->take(gpu, {}).band.texture.get());
+  SDL_RenderClear(gpu);
+  SDL_SetRenderTarget(gpu, nullptr);
+  scratch_->endFrame();
+}
+
+void Renderer::draw(const DrawList& list, Colour background, const Rect& view, Size size, Over over) {
+  if (over == Over::Anything) tiling_.forget();
+  display_.catchUp();
   Frame(*this, list, view, size).draw(background);
   scratch_->endFrame();
 }

@@ -2,19 +2,26 @@
 
 #include <memory>
 
-#include "host/texture_cache.h"
+#include "host/tiling.h"
 
 namespace glowbox {
 
 // Draws a draw list on the GPU, as textured quads with premultiplied alpha.
 class Renderer {
  public:
+  // What the target holds. Over its last frame, the renderer draws only what has changed.
+  enum class Over { Anything, LastFrame };
+
   Renderer(const Display& display, const TextureCache& textures);
   ~Renderer();
 
   // Stretches the part `view` of the stage over the whole of the current target, which is `size` large. A
   // sprite without a raster is left out.
-  void draw(const DrawList& list, Colour background, const Rect& view, Size size);
+  void draw(const DrawList& list, Colour background, const Rect& view, Size size, Over over = Over::Anything);
+  // Uses every way of blending once, out of sight, so that the driver compiles none in the middle of a story.
+  void rehearse();
+  // A driver holds on to the textures of the last frame until it is given something else to do.
+  void releaseLastFrame();
 
  private:
   class Frame;
@@ -23,6 +30,7 @@ class Renderer {
   const Display& display_;
   const TextureCache& textures_;
   std::unique_ptr<Scratch> scratch_;
+  Tiling tiling_;
 };
 
 // The scale at which to rasterise for that view.

@@ -1,6 +1,7 @@
 #include "host/sdl.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <string>
@@ -32,6 +33,13 @@ Size sizeFor(Display::Mode mode) {
 
 // Left to itself, SDL settles for a driver that shows nothing. Wayland, without its folder, only complains.
 const char* visibleDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM"; }
+
+// Whether Mesa draws on the processor, for want of a GPU.
+bool drawsInSoftware() {
+  const auto describe = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* renderer = describe ? reinterpret_cast<const char*>(describe(GL_RENDERER)) : nullptr;
+  return renderer && std::string_view(renderer).starts_with("llvmpipe");
+}
 
 SdlPtr<SDL_Texture> create(SDL_Renderer* gpu, Size size, SDL_TextureAccess access) {
   SdlPtr<SDL_Texture> texture(
@@ -72,6 +80,7 @@ void Display::open() {
   Uint32 flags = SDL_WINDOW_OPENGL;
   flags |= offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode_ == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow("Glowbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, firstSize_.width,
                                  firstSize_.height, flags));
   if (!window_) fail("cannot open a window");
@@ -83,6 +92,16 @@ void Display::open() {
   gpu_.reset(
       SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
   if (!gpu_) fail("cannot draw with OpenGL");
+  if (!drawsInSoftware()) return;
+  finish_ = reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"));
+  // There is then one buffer, which is copied to the window. A GPU swaps several.
+  keepsItsFrame_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
+void Display::catchUp() const {
+  if (!finish_) return;
+  SDL_RenderFlush(gpu());
+  finish_();
 }
 
 void Display::setIcon(const Bitmap& icon) {

@@ -47,6 +47,10 @@ class Display {
   // In the units of mouse events, which need not be pixels.
   Size firstSize() const { return firstSize_; }
   Size pixels() const;
+  // Whether a frame is still there to draw on after it has been presented.
+  bool keepsItsFrame() const { return keepsItsFrame_; }
+  // Without a GPU, waits until all is drawn: each pass that is still in hand there takes much memory.
+  void catchUp() const;
 
  private:
   struct Video {
@@ -58,6 +62,8 @@ class Display {
   Video video_;
   Mode mode_;
   Size firstSize_;
+  bool keepsItsFrame_ = false;
+  void (*finish_)() = nullptr;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> gpu_;
 };

@@ -17,18 +17,22 @@ constexpr double kSettleMs = 250;
 constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
-constexpr size_t kUploadBytesPerFrame = 1 << 20, kBandBytes = 1 << 19;
-// Budgets, in pictures as large as the view. What has been prepared but not yet shown has the larger one, for
-// a minute or two, since a level must fit beside its card.
-constexpr float kBudgetInViews = 3.5f, kSparedBudgetInViews = 6.25f;
-constexpr std::uint64_t kSparedFrames = 3000;
-// So has a small raster: it may be a blink between two showings, and dropping it would gain little.
-constexpr size_t kSmallBytes = 256 << 10;
+constexpr size_t kUploadBytesPerFrame = 1 << 20, kFreedBytesPerFrame = 2 << 20, kBandBytes = 1 << 19;
+constexpr int kGapPixels = 64;
+// The budget, in pictures as large as the view: a level must fit beside its card.
+constexpr float kBudgetInViews = 5.5f;
+// Bitmaps in the making need room too, so what is merely left over is then kept within this share of it.
+constexpr float kBusyShare = 0.6f;
+constexpr size_t kSceneryBytes = 2 << 20;
 constexpr size_t kLeastViewBytes = 6 << 20;
+// Left free, so that the next small raster does not push out what has just been made.
+constexpr size_t kMarginBytes = 1 << 20;
 
 bool fits(float made, float shown) { return made >= shown * kLeastFit && made <= shown * kMostFit; }
 
 size_t bytesOf(Size size) { return sizeof(std::uint32_t) * size.width * size.height; }
+
+bool isSmall(size_t bytes) { return bytes <= RasterPool::kSmallBytes; }
 
 std::optional<Need> needOf(const DrawOp& op) {
   const float magnification = op.matrix.magnification();
@@ -58,18 +62,41 @@ void TextureCache::setViewScale(float pixelsToUnit) {
   rescaled_ = true;
 }
 
-void TextureCache::prepare(Needs needs) {
-  // Largest first, so that one raster serves all the sizes just under it.
-  std::ranges::stable_sort(needs, std::greater(), &Need::scale);
-  for (const Need& need : needs) {
-    if (need.scale < kSmallestMagnification) continue;
+void TextureCache::prepare(const Needs& needs) {
+  const auto serving = [this](const Need& need) {
     auto& entries = entries_[need.drawing];
-    const auto kept =
+    const auto found =
         std::ranges::find_if(entries, [&](auto& e) { return fits(e.magnification, need.scale); });
-    Entry& entry = kept != entries.end() ? *kept : add(need);
-    entry.usedAt = frame_;
-    entry.awaited = true;
+    return found != entries.end() ? &*found : nullptr;
+  };
+  // Largest first, so that one raster serves all the sizes just under it.
+  Needs bySize = needs;
+  std::ranges::sort(bySize, std::greater(), &Need::scale);
+  for (const Need& need : bySize) {
+    if (need.scale >= kSmallestMagnification && !serving(need))
+      entries_[need.drawing].push_back({need.scale});
   }
+
+  for (const Need& need : needs) {
+    Entry* entry = serving(need);
+    if (!entry || entry->rank > 0) continue;
+    entry->rank = ++ranks_;
+    // The first is the backdrop, which must not wait for all the small ones.
+    if (!entry->ready() && !entry->ordered) order(need.drawing, *entry, entry->rank == 1);
+  }
+}
+
+void TextureCache::changeScene() {
+  for (const RasterPool::Order& order : pool_.withdraw()) {
+    Entry& entry = entryOf(order.need);
+    entry.ordered = false;
+    rescaled_ |= entry.ready();
+  }
+  for (auto& [drawing, entries] : entries_) {
+    for (Entry& entry : entries) entry.rank = 0;
+  }
+  ranks_ = 0;
+  sweep();
 }
 
 bool TextureCache::request(const DrawList& list, double nowMs) {
@@ -96,6 +123,7 @@ bool TextureCache::request(const Need& need, double nowMs) {
     fitting = entries.end() - 1;
   }
   Entry& wanted = fitting != entries.end() ? *fitting : entries.front();
+  if (!wanted.ready() && !wanted.ordered) order(need.drawing, wanted, true);
   if (wanted.ordered) {
     wanted.usedAt = frame_;
     pool_.hurry({need.drawing, wanted.magnification});
@@ -104,7 +132,8 @@ bool TextureCache::request(const Need& need, double nowMs) {
   Entry* best = bestOf(entries, need.scale);
   if (!best) return false;
   best->usedAt = frame_;
-  best->awaited = false;
+  // Scenery has now had its turn. Once the story moves on, it makes way for what is to come.
+  if (best->raster.bytes > kSceneryBytes) best->rank = 0;
   return true;
 }
 
@@ -142,62 +171,87 @@ void TextureCache::followViewScale(double nowMs) {
   refreshAtMs_.reset();
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) {
-      if (!entry.ordered && entry.viewScale != viewScale_) order(drawing, entry);
+      if (entry.ready() && !entry.ordered && entry.viewScale != viewScale_)
+        order(drawing, entry, entry.usedAt == frame_);
     }
   }
 }
 
 TextureCache::Entry& TextureCache::add(const Need& need) {
   Entry& entry = entries_[need.drawing].emplace_back(Entry{.magnification = need.scale, .usedAt = frame_});
-  order(need.drawing, entry);
+  order(need.drawing, entry, true);
   return entry;
 }
 
-void TextureCache::order(const Drawing* drawing, Entry& entry) {
+TextureCache::Entry& TextureCache::entryOf(const Need& need) {
+  return *std::ranges::find(entries_[need.drawing], need.scale, &Entry::magnification);
+}
+
+void TextureCache::order(const Drawing* drawing, Entry& entry, bool evenIfLarge) {
+  entry.putOffBytes = 0;
   entry.ordered = true;
-  pool_.add({{drawing, entry.magnification}, viewScale_});
+  pool_.add({{drawing, entry.magnification}, viewScale_, evenIfLarge});
 }
 
 bool TextureCache::upload() {
+  for (size_t freed = 0; freed < kFreedBytesPerFrame && !discarded_.empty(); discarded_.pop_back()) {
+    freed += bytesOf(Size(discarded_.back().held.width, discarded_.back().held.height));
+  }
   bool onShow = false;
   for (size_t sent = 0; sent < kUploadBytesPerFrame;) {
     if (!arrival_) {
       auto result = pool_.take();
       if (!result) break;
-      bytes_ += bytesOf({result->bitmap.width, result->bitmap.height});
       arrival_ = Arrival{std::move(*result)};
     }
-    if (arrival_->rowsSent < arrival_->result.bitmap.height) sent += sendBand(*arrival_);
+    if (arrival_->rowsSent < arrival_->result.bitmap.height) sent += sendRows(*arrival_);
     if (arrival_->rowsSent == arrival_->result.bitmap.height) onShow |= store(*std::exchange(arrival_, {}));
   }
+  useRoom();
   return onShow;
 }
 
-size_t TextureCache::sendBand(Arrival& arrival) {
+size_t TextureCache::sendRows(Arrival& arrival) {
   const Bitmap& bitmap = arrival.result.bitmap;
+  const Rect whole(0, 0, bitmap.width, bitmap.height);
   const int pitch = bytesOf({bitmap.width, 1});
   const int rows = std::min<int>(kBandBytes / pitch, bitmap.height - arrival.rowsSent);
-  const Rect shown(0, arrival.rowsSent, bitmap.width, rows);
-  const Rect held = grown(shown, 1).intersection(Rect(0, 0, bitmap.width, bitmap.height));
+  const auto columns = [&](int left, int right) {
+    return Rect(left, arrival.rowsSent, right - left, rows).intersection(whole);
+  };
+  const auto inked = [&](int left) {
+    return arrival.result.coverage.inkIn(columns(left, left + kGapPixels)) != Ink::None;
+  };
 
-  auto texture = createTexture(display_.gpu(), Size(held.width, held.height));
-  SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[static_cast<int>(held.y) * bitmap.width], pitch);
-  arrival.bands.push_back({std::move(texture), held, shown});
+  for (int left = 0, right = 0; left < bitmap.width; left = right + kGapPixels) {
+    for (right = left; right < bitmap.width && inked(right);) right += kGapPixels;
+    if (right == left) continue;
+    const Rect shown = columns(left, right), held = grown(shown, 1).intersection(whole);
+    const Size size(held.width, held.height);
+    auto texture = createTexture(display_.gpu(), size);
+    const size_t first = static_cast<size_t>(held.y) * bitmap.width + static_cast<size_t>(held.x);
+    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[first], pitch);
+    arrival.bands.push_back({std::move(texture), held, shown});
+    arrival.bytes += bytesOf(size);
+    bytes_ += bytesOf(size);
+  }
   arrival.rowsSent += rows;
   return rows * pitch;
 }
 
 bool TextureCache::store(Arrival arrival) {
-  auto& [order, bitmap, coverage] = arrival.result;
-  const auto& [need, viewScale, urgent] = order;
-  Entry& entry = *std::ranges::find(entries_[need.drawing], need.scale, &Entry::magnification);
+  auto& [order, bitmap, coverage, declinedBytes] = arrival.result;
+  const auto& [need, viewScale, evenIfLarge, urgent] = order;
+  Entry& entry = entryOf(need);
 
-  bytes_ -= bytesOf(entry.raster.size);
+  bytes_ -= entry.raster.bytes;
   entry.raster = {std::move(arrival.bands),
                   {bitmap.width, bitmap.height},
+                  arrival.bytes,
                   mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area),
                   std::move(coverage)};
-  entry.viewScale = viewScale;
+  entry.viewScale = declinedBytes > 0 ? 0 : viewScale;
+  entry.putOffBytes = declinedBytes;
   entry.ordered = false;
   if (viewScale != viewScale_ && !refreshAtMs_) rescaled_ = true;
   return entry.usedAt == frame_;
@@ -221,9 +275,10 @@ void TextureCache::complete(const DrawList& list) {
 void TextureCache::forget() {
   pool_.cancel();
   arrival_.reset();
+  discarded_.clear();
   entries_.clear();
   misfits_.clear();
-  bytes_ = 0;
+  bytes_ = ranks_ = 0;
 }
 
 const Raster* TextureCache::find(const Need& need) const {
@@ -233,30 +288,64 @@ const Raster* TextureCache::find(const Need& need) const {
   return best ? &best->raster : nullptr;
 }
 
-// Drops the rasters that have gone unused for longest, but none that is on show.
-void TextureCache::evict() {
+size_t TextureCache::budget() const {
   const Size view(kStageRect.width * viewScale_, kStageRect.height * viewScale_);
-  const auto within = [&](float views) { return bytes_ <= views * std::max(bytesOf(view), kLeastViewBytes); };
-  if (within(kBudgetInViews)) return;
+  return kBudgetInViews * std::max(bytesOf(view), kLeastViewBytes);
+}
 
-  std::vector<Entry*> idle;
+// First goes what the scene has not asked for, then what it has: large before small, late before early, stale
+// before fresh, and its backdrop last. What is on show stays.
+void TextureCache::evict() {
+  const size_t staleLimit = budget() * (idle() ? 1 : kBusyShare);
+  if (bytes_ <= staleLimit) return;
+  std::vector<Entry*> unused;
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) {
-      if (!entry.ordered && entry.usedAt != frame_) idle.push_back(&entry);
+      if (entry.ready() && !entry.ordered && entry.usedAt != frame_) unused.push_back(&entry);
     }
   }
-  const auto spared = [this](const Entry* e) {
-    return (e->awaited || bytesOf(e->raster.size) < kSmallBytes) && frame_ - e->usedAt < kSparedFrames;
-  };
-  std::ranges::sort(idle, {}, [&](const Entry* e) { return std::pair(spared(e), e->usedAt); });
-  for (Entry* entry : idle) {
-    if (within(kSparedBudgetInViews) && spared(entry)) break;
-    if (within(kBudgetInViews)) break;
-    bytes_ -= bytesOf(entry->raster.size);
+  std::ranges::sort(unused, {}, [](const Entry* e) {
+    return std::tuple(e->rank > 0, isSmall(e->raster.bytes) || e->rank == 1, -e->rank, e->usedAt);
+  });
+  for (Entry* entry : unused) {
+    if (bytes_ <= (entry->rank > 0 ? budget() : staleLimit)) break;
+    std::ranges::move(entry->raster.bands, std::back_inserter(discarded_));
+    entry->putOffBytes = std::exchange(entry->raster, {}).bytes;
     entry->viewScale = 0;
+    bytes_ -= entry->putOffBytes;
   }
+  sweep();
+}
+
+// Large rasters are prepared last, and one by one: the earliest that fits, if need be in the place of later
+// ones.
+void TextureCache::useRoom() {
+  if (!idle()) return;
+  size_t kept = 0;
+  std::vector<std::pair<const Drawing*, Entry*>> large;
   for (auto& [drawing, entries] : entries_) {
-    std::erase_if(entries, [](const Entry& entry) { return !entry.ready() && !entry.ordered; });
+    for (Entry& entry : entries) {
+      const size_t bytes = entry.raster.bytes;
+      if (entry.usedAt == frame_ || (entry.rank > 0 && entry.ready() && isSmall(bytes))) {
+        kept += bytes;
+      } else if (entry.rank > 0) {
+        large.emplace_back(drawing, &entry);
+      }
+    }
+  }
+
+  std::ranges::sort(large, {}, [](const auto& each) { return each.second->rank; });
+  for (const auto& [drawing, entry] : large) {
+    if (entry->putOffBytes > 0 && kept + entry->putOffBytes + kMarginBytes <= budget()) {
+      return order(drawing, *entry, true);
+    }
+    kept += entry->raster.bytes;
+  }
+}
+
+void TextureCache::sweep() {
+  for (auto& [drawing, entries] : entries_) {
+    std::erase_if(entries, [](const Entry& e) { return !e.ready() && !e.ordered && e.rank == 0; });
   }
   std::erase_if(entries_, [](const auto& drawing) { return drawing.second.empty(); });
 }

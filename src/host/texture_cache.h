@@ -9,16 +9,18 @@
 
 namespace glowbox {
 
-// Some rows of a picture, on the GPU. It holds one more row each way than it shows, so that no seam appears.
+// A piece of a picture, on the GPU. It holds one more texel each way than it shows, so that no seam appears.
 struct Band {
   SdlPtr<SDL_Texture> texture;
   Rect held, shown;  // in the picture's texels
 };
 
-// One drawing at one size. A large one comes in bands, so that its upload can be spread over frames.
+// One drawing at one size. A large one comes in bands, so that its upload can be spread over frames
+// and its clear stretches left out.
 struct Raster {
   std::vector<Band> bands;  // none for a drawing without ink
   Size size;
+  size_t bytes = 0;
   Matrix fromTexels;  // to the drawing's units
   Coverage coverage;
 };
@@ -32,7 +34,9 @@ class TextureCache {
 
   // The old rasters serve until the scale has settled and new ones are ready.
   void setViewScale(float pixelsToUnit);
-  void prepare(Needs needs);
+  // Until the scene changes these are kept, or made as soon as there is room, the earlier before the later.
+  void prepare(const Needs& needs);
+  void changeScene();
   // Orders what the list lacks. False while a drawing that would show has no raster at any size.
   bool request(const DrawList& list, double nowMs);
   // Takes in a frame's share of the finished rasters. True if one is of a drawing in the last list.
@@ -53,7 +57,8 @@ class TextureCache {
     float viewScale = 0;  // that it was made for; 0 until then
     bool ordered = false;
     std::uint64_t usedAt = 0;
-    bool awaited = false;  // prepared, and not shown since
+    int rank = 0;            // from 1, in the order of preparing; 0 if the scene has not asked for it
+    size_t putOffBytes = 0;  // that it would take, while there is no room for it
     Raster raster;
 
     bool ready() const { return viewScale > 0; }
@@ -67,17 +72,22 @@ class TextureCache {
     RasterPool::Result result;
     std::vector<Band> bands;
     int rowsSent = 0;
+    size_t bytes = 0;
   };
 
   Entry& add(const Need& need);
-  void order(const Drawing* drawing, Entry& entry);
+  Entry& entryOf(const Need& need);
+  void order(const Drawing* drawing, Entry& entry, bool evenIfLarge = false);
   bool request(const Need& need, double nowMs);
   size_t hiddenOps(const DrawList& list) const;
   bool hasSettled(const Need& need, double nowMs);
   void followViewScale(double nowMs);
-  size_t sendBand(Arrival& arrival);
+  size_t sendRows(Arrival& arrival);
   bool store(Arrival arrival);
+  size_t budget() const;
   void evict();
+  void useRoom();
+  void sweep();
 
   const Display& display_;
   std::unordered_map<const Drawing*, std::vector<Entry>> entries_;
@@ -87,8 +97,10 @@ class TextureCache {
   bool rescaled_ = false;
   std::optional<double> refreshAtMs_;
   std::uint64_t frame_ = 0;
+  int ranks_ = 0;
   size_t bytes_ = 0;
   std::optional<Arrival> arrival_;  // the raster that is being uploaded
+  std::vector<Band> discarded_;  // giving memory back takes time too, so that is spread over frames as well
   RasterPool pool_;
 };
 

@@ -28,18 +28,24 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
 
   const Size pixels = display_.pixels();
   textures_.setViewScale(viewScale(kStageRect, pixels));
-  stale_ |= textures_.upload();
-  if (!textures_.request(list_, nowMs)) return Shown::Waiting;
-  if (!stale_ && list_ == shownList_ && stage.colour() == shownColour_ && pixels == shownPixels_) {
+  sharpened_ |= textures_.upload();
+  const bool wasWaiting = std::exchange(waiting_, !textures_.request(list_, nowMs));
+  if (waiting_ && !wasWaiting) renderer_.releaseLastFrame();
+  if (waiting_) return Shown::Waiting;
+  if (!stale_ && !sharpened_ && list_ == shownList_ && stage.colour() == shownColour_ &&
+      pixels == shownPixels_) {
     return Shown::Unchanged;
   }
 
-  renderer_.draw(list_, stage.colour(), kStageRect, pixels);
+  const auto over =
+      !stale_ && display_.keepsItsFrame() ? Renderer::Over::LastFrame : Renderer::Over::Anything;
+  renderer_.draw(list_, stage.colour(), kStageRect, pixels, over);
   SDL_RenderPresent(display_.gpu());
+  if (shownPixels_ == Size{}) renderer_.rehearse();
   std::swap(list_, shownList_);
   shownColour_ = stage.colour();
   shownPixels_ = pixels;
-  stale_ = false;
+  stale_ = sharpened_ = false;
   return Shown::Drawn;
 }
 

@@ -39,7 +39,7 @@ class Window {
   DrawList list_, shownList_;
   Colour shownColour_;
   Size shownPixels_;
-  bool stale_ = true;
+  bool stale_ = true, sharpened_ = false, waiting_ = false;
 };
 
 }  // namespace glowbox

@@ -12,7 +12,8 @@ class Worker : public Background {
   explicit Worker(TextureCache& textures);
 
   void run(std::function<void()> work, std::function<void()> done) override;
-  void prepare(Needs needs) override { textures_.prepare(std::move(needs)); }
+  void prepare(Needs needs) override { textures_.prepare(needs); }
+  void changeScene() override { textures_.changeScene(); }
 
   // Reports the jobs that are done, once the drawings ordered so far are ready as well.
   void deliver(Stage& stage);

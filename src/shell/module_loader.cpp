@@ -69,6 +69,7 @@ void ModuleLoader::load(const std::string& name, OnLoaded loaded, OnFailed faile
                       return;
                     }
                     Module& module = modules_->emplace(name, std::move(*reading->module)).first->second;
+                    background_.changeScene();
                     background_.prepare(std::move(reading->firstScreen));
                     // Waits its turn behind those drawings, so that the menu stays lively until the game can
                     // show.

@@ -160,6 +160,8 @@ void SWCClass::removeGame() {
     // Whichever screen it was on, nothing of the game lingers over the menu.
     device_.audio.stopAll();
     stage().setPointerHidden(false);
+    device_.background.changeScene();
+    device_.background.prepare(menu_->def().needs());
   }
   isLoaded_ = false;
   for (const auto& clip : {menu_, backButton_}) {

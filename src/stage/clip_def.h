@@ -73,7 +73,8 @@ struct ClipDef {
   // 0 if there is no such label.
   int frameOf(std::string_view label) const;
   // Every drawing that the clip may show, at each size it is placed at, without repeats.
-  Needs needs() const;
+  // With a frame, only of the children that are placed on it.
+  Needs needs(std::optional<int> frame = {}) const;
 };
 
 // Where clip definitions come from. They live as long as their source.

@@ -67,6 +67,8 @@ class Background {
   virtual void run(std::function<void()> work, std::function<void()> done) = 0;
   // Measures and rasterises drawings ahead of their first showing. Earlier requests are served first.
   virtual void prepare(Needs needs) = 0;
+  // What has been asked for so far is no longer expected to show, unless it is asked for again.
+  virtual void changeScene() = 0;
 };
 
 struct Device {

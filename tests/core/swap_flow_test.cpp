@@ -97,10 +97,10 @@ TEST(SwapFlow, ACardPreparesTheLevelThatHasNoCardOfItsOwn) {
     Rig rig(module);
     rig.profile.levels[1] = levelOf<ProbeLevel>("PaintedLevel");
     rig.game->createTutorial();
-    EXPECT_EQ(rig.device.background.prepared.size(), module == "Whisko" ? 1 : 0) << module;
+    EXPECT_EQ(rig.device.background.prepared.empty(), module != "Whisko") << module;
     rig.record->currentLevel = 2;
     rig.game->createTutorial();
-    EXPECT_EQ(rig.device.background.prepared.size(), 1) << module;
+    EXPECT_FALSE(rig.device.background.prepared.empty()) << module;
   }
 }
 

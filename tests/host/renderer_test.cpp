@@ -1,3 +1,6 @@
+#include "host/renderer.h"
+
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -65,16 +68,69 @@ TEST_F(RendererTest, VeilTintsTheWholeViewEvenly) {
 }
 
 TEST_F(RendererTest, LargeDrawingHasNoSeamsBetweenItsPieces) {
-  const Block panel({-300, -200, 600, 400}, 0xFF0000FF);
+  const Rect rect{-300, -200, 600, 400}, hole{-150, -120, 200, 230};
+  const Block frame(rect, 0xFF0000FF, hole);
   for (const float degrees : {0.f, 7.f}) {
+    const Matrix matrix = at(400.4f, 240.7f).rotated(degrees).scaled(-1, 1);
     list = {};
-    list.sprite(panel, at(400.4f, 240.7f).rotated(degrees).scaled(-1, 1));
+    list.sprite(frame, matrix);
     const Image image = shoot({1600, 920});
-    for (int y = 160; y < 760; ++y) {
-      for (int x = 260; x < 1340; ++x)
-        ASSERT_EQ(image.rgbAt(x, y), kBlue) << degrees << ": " << x << "," << y;
+    const Matrix fromPixels = (mapping(kStageRect, {0, 0, 1600, 920}) * matrix).inverse();
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        const Point point = fromPixels(Point(x, y));
+        const bool inked = grown(rect, -2).contains(point) && !grown(hole, 2).contains(point);
+        if (!inked && !grown(hole, -2).contains(point)) continue;
+        ASSERT_EQ(image.rgbAt(x, y), inked ? kBlue : kWhite) << degrees << ": " << x << "," << y;
+      }
     }
   }
+}
+
+TEST(Redrawing, OnlyWhatHasChangedGivesTheSamePictureAndTouchesNothingElse) {
+  constexpr Size kSize{1000, 590};
+  const Block wall({0, 0, 300, 300}, 0xFF00FF00), ball({0, 0, 90, 60}, 0xFFFF0000),
+      mist({0, 0, 200, 200}, 0x80000080);
+  Display display(Display::Mode::Offscreen);
+  display.open();
+  TextureCache textures(display);
+  Renderer thrifty(display, textures), thorough(display, textures);
+  const auto kept = createTarget(display.gpu(), kSize), fresh = createTarget(display.gpu(), kSize);
+  const auto draw = [&](Renderer& renderer, SDL_Texture* target, const DrawList& list, Renderer::Over over) {
+    SDL_SetRenderTarget(display.gpu(), target);
+    renderer.draw(list, Colour::rgb(kWhite), kStageRect, kSize, over);
+    Image image{kSize.width, kSize.height, std::vector<std::uint32_t>(kSize.width * kSize.height)};
+    SDL_RenderReadPixels(display.gpu(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                         kSize.width * 4);
+    return image;
+  };
+
+  DrawList list;
+  for (int step = 0; step < 12; ++step) {
+    list = {};
+    list.sprite(ball, at(40 * step, 120).rotated(25 * step));
+    if (step != 7) list.sprite(wall, at(150, 50));
+    if (step % 3 == 0) std::ranges::reverse(list.ops);
+    list.beginCrop({300, 200, 100.f + 10 * (step / 2), 300});
+    list.sprite(mist, at(320, 220), step < 5 ? 1 : 0.5f);
+    list.endCrop();
+    list.beginLayer(0.5f, {Colour::rgb(step < 9 ? kBlue : kRed), 12});
+    list.sprite(mist, at(550, 30));
+    list.sprite(ball, at(560 + step / 4 * 30, 60));
+    list.endLayer();
+    textures.complete(list);
+
+    const Image seen = draw(thrifty, kept.get(), list, Renderer::Over::LastFrame);
+    const Image expected = draw(thorough, fresh.get(), list, Renderer::Over::Anything);
+    for (size_t i = 0; i < seen.pixels.size(); ++i) {
+      if (seen.pixels[i] == expected.pixels[i]) continue;
+      ASSERT_THAT(seen.pixels[i], Looks(expected.pixels[i])) << "step " << step << ", pixel " << i;
+    }
+  }
+
+  draw(thorough, kept.get(), {}, Renderer::Over::Anything);
+  EXPECT_THAT(coloursOf(draw(thrifty, kept.get(), list, Renderer::Over::LastFrame)),
+              testing::ElementsAre(kWhite));
 }
 
 TEST_F(RendererTest, LayerFadesAsOnePicture) {

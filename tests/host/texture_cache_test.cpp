@@ -23,8 +23,11 @@ class TextureCacheTest : public testing::Test {
     return ready;
   }
   void finish() {
-    while (!cache.idle()) cache.upload(), std::this_thread::yield();
+    do cache.upload(), std::this_thread::yield();
+    while (!cache.idle());
   }
+  // The hole keeps it from passing for a veil, which takes no room.
+  const Block& newBackdrop() { return backdrops.emplace_back(kStageRect, 0xFF0000FF, Rect{8, 8, 16, 16}); }
   void showForASecond(float scale) {
     for (int tick = 0; tick < kTicksPerSecond; ++tick) EXPECT_TRUE(show(block, scale));
   }
@@ -76,10 +79,10 @@ TEST_F(TextureCacheTest, FrameDoesNotWaitForWhatABackdropHides) {
 
 TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseOrAwaitedIsKept) {
   cache.setViewScale(2.4f);
-  const Block& awaited = backdrops.emplace_back(kStageRect, 0xFF0000FF);
+  const Block& awaited = newBackdrop();
   cache.prepare({{&awaited, 1}});
   for (int visit = 0; visit < 15; ++visit) {
-    show(backdrops.emplace_back(kStageRect, 0xFF0000FF));
+    show(newBackdrop());
     show(block);
     EXPECT_LT(cache.bytes(), 60u << 20);
   }
@@ -88,6 +91,24 @@ TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseOrAwaitedIsKept) {
   EXPECT_TRUE(show(awaited));
   EXPECT_FALSE(show(backdrops[1]));
   EXPECT_TRUE(show(backdrops[1]));
+}
+
+TEST_F(TextureCacheTest, StoryLargerThanTheBudgetIsPreparedAsItGoesAndNothingTwice) {
+  cache.setViewScale(2.4f);
+  cache.prepare({{&newBackdrop(), 1}});
+  finish();
+  cache.changeScene();
+  Needs story;
+  while (story.size() < 9) story.push_back({&newBackdrop(), 1});
+  cache.prepare(story);
+  finish();
+  EXPECT_EQ(backdrops.back().fullRasters, 0) << "there is no room yet";
+
+  for (const Need& scene : story) {
+    EXPECT_TRUE(show(*scene.drawing));
+    EXPECT_TRUE(show(*scene.drawing));
+  }
+  for (const Block& backdrop : backdrops) EXPECT_EQ(backdrop.fullRasters, 1);
 }
 
 }  // namespace

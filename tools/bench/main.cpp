@@ -65,11 +65,11 @@ void printRow(const char* what, const char* target, bool met, const char* format
 }
 
 void printLevels(const Report& report) {
-  std::puts("level, in ms       bare  frame  panel   tick  start  longest  slow calls  holds  peak MB");
+  std::puts("level, in ms       bare  frame  panel   tick  start  longest  slow calls   hold  peak MB");
   for (const LevelFigures& level : report.levels) {
-    std::printf("%-16s %6.1f %6.1f %6.1f %6.3f %6.0f %8.1f %11d %6d %8.0f\n", level.name.c_str(),
+    std::printf("%-16s %6.1f %6.1f %6.1f %6.3f %6.0f %8.1f %11d %6.0f %8.0f\n", level.name.c_str(),
                 level.bareFrameMs, level.frameMs, level.panelFrameMs, level.tickMs, level.startMs,
-                level.longestWorkMs, level.slowCalls, level.heldPasses, level.peakMb);
+                level.longestWorkMs, level.slowCalls, level.longestHoldMs, level.peakMb);
   }
 }
 

@@ -61,8 +61,9 @@ void Tour::tick() {
       host_.rest(clockMs() + aheadMs_);
     }
     if (pass() != Window::Shown::Waiting) continue;
-    ++figures_.heldPasses;
+    const double start = clockMs();
     awaitFrame();
+    figures_.longestHoldMs = std::max(figures_.longestHoldMs, clockMs() - start);
   }
 }
 
@@ -87,6 +88,7 @@ double Tour::enter(const Walkthrough& level, double lookMs) {
     return 0;
   }
 
+  pressedAtMs_ = clockMs();
   host_.stage().run([&] {
     game.record().currentLevel = level.level;
     game.createTutorial();
@@ -106,7 +108,7 @@ LevelFigures Tour::play(const Walkthrough& level) {
   const int slowCalls = probes().slowCalls;
   figures_ = {nameOf(level)};
   figures_.startMs = enter(level, kLookMs);
-  figures_.heldPasses = 0;
+  figures_.longestHoldMs = 0;
 
   racing_ = true;
   framesMs_.clear();

@@ -12,7 +12,7 @@ struct LevelFigures {
   double frameMs = 0, panelFrameMs = 0;  // medians: while it is played, and under its panel
   double longestWorkMs = 0;              // in one pass of the loop, with its press and without presenting
   int slowCalls = 0;                     // see Probes
-  int heldPasses = 0;                    // in which the story stood still for a drawing
+  double longestHoldMs = 0;              // for which the story stood still for a drawing
   double peakMb = 0;                     // so far
   double bareFrameMs = 0, tickMs = 0;
 };

@@ -79,7 +79,8 @@ struct QueuedBackground : Background {
   void run(std::function<void()> work, std::function<void()> done) override {
     jobs.push_back({std::move(work), std::move(done)});
   }
-  void prepare(Needs needs) override { prepared = std::move(needs); }
+  void prepare(Needs needs) override { prepared.insert(prepared.end(), needs.begin(), needs.end()); }
+  void changeScene() override { prepared.clear(); }
   void finish(Stage& stage) {
     for (const Job& job : std::exchange(jobs, {})) {
       job.work();
@@ -88,7 +89,7 @@ struct QueuedBackground : Background {
   }
 
   std::deque<Job> jobs;
-  Needs prepared;  // the latest request
+  Needs prepared;  // since the scene last changed
 };
 
 struct Recordings {

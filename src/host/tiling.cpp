@@ -1,0 +1,104 @@
+#include "host/tiling.h"
+
+#include <utility>
+
+namespace glowbox {
+namespace {
+
+constexpr int kTile = 24;
+
+int tilesFor(float pixels) { return static_cast<int>(std::ceil(pixels / kTile)); }
+
+}  // namespace
+
+void Tiling::plan(std::span<const Quad> quads, Size size, std::uint64_t ground) {
+  if (std::exchange(size_, size) != size) {
+    tiles_.clear();
+    known_.clear();
+  }
+  std::swap(shown_, tiles_);
+  columns_ = tilesFor(size.width);
+  tiles_.assign(columns_ * tilesFor(size.height), {ground});
+
+  auto earlier = std::exchange(known_, {});
+  footprints_.clear();
+  for (int index = 0; index < std::ssize(quads); ++index) {
+    const std::uint64_t look = quads[index].look();
+    known_.insert(earlier.extract(look));
+    const auto [known, fresh] = known_.try_emplace(look);
+    if (fresh) known->second = footprintOf(quads[index]);
+    footprints_.push_back(&known->second);
+    for (const auto [tile, covered] : known->second) {
+      tiles_[tile] = covered ? Tile{look, index} : Tile{stirred(tiles_[tile].look, look), tiles_[tile].floor};
+    }
+  }
+}
+
+Tiling::Footprint Tiling::footprintOf(const Quad& quad) const {
+  Footprint footprint;
+  const Rect box = quad.box().intersection(Rect(0, 0, size_.width, size_.height));
+  if (box.empty()) return footprint;
+  const Matrix toTexels = quad.matrix.inverse();
+  const int right = tilesFor(box.right()), bottom = tilesFor(box.bottom());
+
+  for (int row = box.y / kTile; row < bottom; ++row) {
+    for (int column = box.x / kTile; column < right; ++column) {
+      const Rect rect = rectAt(column, row);
+      const Ink ink = quad.opaque     ? Ink::Solid
+                      : quad.coverage ? quad.coverage->inkIn(toTexels(rect))
+                                      : Ink::Mixed;
+      if (ink == Ink::None) continue;
+      footprint.push_back(
+          {row * columns_ + column, ink == Ink::Solid && quad.alpha >= 1 && holds(quad.crop, rect)});
+    }
+  }
+  return footprint;
+}
+
+std::span<const Rect> Tiling::bareParts() {
+  parts_.clear();
+  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
+    if (tiles_[tile].floor < 0 && changed(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
+std::span<const Rect> Tiling::partsOf(int index) {
+  parts_.clear();
+  for (const auto [tile, covered] : *footprints_[index]) {
+    if (tiles_[tile].floor <= index && changed(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
+Rect Tiling::rectAt(int column, int row) const {
+  const int x = column * kTile, y = row * kTile;
+  return Rect(x, y, std::min(kTile, size_.width - x), std::min(kTile, size_.height - y));
+}
+
+void Tiling::addPart(int tile) {
+  const Rect rect = rectAt(tile % columns_, tile / columns_);
+  if (!parts_.empty() && parts_.back().y == rect.y && parts_.back().right() == rect.x) {
+    parts_.back().width += rect.width;
+  } else {
+    parts_.push_back(rect);
+  }
+}
+
+// Joins each run of tiles to an equal one just above it.
+std::span<const Rect> Tiling::joinedParts() {
+  auto end = parts_.begin();
+  for (const Rect run : parts_) {
+    const auto above = std::find_if(parts_.begin(), end, [&](const Rect& part) {
+      return part.x == run.x && part.width == run.width && part.bottom() == run.y;
+    });
+    if (above != end) {
+      above->height += run.height;
+    } else {
+      *end++ = run;
+    }
+  }
+  return {parts_.begin(), end};
+}
+
+}  // namespace glowbox

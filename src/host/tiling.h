@@ -1,0 +1,47 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "host/quad.h"
+
+namespace glowbox {
+
+// Works out, tile by tile, what a frame has to draw: nothing that is clear or covered, and nothing where the
+// target shows the right pixels already. Without a GPU that is most of a frame's time saved.
+class Tiling {
+ public:
+  // The next frame is drawn whole.
+  void forget() { tiles_.clear(); }
+  // The quads are bottom first. `ground` tells one background from another.
+  void plan(std::span<const Quad> quads, Size size, std::uint64_t ground);
+
+  // Where the background, or the quad of that index, is to be drawn. Good until the next call.
+  std::span<const Rect> bareParts();
+  std::span<const Rect> partsOf(int index);
+
+ private:
+  struct Tile {
+    std::uint64_t look;
+    int floor = -1;  // the topmost quad that covers it
+  };
+  struct Inked {
+    int tile;
+    bool covered;
+  };
+  using Footprint = std::vector<Inked>;  // row by row
+
+  Footprint footprintOf(const Quad& quad) const;
+  Rect rectAt(int column, int row) const;
+  bool changed(int tile) const { return shown_.empty() || shown_[tile].look != tiles_[tile].look; }
+  void addPart(int tile);
+  std::span<const Rect> joinedParts();
+
+  Size size_;
+  int columns_ = 0;
+  std::vector<Tile> tiles_, shown_;
+  std::unordered_map<std::uint64_t, Footprint> known_;  // by look, since most quads stand still
+  std::vector<const Footprint*> footprints_;
+  std::vector<Rect> parts_;
+};
+
+}  // namespace glowbox
