@@ -36,8 +36,12 @@ class StoryScripts {
                              const std::vector<Frame>& spared = {});
 
   StoryScripts& countsAt(Frame frame, int& passes);
-  // It wraps at that frame, its last, until the count is reached; then it stops, clears the count and acts.
+  // It plays on past that frame until the count is reached; then it stops, clears the count and acts.
   StoryScripts& repeatsUntil(Frame frame, int& passes, int count, Script script);
+  // Both on one frame.
+  StoryScripts& afterPasses(const Frame& frame, int& passes, int count, Script script) {
+    return countsAt(frame, passes).repeatsUntil(frame, passes, count, std::move(script));
+  }
 
  private:
   CareLevel& level_;

@@ -33,7 +33,7 @@ void ExitScreen::init() {
   panel.setPosition(kPanelStart);
   stage().tween(panel,
                 {.position = kPanelRest, .seconds = kSlideSeconds, .ease = Ease::BackOut, .onEnd = [this] {
-                   canClick_ = true;
+                   exitComplete();
                  }});
   stage().tween(backdrop, {.position = kStageRect.centre(),
                            .alpha = kDarkness,

@@ -12,6 +12,8 @@ class ExitScreen : public ButtonScreen {
   void init() override;
 
  private:
+  void exitComplete() { canClick_ = true; }
+
   bool canClick_ = false;
 };
 

@@ -40,6 +40,10 @@ void ResultScreen::onCallPack() {
   if (++winCounter_ < rules_.handBackTicks) return;
   winCounter_ = 0;
   counting_.cancel();
+  callMainScreen();
+}
+
+void ResultScreen::callMainScreen() {
   if (GameHost* host = game().host()) host->backBtn_Press();
 }
 

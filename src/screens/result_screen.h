@@ -25,6 +25,7 @@ class ResultScreen : public ButtonScreen {
  private:
   void updateScore();
   void onCallPack();
+  void callMainScreen();
 
   ResultRules rules_;
   Listener counting_;

@@ -181,7 +181,7 @@ void SWCClass::openExitScreen() {
   popup.setPosition(kPopupAbove);
   stage().tween(popup,
                 {.position = kPopupRest, .seconds = kSlideSeconds, .ease = Ease::BackOut, .onEnd = [this] {
-                   canClick_ = true;
+                   exitComplete();
                  }});
 
   Clip& patch = exitScreen_->child("blackPatch");

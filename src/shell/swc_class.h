@@ -60,6 +60,7 @@ class SWCClass : public Clip, public GameHost {
   void removeGame();
 
   void openExitScreen();
+  void exitComplete() { canClick_ = true; }
   void removeExitScreen();
   void closeGame(bool quitNow = false);
   void showModalExitQuestionDialog();

@@ -158,8 +158,9 @@ void Step1_Bublin::setMoods() {
   boyMood.later = {80, kBoyFrets};
 }
 
-void Step1_Bublin::react() {
-  tickMood(lumiMood, {&*currentBaby});
+void Step1_Bublin::BabyReaction() { tickMood(lumiMood, {&*currentBaby}); }
+
+void Step1_Bublin::BoyReaction() {
   if (hintB.rests())
     tickMood(boyMood, {&*currentBoy});
   else

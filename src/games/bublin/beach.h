@@ -31,7 +31,8 @@ class Step1_Bublin : public Step_Bublin {
   void beforeClock() override;
   void whileWon() override { hintH.hide(); }
   void restoreWhenWon(Clip& home) override;
-  void react() override;
+  void BabyReaction() override;
+  void BoyReaction() override;
   void pointHands() override;
   void attachDragObject(const std::string& name) override;
   void penalise() override;

@@ -40,13 +40,11 @@ void Step2_Bublin::scriptScenes(LevelScripts clips) {
 }
 
 void Step2_Bublin::scriptCharacters(LevelScripts clips) {
-  using OwnSounds = std::vector<StoryScripts::OwnSound>;
   const OwnSounds lumisOwn{{"watch", SOUND_WATCH},
                            {"tense", SOUND_TENSED},
                            {"sobbing", SOUND_SOB},
                            {"laugh", SOUND_LAUGH},
                            {"happy", SOUND_LAUGH}};
-  const OwnSounds boysOwn{{"happy", SOUND_BHAPPY}, {"watch", SOUND_BWATCH}, {"tense", SOUND_BTENSE}};
   const auto with = [](OwnSounds own, const OwnSounds& more) {
     own.insert(own.end(), more.begin(), more.end());
     return own;
@@ -55,11 +53,11 @@ void Step2_Bublin::scriptCharacters(LevelScripts clips) {
   clips["Mc_Babystandingstep2_278"].posesSilence(kLumiSounds, with(lumisOwn, {{"Expwatchbag", SOUND_WATCH},
                                                                               {"Exptensebag", SOUND_TENSED},
                                                                               {"Expsobbingbag", SOUND_SOB}}));
-  clips["Mc_Babystanding3_4shop_401"].posesSilence(
-      kLumiSounds, with(lumisOwn, {{"cry", SOUND_CRY}, {"clap", SOUND_CLAP}}));
+  clips["Mc_Babystanding3_4shop_401"].posesSilence(kLumiSounds, lumisOwnSoundsAnd({}));
   clips["Mc_boystep2_301"].posesSilence(
-      kBoySounds, with(boysOwn, {{"Expwatchpot", SOUND_BWATCH}, {"Exptensepot", SOUND_BTENSE}}), {"laugh"});
-  clips["Mc_boyshop_396"].posesSilence(kBoySounds, boysOwn);
+      kBoySounds, with(kBoysOwnSounds, {{"Expwatchpot", SOUND_BWATCH}, {"Exptensepot", SOUND_BTENSE}}),
+      {"laugh"});
+  clips["Mc_boyshop_396"].posesSilence(kBoySounds, kBoysOwnSounds);
 }
 
 void Step2_Bublin::scriptShop(LevelScripts clips) {

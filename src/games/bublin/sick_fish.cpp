@@ -116,12 +116,6 @@ void Step4_Bublin::setMoods() {
   setPetMoods("");  // the cat's own clip meows
 }
 
-void Step4_Bublin::react() {
-  tickMood(lumiMood, {&child("baby")});
-  tickMood(boyMood, {&child("boy")});
-  PetReaction();
-}
-
 // Carrying
 
 void Step4_Bublin::pointHands() {

@@ -25,7 +25,6 @@ class Step4_Bublin : public TankSide {
   void stroke();
   void giveCamera();
 
-  void react() override;
   void pointHands() override;
   void penalise() override;
   void onMotionFinish(Clip& home) override;

@@ -1,7 +1,6 @@
 #include "step.h"
 
 #include "core/game.h"
-#include "levels/result.h"
 #include "record.h"
 
 namespace glowbox::bublin {
@@ -82,7 +81,7 @@ void Step_Bublin::onEnter(Event&) {
   afterBar();
   if (finalPose()) {
     wonStep();
-    if (timeIsUp || fill.countHold(kWonHoldTicks)) return ShowLevelUp();
+    if (timeIsUp || countDown()) return ShowLevelUp();
   }
 
   child("bighand").setPosition(stage().pointer());
@@ -101,6 +100,14 @@ void Step_Bublin::wonStep() {
   restoreWhenWon(carry.home());
   carry.copy().hide();
   removeDragObject();
+}
+
+bool Step_Bublin::countDown() { return fill.countHold(kWonHoldTicks); }
+
+void Step_Bublin::react() {
+  BabyReaction();
+  BoyReaction();
+  PetReaction();
 }
 
 // With a copy in hand, a press on a button is only a wrong press.
@@ -190,19 +197,25 @@ void Step_Bublin::ShowLevelUp() {
   hide("bighand");
   record().levelup = record().isLevelUp = true;
   sound().stopAllSoundEffects();
+  bonusScore_ = clock.secondsLeft() * kBonusPerSecond;
+  showResult(child("levelUp"), gameScore, "bonusScore", bonusScore_, calculateStar());
+}
 
+// In this game three stars are the best.
+Rating Step_Bublin::calculateStar() {
   const Rating rating = ratingFor(clock.secondsLeft());
   const int stars = int(Rating::Least) + 1 - int(rating);
   record().star = stars;
   record().starCount += stars;
-  bonusScore_ = clock.secondsLeft() * kBonusPerSecond;
-  showResult(child("levelUp"), gameScore, "bonusScore", bonusScore_, rating);
+  return rating;
 }
+
+void Step_Bublin::showScore() { record().totalScore(record().currentLevel) = gameScore + bonusScore_; }
 
 // The level is gone when this returns.
 void Step_Bublin::gameOver(Outcome outcome) {
   record().levelup = true;
-  record().totalScore(record().currentLevel) = gameScore + bonusScore_;
+  showScore();
   if (outcome == kLost) {
     sound().stopAllSoundEffects();
     game().createYouLose();

@@ -4,6 +4,7 @@
 
 #include "levels/care_level.h"
 #include "levels/name_tag.h"
+#include "levels/result.h"
 #include "moods.h"
 
 namespace glowbox::bublin {
@@ -42,7 +43,9 @@ class Step_Bublin : public CareLevel {
   virtual void whileWon() {}
   // Puts back a thing that is out when the final pose comes.
   virtual void restoreWhenWon(Clip& home) { home.gotoAndStop(1); }
-  virtual void react() = 0;
+  virtual void react();
+  virtual void BabyReaction() { tickMood(lumiMood, {&child("baby")}); }
+  virtual void BoyReaction() { tickMood(boyMood, {&child("boy")}); }
   // Shows the hands that the carried copy calls for. It also runs at a pick-up.
   virtual void pointHands() {}
 
@@ -82,7 +85,10 @@ class Step_Bublin : public CareLevel {
   void guardButtons();
   void silenceCarried();
   void setTweenValue();
+  bool countDown();
   void ShowLevelUp();
+  Rating calculateStar();
+  void showScore();
   void gameOver(Outcome outcome);
 
   Rules rules_;

@@ -150,10 +150,8 @@ void Step3_Bublin::setMoods() {
   setPetMoods("cat");
 }
 
-void Step3_Bublin::react() {
-  tickMood(lumiMood, {&child("baby")});
-  if (hint.showing()) tickMood(boyMood, {&child("boy")});
-  PetReaction();
+void Step3_Bublin::BoyReaction() {
+  if (hint.showing()) Step_Bublin::BoyReaction();
 }
 
 // Carrying

@@ -29,7 +29,7 @@ class Step3_Bublin : public TankSide {
 
   void beforeClock() override;
   void restoreWhenWon(Clip& home) override;
-  void react() override;
+  void BoyReaction() override;
   void pointHands() override;
   void penalise() override;
   void clickActivity(const std::string& name) override;

@@ -93,7 +93,7 @@ void Step2_Whisko::droppedCat() {
 
 void Step2_Whisko::thinkDone() {
   pose("baby", "normal1");
-  wishFor("takeMe");
+  askAndWait("takeMe");
 }
 
 void Step2_Whisko::liftLumi() {
@@ -114,7 +114,7 @@ void Step2_Whisko::setLumiByTub() {
   lumi_ = &child("baby1");
   bubble.moveTo(kBubbleAtTub, true);
   setPressable("hitPlace", false);
-  wishFor("wantJug");
+  askAndWait("wantJug");
 }
 
 void Step2_Whisko::useAtTub(const char* action) {
@@ -127,7 +127,7 @@ void Step2_Whisko::useAtTub(const char* action) {
 void Step2_Whisko::waterDone() {
   showAt("tub", kWater);
   pose("baby1", "normal");
-  wishFor("wantBottle");
+  askAndWait("wantBottle");
 }
 
 void Step2_Whisko::bottleDone() {
@@ -174,7 +174,7 @@ void Step2_Whisko::angerDone() {
   pose("baby", "normal1");
   pose("cat", "angry1");
   setPressable("hitCat1", true);
-  wishFor("pickCat");
+  askAndWait("pickCat");
 }
 
 void Step2_Whisko::liftKitten() {
@@ -232,7 +232,7 @@ void Step2_Whisko::catPlaced() {
 void Step2_Whisko::catCameInHand() {
   pose("baby1", "normal2");
   showAt("tub", kBubbleBath);
-  wishFor("wantRat");
+  askAndWait("wantRat");
 }
 
 void Step2_Whisko::giveToyMouse() {
@@ -254,7 +254,7 @@ void Step2_Whisko::makeAllGud() {
 void Step2_Whisko::nowStartBathing() {
   pose("baby1", "normal");
   showAt("tub", kKittenInTub);
-  wishFor("wantShower");
+  askAndWait("wantShower");
 }
 
 // Washing
@@ -275,7 +275,7 @@ void Step2_Whisko::shawerDone() {
   showKittenInTub(kKittenInTub);
   if (++shawerCnt == 1) {
     pose("baby1", "normal");
-    wishFor("wantSoap");
+    askAndWait("wantSoap");
   } else {
     pose("baby1", "clap");
     playEffects("clap");
@@ -294,7 +294,7 @@ void Step2_Whisko::soapDone() {
   showKittenInTub(kKittenFoamed);
   setFoam(child("tub"), kFoamSoaped);
   pose("baby1", "normal");
-  wishFor("wantBrush");
+  askAndWait("wantBrush");
 }
 
 void Step2_Whisko::giveBrush() {
@@ -309,7 +309,7 @@ void Step2_Whisko::brushDone() {
   showKittenInTub(kKittenFoamed);
   setFoam(child("tub"), kFoamBrushed);
   pose("baby1", "normal");
-  wishFor("wantShower");
+  askAndWait("wantShower");
 }
 
 void Step2_Whisko::liftKittenOut() {
@@ -346,24 +346,12 @@ void Step2_Whisko::setFoam(const Clip& holder, const Frame& frame) {
 
 // Wishes and waiting
 
-void Step2_Whisko::wishFor(std::string wish) {
-  ask(std::move(wish));
-  lumiMood.start();
-}
-
-void Step2_Whisko::wishMet() {
-  nextAction.clear();
-  updateScoreBar();
-  clearHints();
-  lumiMood.stop();
-}
-
 void Step2_Whisko::setHolds() {
-  const auto stopLaughingAndWishFor = [this](const char* who, const char* wish) {
+  const auto stopLaughingAndAsk = [this](const char* who, const char* wish) {
     return [=, this] {
       playEffects("stopLaugh");
       pose(who, "normal");
-      wishFor(wish);
+      askAndWait(wish);
     };
   };
   happyHold.rows = {
@@ -372,10 +360,10 @@ void Step2_Whisko::setHolds() {
          stopSound(SOUND_CLAP);
          pose("baby1", "normal");
          setPressable("hitCat2", true);
-         wishFor("wantCat");
+         askAndWait("wantCat");
        }},
-      {"baby", "laughCat", stopLaughingAndWishFor("baby", "clickLumi")},
-      {"baby1", "laugh1", stopLaughingAndWishFor("baby1", "wantShower")},
+      {"baby", "laughCat", stopLaughingAndAsk("baby", "clickLumi")},
+      {"baby1", "laugh1", stopLaughingAndAsk("baby1", "wantShower")},
       {"baby1", "endLaugh", [this] { showLevelUp(); }},
   };
 }
@@ -386,12 +374,6 @@ void Step2_Whisko::setMoods() {
                           {.from = "normal1", .to = "watch1", .effect = "watch", .only = "baby"},
                           {"watch1", "tense1", "tense"}};
   lumiMood.later = {kMoodTicks, byTable + kLumiFrets + lumiFrets("1") + lumiFrets("2")};
-}
-
-void Step2_Whisko::penalise() {
-  if (!lumiMood.waits()) return;
-  loseHappiness();
-  if (lumi_) stepMood(*lumi_, lumiUpset() + lumiUpset("1") + lumiUpset("2"));
 }
 
 // Carrying, and the hand that helps with it

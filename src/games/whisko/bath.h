@@ -47,8 +47,6 @@ class Step2_Whisko : public Step_Whisko {
   void liftKittenOut();
   void catTaken();
 
-  void wishFor(std::string wish);
-  void wishMet();
   void showKittenInTub(int tubFrame);
   void setHolds();
   void setMoods();
@@ -57,7 +55,6 @@ class Step2_Whisko : public Step_Whisko {
   void afterClock() override { thinkingPause_.tick(); }
   void afterBar() override { opening_.tick(); }
   void actHint() override;
-  void penalise() override;
   void pressed(const std::string& name) override;
   void onMotionFinish(Clip& home) override;
   void pickUp(const std::string& name);

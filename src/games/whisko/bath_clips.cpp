@@ -26,19 +26,19 @@ void Step2_Whisko::scriptTable(LevelScripts clips) {
   };
 
   clips["Babylipsing1_316"].playsAt(98, "jump").endsAt(104, [this](Clip&) { droppedCat(); });
-  clips["Babythinking_318"].countsAt(11, loopCnt).repeatsUntil(11, loopCnt, 2, goesOnTo("thinkAnim1"));
+  clips["Babythinking_318"].afterPasses(11, loopCnt, 2, goesOnTo("thinkAnim1"));
   talks("Babythinkinglipsing2_319", 5, 95).endsAt(105, [this](Clip&) { thinkDone(); });
 
   talks("Babylipsing3Wakeup_321", 6, 42).endsAt(47, [this](Clip&) { catGiveExp(); });
   clips["catyawning_145"].playsAt(7, "yawn").endsAt(22, goesOnTo("lookTubAnim"));
   clips["catlooktube_147"].playsAt(9, "cNo").endsAt(9, goesOnTo("noAnim"));
-  clips["catno_150"].countsAt(17, loopCnt).repeatsUntil(17, loopCnt, 2, [this](Clip&) { catNoDone(); });
+  clips["catno_150"].afterPasses(17, loopCnt, 2, [this](Clip&) { catNoDone(); });
   clips["Babypokeani_304"].endsAt(37, [this](Clip&) { pokeDone(); });
   clips["catjump_327"].playsAt(24, "jump").endsAt(34, [this](Clip&) {
     pose("baby", "lookCatAnim");
     pose("cat", "normal1");
   });
-  clips["Babylookcat_322"].countsAt(9, loopCnt).repeatsUntil(9, loopCnt, 2, [this](Clip&) { angerDone(); });
+  clips["Babylookcat_322"].afterPasses(9, loopCnt, 2, [this](Clip&) { angerDone(); });
 
   talks("Babylipsing4_323", 5, 84).endsAt(91, [this](Clip&) { catGotConvinced(); });
   clips["Babygototub_298"].endsAt(7, [this](Clip&) { babyCame(); });
@@ -61,14 +61,10 @@ void Step2_Whisko::scriptTub(LevelScripts clips) {
 
   clips["Babynormalcatdroptub_368"].playsAt(4, "water").endsAt(15, [this](Clip&) { catPlaced(); });
   clips["Babynormalcatjump_385"].playsAt(2, "water").endsAt(6, [this](Clip&) { catCameInHand(); });
-  clips["Babynormaltubmouse_390"]
-      .countsAt(24, loopCnt)
-      .repeatsUntil(24, loopCnt, 2, goesOnTo("fr_jumpWater"));
+  clips["Babynormaltubmouse_390"].afterPasses(24, loopCnt, 2, goesOnTo("fr_jumpWater"));
   clips["Babynormalcatjumpintub_393"].playsAt(4, "water").endsAt(6, [this](Clip&) { makeAllGud(); });
   // Not placed: it would take the pose away from the hold that follows the jump.
-  clips["Babycatplaymouse_394"].countsAt(25, loopCnt).repeatsUntil(25, loopCnt, 1, [this](Clip&) {
-    nowStartBathing();
-  });
+  clips["Babycatplaymouse_394"].afterPasses(25, loopCnt, 1, [this](Clip&) { nowStartBathing(); });
 }
 
 void Step2_Whisko::scriptWashing(LevelScripts clips) {

@@ -19,9 +19,6 @@ enum Reflection { kKittenAlone = 1, kStroking, kCombing, kTying, kPinning };
 const std::set<std::string> kTools{"towel",     "dryer",     "mirror", "comb", "nailCutter", "necklace1",
                                    "necklace2", "necklace3", "pin1",   "pin2", "pin3"};
 
-// Her hands are free, or hold the kitten (1) or the dryer (2).
-const MoodTable kLumiUpsetHere = lumiUpset() + lumiUpset("1") + lumiUpset("2");
-
 std::string numbered(const std::string& name, int number) { return name + std::to_string(number); }
 
 }  // namespace
@@ -106,10 +103,7 @@ void Step3_Whisko::setScreen() {
 
 // The story: drying
 
-void Step3_Whisko::decideFirstAction() {
-  ask("dropCat");
-  lumiMood.start();
-}
+void Step3_Whisko::decideFirstAction() { askAndWait("dropCat"); }
 
 void Step3_Whisko::putCatDown() {
   setPressable("hitPillow", false);
@@ -125,8 +119,7 @@ void Step3_Whisko::catDroped() {
 void Step3_Whisko::catShaken() {
   poseCat("normal");
   catMood.start();
-  lumiMood.start();
-  ask("wantTowel");
+  askAndWait("wantTowel");
 }
 
 void Step3_Whisko::giveTowel() {
@@ -321,12 +314,6 @@ void Step3_Whisko::pinDone() {
 
 // Steps that recur
 
-void Step3_Whisko::wishMet() {
-  clearHints();
-  updateScoreBar();
-  lumiMood.stop();
-}
-
 void Step3_Whisko::askByHand(std::string wish, int handFrame) {
   nextAction = std::move(wish);
   pointAt(handFrame);
@@ -335,8 +322,7 @@ void Step3_Whisko::askByHand(std::string wish, int handFrame) {
 
 void Step3_Whisko::lumiAsks(std::string wish) {
   pose("baby", "normal");
-  lumiMood.start();
-  ask(std::move(wish));
+  askAndWait(std::move(wish));
 }
 
 void Step3_Whisko::rejoice(std::string_view lumiPose, std::string_view effect) {
@@ -395,8 +381,7 @@ void Step3_Whisko::beforeClock() {
   laughDelay_.tick();
 }
 
-void Step3_Whisko::react() {
-  Step_Whisko::react();
+void Step3_Whisko::CatReaction() {
   if (catMood.waits() && tickMood(catMood, {&child("cat")})) reflect();
 }
 
@@ -447,12 +432,6 @@ bool Step3_Whisko::cutterIsReady() const { return acting("wantCutter") && carry.
 
 bool Step3_Whisko::carriesNecklace() const {
   return carry.carrying() && carry.copy().name().starts_with("Dnecklace");
-}
-
-void Step3_Whisko::penalise() {
-  if (!lumiMood.waits()) return;
-  loseHappiness();
-  stepMood(child("baby"), kLumiUpsetHere);
 }
 
 void Step3_Whisko::onMotionFinish(Clip& home) {

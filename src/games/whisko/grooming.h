@@ -49,7 +49,6 @@ class Step3_Whisko : public Step_Whisko {
   void givePin(int number);
   void pinDone();
 
-  void wishMet();
   void askByHand(std::string wish, int handFrame);
   void lumiAsks(std::string wish);
   void rejoice(std::string_view lumiPose, std::string_view effect);
@@ -64,13 +63,12 @@ class Step3_Whisko : public Step_Whisko {
   Clip* waitingLumi() const override { return &child("baby"); }
   void beforeClock() override;
   void bubbleOpened() override { lumiMood.start(); }
-  void react() override;
+  void CatReaction() override;
   void actHint() override;
   void pressed(const std::string& name) override;
   void actProp();
   bool cutterIsReady() const;
   bool carriesNecklace() const;
-  void penalise() override;
   void onMotionFinish(Clip& home) override;
 
   // In grooming_clips.cpp

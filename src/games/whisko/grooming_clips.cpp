@@ -25,7 +25,7 @@ void Step3_Whisko::scriptClips(LevelScripts clips) {
 
 void Step3_Whisko::scriptLumi(LevelScripts clips) {
   const auto rubs = [&](const char* className, int lastFrame, Script then) {
-    poseClip(clips, className).countsAt(lastFrame, loopCnt).repeatsUntil(lastFrame, loopCnt, kRubs, then);
+    poseClip(clips, className).afterPasses(lastFrame, loopCnt, kRubs, then);
   };
   rubs("Babytowelani_426", 17, [this](Clip&) { towelDone(); });
   rubs("Babyrubhandcopy_444", 17, [this](Clip&) { catMoveDone(); });
@@ -54,16 +54,14 @@ void Step3_Whisko::scriptLumi(LevelScripts clips) {
 void Step3_Whisko::scriptKitten(LevelScripts clips) {
   poseClip(clips, "cattableshaking_498").endsAt(31, [this](Clip&) { catShaken(); });
   poseClip(clips, "cattablemeowhair_499").playsAt(5, "meow").endsAt(31, [this](Clip&) { catMessMeowDone(); });
-  poseClip(clips, "cattablenonohair_475")
-      .countsAt(17, loopCnt)
-      .repeatsUntil(17, loopCnt, kHeadShakes, [this](Clip&) { catNoDone(); });
+  poseClip(clips, "cattablenonohair_475").afterPasses(17, loopCnt, kHeadShakes, [this](Clip&) {
+    catNoDone();
+  });
   poseClip(clips, "cattableshock_478").playsAt(4, "grr").endsAt(69, [this](Clip&) { catShockedDone(); });
-  poseClip(clips, "cattablenonohaircopy_476")
-      .countsAt(17, loopCnt1)
-      .repeatsUntil(17, loopCnt1, kHeadShakes, [this](Clip&) {
-        playEffects("cAngry");
-        poseCat("angry1");
-      });
+  poseClip(clips, "cattablenonohaircopy_476").afterPasses(17, loopCnt1, kHeadShakes, [this](Clip&) {
+    playEffects("cAngry");
+    poseCat("angry1");
+  });
 
   // The poses that come both before and after the dryer.
   clips["TousledKitten"].at("damp", [this](Clip& fur) {

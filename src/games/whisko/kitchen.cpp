@@ -51,8 +51,6 @@ constexpr Trip kLumiTrips[]{
 
 constexpr std::string_view kProps[]{"plate1", "milk", "ball", "book", "plane"};
 
-const MoodTable kLumiUpset = lumiUpset() + lumiUpset("1");
-
 }  // namespace
 
 Step4_Whisko::Step4_Whisko(Game& game)
@@ -498,16 +496,9 @@ void Step4_Whisko::makeLevelEnd() {
 
 // What those steps share
 
-void Step4_Whisko::askAndWait(std::string wish) {
-  ask(std::move(wish));
-  lumiMood.start();
-}
-
 // A wish is met, and Lumi is busy for a while.
 void Step4_Whisko::grant() {
-  clearHints();
-  updateScoreBar();
-  lumiMood.stop();
+  wishMet();
   loopCnt = 0;
 }
 
@@ -543,18 +534,18 @@ Clip* Step4_Whisko::waitingLumi() const {
 
 Clip* Step4_Whisko::waitingCat() const { return &child(showing("cat1") ? "cat1" : "cat2"); }
 
-void Step4_Whisko::react() {
+void Step4_Whisko::BabyReaction() {
   if (lumiMood.waits() || mealWaits_) tickMood(lumiMood, {waitingLumi()});
+}
+
+void Step4_Whisko::CatReaction() {
   if (catMood.waits()) tickMood(catMood, {waitingCat()});
 }
 
 void Step4_Whisko::penalise() {
-  if (!lumiMood.waits() && !catMood.waits()) return;
+  if (lumiMood.waits() || !catMood.waits()) return Step_Whisko::penalise();
   loseHappiness();
-  if (!lumiMood.waits())
-    stepMood(*waitingCat(), kCatUpset);
-  else if (Clip* lumi = waitingLumi())
-    stepMood(*lumi, kLumiUpset);
+  stepMood(*waitingCat(), kCatUpset);
 }
 
 // Presses

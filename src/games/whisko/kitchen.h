@@ -90,7 +90,8 @@ class Step4_Whisko : public Step_Whisko {
   void afterBar() override;
   Clip* waitingLumi() const override;
   Clip* waitingCat() const;
-  void react() override;
+  void BabyReaction() override;
+  void CatReaction() override;
   void penalise() override;
 
   void pressed(const std::string& name) override;
@@ -99,7 +100,6 @@ class Step4_Whisko : public Step_Whisko {
   void pointAtArea(int handFrame, const char* area);
   void arriveAt(const Place& place, const Frame& lumiPose);
   void grant();
-  void askAndWait(std::string wish);
   bool catActing(std::string_view wish) const { return nextAction1 == wish && bubble1.rests(); }
 
   // In kitchen_clips.cpp

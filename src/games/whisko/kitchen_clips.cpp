@@ -6,11 +6,6 @@ namespace {
 constexpr int kPouredJug = 2, kFishOnPlate = 3, kCalmBowl = 1;
 constexpr int kPatsBeforeWool = 6;
 
-// A pose that loops so many times, and then acts on that frame.
-void afterPasses(StoryScripts clip, int frame, int& passes, int count, Script script) {
-  clip.countsAt(frame, passes).repeatsUntil(frame, passes, count, std::move(script));
-}
-
 }  // namespace
 
 void Step4_Whisko::scriptClips(LevelScripts clips) {
@@ -32,7 +27,7 @@ void Step4_Whisko::scriptOpening(LevelScripts clips) {
     playEffects("cAngry");
     pose("cat", "angry");
   });
-  afterPasses(clips["standangry4_604"], 11, loopCnt, 3, [this](Clip&) {
+  clips["standangry4_604"].afterPasses(11, loopCnt, 3, [this](Clip&) {
     hide("plate");
     pose("cat", "throwAnim");
   });
@@ -50,7 +45,7 @@ void Step4_Whisko::scriptOpening(LevelScripts clips) {
     bubble.showHint("fr_d1");
     pose("baby", "thinkAnim");
   });
-  afterPasses(clips["Babysittinggetup_559"], 11, loopCnt, 3, [this](Clip&) { thinkDone(); });
+  clips["Babysittinggetup_559"].afterPasses(11, loopCnt, 3, [this](Clip&) { thinkDone(); });
 }
 
 void Step4_Whisko::scriptFeeding(LevelScripts clips) {
@@ -62,7 +57,7 @@ void Step4_Whisko::scriptFeeding(LevelScripts clips) {
       .silencesAt(18, {SOUND_JUICE})
       .at(30, [this](Clip&) { showAt("milk", kPouredJug); })
       .endsAt(33, [this](Clip&) { milkDroped(); });
-  afterPasses(clips["catnono_4_676"], 17, noCnt, 3, [this](Clip&) { pose("cat1", "normal"); });
+  clips["catnono_4_676"].afterPasses(17, noCnt, 3, [this](Clip&) { pose("cat1", "normal"); });
   clips["baby3_4sitting_catrub_649"].endsAt(34, [this](Clip&) { catGotLove(); });
   clips["catmilklook_673"].endsAt(14, [this](Clip&) {
     hide("plate2");
@@ -71,7 +66,7 @@ void Step4_Whisko::scriptFeeding(LevelScripts clips) {
   clips["catplatepush_677"].playsAt(6, "pThrow").endsAt(15, [this](Clip&) { milkThrown(); });
   clips["baby3_4sittingtenseno_624"].playsAt(7, "no").endsAt(24, [this](Clip&) { noDone(); });
 
-  afterPasses(clips["baby3_4sitting_think_656"], 9, loopCnt, 3, [this](Clip&) {
+  clips["baby3_4sitting_think_656"].afterPasses(9, loopCnt, 3, [this](Clip&) {
     askAndWait("wantFish");
     pose("baby1", "normal");
   });
@@ -94,17 +89,17 @@ void Step4_Whisko::scriptBallAndBowl(LevelScripts clips) {
       .silencesAt(26, {SOUND_BALL})
       .playsAt(26, "ball")
       .silencesAt(40, {SOUND_BALL});
-  afterPasses(clips["Baby3_4ballthrough_709"], 18, loopCnt, 4, [this](Clip&) { catGotBall(); });
+  clips["Baby3_4ballthrough_709"].afterPasses(18, loopCnt, 4, [this](Clip&) { catGotBall(); });
   clips["catballplay_704"].playsAt(9, "ball");
   clips["Babysittingbookread_555"].playsAt(4, "turn");
 
   clips["catfishthinking_682"].endsAt(18, [this](Clip&) { lumiCome(); });
-  afterPasses(clips["catpush_720"].playsAt(1, "bShake"), 12, loopCnt, 3, [this](Clip&) {
+  clips["catpush_720"].playsAt(1, "bShake").afterPasses(12, loopCnt, 3, [this](Clip&) {
     stopSound(SOUND_BSHAKE);
     saveBublie();
   });
   clips["catcatch_723"].playsAt(1, "hWater").silencesAt(12, {SOUND_HWATER});
-  afterPasses(clips["Babysittingshock_558"], 9, loopCnt, 2, [this](Clip&) { babyGotShocked(); });
+  clips["Babysittingshock_558"].afterPasses(9, loopCnt, 2, [this](Clip&) { babyGotShocked(); });
   clips["Babybeatani_661"].endsAt(22, [this](Clip&) { beatDone(); });
   clips["Babypick_drop_663"]
       .at(14, [this](Clip&) { pose("pot", kCalmBowl); })
@@ -121,7 +116,7 @@ void Step4_Whisko::scriptWool(LevelScripts clips) {
   clips["Symbol28_588"].endsAt(19, [this](Clip&) { woolenStart(); });
   clips["catwoolenmess_692"].playsAt(21, "goSound").endsAt(51, [this](Clip&) { askHelp(); });
   clips["cattensemeow_690"].playsAt(9, "cry1");
-  afterPasses(clips["baby3_4sittingshocked_630"], 11, loopCnt, 2, [this](Clip&) { wantToHelpCat(); });
+  clips["baby3_4sittingshocked_630"].afterPasses(11, loopCnt, 2, [this](Clip&) { wantToHelpCat(); });
   clips["baby3_4sitting_removewoolen_627"].endsAt(33, [this](Clip&) { makeHerLaugh(); });
   clips["cathappyjump_689"].playsAt(4, "jump");
   clips["Baby3_4pickcatcopy2_633"]

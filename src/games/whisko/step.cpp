@@ -1,7 +1,6 @@
 #include "step.h"
 
 #include "core/game.h"
-#include "levels/result.h"
 
 namespace glowbox::whisko {
 namespace {
@@ -110,7 +109,8 @@ void Step_Whisko::onEnter(Event&) {
   fill_.tick(gameBar());
   afterBar();
   countBubble();
-  react();
+  BabyReaction();
+  CatReaction();
 }
 
 void Step_Whisko::stopLumiLoopSounds() {
@@ -143,7 +143,7 @@ void Step_Whisko::countBubble() {
   bubbleOpened();
 }
 
-void Step_Whisko::react() {
+void Step_Whisko::BabyReaction() {
   if (lumiMood.waits()) tickMood(lumiMood, {waitingLumi()});
 }
 
@@ -158,9 +158,16 @@ Condition Step_Whisko::whenActing(std::string wish) const {
   return [this, wish] { return acting(wish); };
 }
 
-void Step_Whisko::clearHints() const {
+void Step_Whisko::askAndWait(std::string wish) {
+  ask(std::move(wish));
+  lumiMood.start();
+}
+
+void Step_Whisko::wishMet() {
   bubble.close();
   pointAt(1);
+  updateScoreBar();
+  lumiMood.stop();
 }
 
 // The press
@@ -212,6 +219,12 @@ void Step_Whisko::setTweenValue() {
   penalise();
 }
 
+void Step_Whisko::penalise() {
+  if (!lumiMood.waits()) return;
+  loseHappiness();
+  if (Clip* lumi = waitingLumi()) stepMood(*lumi, lumiUpset() + lumiUpset("1") + lumiUpset("2"));
+}
+
 // Points and the end
 
 void Step_Whisko::updateScoreBar() {
@@ -230,14 +243,19 @@ void Step_Whisko::showLevelUp() {
   dismissHand();
   sound().stopAllSoundEffects();
 
-  const Rating rating = ratingFor(clock.secondsLeft());
   const int bonus = clock.secondsLeft() * kBonusPerSecond;
   record().*rules_.points = gameScore;
   record().*rules_.bonus = bonus;
   record().*rules_.total = gameScore + bonus;
+  showResult(child("levelUp"), gameScore, "happyScore", bonus, calculateStar());
+}
+
+// In this game one star is the best.
+Rating Step_Whisko::calculateStar() {
+  const Rating rating = ratingFor(clock.secondsLeft());
   record().star = int(rating);
   record().starCount += int(rating);
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  return rating;
 }
 
 void Step_Whisko::gameOver(Outcome outcome) {

@@ -4,6 +4,7 @@
 
 #include "levels/care_level.h"
 #include "levels/hold.h"
+#include "levels/result.h"
 #include "levels/sequence.h"
 #include "moods.h"
 #include "record.h"
@@ -44,14 +45,16 @@ class Step_Whisko : public CareLevel {
   virtual void afterClock() {}
   virtual void afterBar() {}
   virtual void bubbleOpened() { lumiMood.reset(); }
-  virtual void react();
+  virtual void BabyReaction();
+  virtual void CatReaction() {}
   // The bubble has come to rest.
   virtual void actHint() {}
 
   // A press's steps, in their order. The right drops are in `drops`.
 
   virtual Point glideTarget() const { return carry.home().position(); }
-  virtual void penalise() = 0;
+  // By default it falls on Lumi, while she waits.
+  virtual void penalise();
   // With nothing carried, also right after a drop.
   virtual void pressed(const std::string& name) = 0;
   // The copy has glided home, and is put away next.
@@ -60,13 +63,14 @@ class Step_Whisko : public CareLevel {
   // Wishes
 
   void ask(std::string wish);  // in the bubble, a little later
+  void askAndWait(std::string wish);
+  // Closes the bubble, takes the hand away and scores. Lumi no longer waits.
+  void wishMet();
   bool wishIs(std::string_view wish) const { return nextAction == wish; }
   bool acting(std::string_view wish) const { return wishIs(wish) && bubble.rests(); }
   Condition whenActing(std::string wish) const;
   void pointAt(int handFrame) const { pose("hand1", handFrame); }
   bool pointsAt(int handFrame) const { return posed("hand1", handFrame); }
-  // Closes the bubble and takes the hand away.
-  void clearHints() const;
   void setPressable(std::string_view path, bool pressable) const { child(path).setPressable(pressable); }
   // A press anywhere on it then names it.
   void makeWhole(std::string_view path) const { child(path).setPresses(true, false); }
@@ -104,6 +108,7 @@ class Step_Whisko : public CareLevel {
   void attachHand();
   void countBubble();
   void setTweenValue();
+  Rating calculateStar();
 
   Rules rules_;
   bool filling_ = false, finalPose_ = false;

@@ -304,8 +304,7 @@ void Step1_Whisko::beforeClock() {
   for (Sequence* sequence : {&opening_, &firstSong_, &secondSong_, &birdsLaugh_}) sequence->tick();
 }
 
-void Step1_Whisko::react() {
-  Step_Whisko::react();
+void Step1_Whisko::CatReaction() {
   if (catMood.waits()) tickMood(catMood, {&child("cat1")});
 }
 

@@ -54,7 +54,7 @@ class Step1_Whisko : public Step_Whisko {
   void beforeClock() override;
   bool clockRuns() const override { return !showing("bathArrow"); }
   void afterClock() override { watching_.tick(); }
-  void react() override;
+  void CatReaction() override;
   void actHint() override;
   void pressed(const std::string& name) override;
   Point glideTarget() const override;
