@@ -46,6 +46,12 @@ std::string Process::readLine() {
   return line;
 }
 
+std::string Process::readRest() {
+  std::string rest;
+  for (std::string line; !(line = readLine()).empty();) rest += line;
+  return rest;
+}
+
 std::optional<int> Process::status() {
   if (int status; !status_ && waitpid(id_, &status, WNOHANG) == id_) status_ = status;
   return status_;

@@ -22,6 +22,7 @@ class Process {
   pid_t id() const { return id_; }
   // Of its output and errors together. Waits for it; empty at the end.
   std::string readLine();
+  std::string readRest();
   // None while it runs.
   std::optional<int> status();
 

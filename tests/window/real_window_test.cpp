@@ -82,7 +82,7 @@ class RealWindow : public testing::Test {
     const fs::path picture = programFolder() / "real_window_failure.png";
     desktop.look().savePng(picture);
     throw std::runtime_error("never saw " + std::string(path) + ", but " + picture.string() + "\n" +
-                             (game->status() ? game->readLine() : ""));
+                             (game->status() ? game->readRest() : ""));
   }
 
   // A button that is still arriving does not answer, so it is clicked until it does.
@@ -103,7 +103,7 @@ class RealWindow : public testing::Test {
     const Point yes = twin.pointOn("btnYes");
     ASSERT_TRUE(eventually([&] { return desktop.click(yes), game->status().has_value(); }));
     EXPECT_EQ(game->status(), 0);
-    EXPECT_EQ(game->readLine(), "") << "a missing file or a failed drawing is reported there";
+    EXPECT_EQ(game->readRest(), "") << "a missing file or a failed drawing is reported there";
   }
 
   Image twinsPicture() { return twin.camera().shoot(twin.stage(), {800, 480}); }
