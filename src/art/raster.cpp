@@ -11,7 +11,7 @@ namespace {
 constexpr float kLargestSide = 4096;    // pixels; every GPU takes this
 constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is kept more coarsely
 constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
-constexpr int kStripPixels = 1 << 19;
+constexpr int kStripPixels = 1 << 18;
 
 // One SVG unit to the pixel, with the pivot at the viewport's corner.
 constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};

@@ -20,9 +20,9 @@ constexpr float kSmallestMagnification = 0.01f;
 constexpr size_t kUploadBytesPerFrame = 1 << 20, kFreedBytesPerFrame = 2 << 20, kBandBytes = 1 << 19;
 constexpr int kGapPixels = 64;
 // The budget, in pictures as large as the view: a level must fit beside its card.
-constexpr float kBudgetInViews = 5.5f;
+constexpr float kBudgetInViews = 5.125f;
 // Bitmaps in the making need room too, so what is merely left over is then kept within this share of it.
-constexpr float kBusyShare = 0.6f;
+constexpr float kBusyShare = 0.5f;
 constexpr size_t kSceneryBytes = 2 << 20;
 constexpr size_t kLeastViewBytes = 6 << 20;
 // Left free, so that the next small raster does not push out what has just been made.
