@@ -25,8 +25,12 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# As many jobs as there are cores, but no more than there are gigabytes for.
+# As many jobs as there are cores, but no more than there are gigabytes for. JOBS sets another number.
 job_count() {
+  if [[ -n ${JOBS:-} ]]; then
+    echo "$JOBS"
+    return
+  fi
   local cores gigabytes
   cores=$(nproc)
   gigabytes=$(awk '/^MemTotal/ { print int($2 / 1000000) + 1 }' /proc/meminfo)
