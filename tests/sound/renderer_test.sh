@@ -1,5 +1,5 @@
 #!/bin/bash
-# renderer_test.sh SOUNDFONT SPARE_CACHE
+# renderer_test.sh SOUNDFONT SPARE_CACHE LEVEL_TOOL
 set -eu
 game=$(mktemp -d)
 trap 'rm -rf "$game"' EXIT
@@ -14,7 +14,7 @@ Missing   effect  together <(click) <(take scratch/NoSuchFile.wav)
 ShortBar  music   tune short_bar
 LIST
 
-if bash "$(dirname "$0")/../../tools/sounds/render.sh" "$game/sounds.txt" "$game/out" "$(dirname "$1")" "$2" 2>"$game/log"; then
+if bash "$(dirname "$0")/../../tools/sounds/render.sh" "$game/sounds.txt" "$game/out" "$(dirname "$1")" "$2" "$3" 2>"$game/log"; then
   echo "The render passed." && exit 1
 fi
 cat "$game/log"

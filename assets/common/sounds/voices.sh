@@ -128,7 +128,11 @@ lick() {
   take scratch/Human/Slurp.mp3 trim 1.1 0.4 lowpass 4000 | glide 1.1 1.7 | swell 0.06 0.1 | lasting 0.65
 }
 
-one_step() { take "minetest-data/default/sounds/default_wood_footstep.$1.ogg" speed "$2" highpass 180 lowpass 3500 | firm; }
+# A heel on a wooden floor: the board's knock and the thud of the foot, in a small room.
+one_step() {
+  together <(take "minetest-data/default/sounds/default_wood_footstep.$1.ogg" speed "$2" highpass 180 lowpass 3500) \
+    <(synth 0.18 sine 150-70 fade l 0.003 0.18 0.15 | fx gain -2) | fx reverb 25 50 40 | finish
+}
 
 footsteps() {
   one_step 1 1.35 | lasting 0.32
