@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -73,6 +74,38 @@ bool clicksAtTheSeam(const Samples& samples) {
   return std::max(stepAt(0), stepAt(1)) > usual + kInaudibleStep;
 }
 
+// The pitch of a voice: the median over its voiced 40 ms frames of the lag at which a frame best matches
+// itself.
+double pitchOf(const std::vector<float>& stereo) {
+  std::vector<float> voice;
+  for (std::size_t i = 0; i < stereo.size(); i += kSpeakers) voice.push_back(stereo[i]);
+  constexpr int kFrame = kSampleRate / 25, kShortest = kSampleRate / 700, kLongest = kSampleRate / 60;
+  const float loudest = std::ranges::max(voice, {}, [](float v) { return std::abs(v); });
+  std::vector<double> pitches;
+  for (std::size_t at = 0; at + kFrame + kLongest < voice.size(); at += kSampleRate / 100) {
+    const auto power = [&](std::size_t from) {
+      return std::inner_product(&voice[from], &voice[from + kFrame], &voice[from], 0.0);
+    };
+    if (std::sqrt(power(at) / kFrame) < std::abs(loudest) * 0.05) continue;
+    std::vector<double> match(kLongest + 1);
+    for (int lag = kShortest; lag <= kLongest; ++lag)
+      match[lag] = std::inner_product(&voice[at], &voice[at + kFrame], &voice[at + lag], 0.0) /
+                   std::sqrt(power(at) * power(at + lag) + 1e-20);
+    const double best = *std::ranges::max_element(match);
+    if (best < 0.7) continue;
+    // The shortest lag that nearly matches as well, so that a pitch is not taken for the octave under it.
+    for (int lag = kShortest + 1; lag < kLongest; ++lag) {
+      if (match[lag] >= 0.9 * best && match[lag] >= match[lag - 1] && match[lag] >= match[lag + 1]) {
+        pitches.push_back(static_cast<double>(kSampleRate) / lag);
+        break;
+      }
+    }
+  }
+  if (pitches.empty()) return 0;
+  std::ranges::nth_element(pitches, pitches.begin() + pitches.size() / 2);
+  return pitches[pitches.size() / 2];
+}
+
 template <typename Row, typename Check>
 void checkEach(std::string_view game, const std::vector<Row>& rows, Check check) {
   const std::map<std::string, std::string> levels = levelsOf(game);
@@ -111,6 +144,20 @@ void checkEach(std::string_view game, const std::vector<Row>& rows, Check check)
 TEST(SoundFiles, EveryEffectDecodesAndIsLevelled) {
   for (const SoundTable& table : kTables)
     checkEach(table.game, table.sounds, [](const auto&, const Samples&) {});
+}
+
+// Each speaker is a voice of their own: the man speaks as a man, and the girl above the boy.
+TEST(SoundFiles, EachSpeakerHasTheirOwnPitch) {
+  const auto pitch = [](std::string_view asset) {
+    return pitchOf(asFloats(
+        decodeSoundFile(std::filesystem::path(SOUNDS_FOLDER) / "bublin" / (std::string(asset) + ".ogg"))));
+  };
+  const double man = pitch("ThanksSound"), lumi = pitch("WatchSound"), liam = pitch("BWatchSound");
+  EXPECT_GT(man, 85);
+  EXPECT_LT(man, 155);
+  EXPECT_GT(liam, 220);
+  EXPECT_GT(lumi, liam * std::pow(2, 1.5 / 12));
+  EXPECT_LT(lumi, 450);
 }
 
 TEST(SoundFiles, EveryMusicIsLevelledLongEnoughAndItsOwn) {

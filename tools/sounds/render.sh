@@ -73,7 +73,8 @@ render() {
 
 mkdir -p "$output" "$store"
 fetch_recordings
-studio_hash=$(cat "$tools"/*.sh "$tools"/*.awk "$tools"/*.cpp "$recordings"/*/version | sha1sum)
+studio_hash=$(cat "$tools"/*.sh "$tools"/*.awk "$tools"/*.cpp "$tools"/../../assets/common/sounds/{lexicon.scm,words.txt} \
+  "$recordings"/*/version | sha1sum)
 rm -f "$output"/*.ogg
 
 names=()
