@@ -189,6 +189,12 @@ TEST(TheCast, EveryoneHasEveryMoodAndPaintsOnlyWhatWasCollected) {
                                       " shock yawn sleep | 250 mood=yuck | 260 mood=sick | 270 mood=yum"));
     }
   }
+  // Coats, cages and wounds switch in parts by their channels' values.
+  for (const char* line : {"parrot cage eat drink flap | 40 cage=open coat=wet | 80 wound=bandage coat=foamy",
+                           "parrot hurt preen shake | 30 coat=dirty | 60 wound=~ spread=open",
+                           "lumi shoulder=(parrot sit hop shiver)"}) {
+    clips.push_back(&library.sketch(line));
+  }
 
   for (const ClipDef* clip : clips) {
     for (const Placement& placement : clip->placements) {
