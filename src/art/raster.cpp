@@ -3,12 +3,17 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <mutex>
+#include <sstream>
 
 namespace glowbox {
 namespace {
 
 constexpr float kLargestSide = 4096;    // pixels; every GPU takes this
+constexpr float kLargestDrawing = 1e5;  // units; the stage is 800 wide
 constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is kept more coarsely
 constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
 constexpr int kStripPixels = 1 << 18;
@@ -40,7 +45,8 @@ class Document {
   // On the pixel grid of the pivot, so that a backdrop lands on whole pixels.
   Bitmap render(const Rect& area, float scale) const {
     if (area.empty()) return {1, 1, {0, 0, 1, 1}, {0}};
-    scale = std::clamp(scale, 1e-3f, (kLargestSide - 4) / std::max(area.width, area.height));
+    const float most = (kLargestSide - 4) / std::max(area.width, area.height);
+    scale = std::clamp(scale, std::min(1e-3f, most), most);
     const float left = std::floor(area.x * scale) - 1, top = std::floor(area.y * scale) - 1;
     Bitmap bitmap{int(std::ceil(area.right() * scale) + 1 - left),
                   int(std::ceil(area.bottom() * scale) + 1 - top)};
@@ -69,8 +75,8 @@ class Document {
 
 class SvgDrawing : public Drawing {
  public:
-  SvgDrawing(std::string name, std::function<std::string()> content)
-      : name_(std::move(name)), content_(std::move(content)) {}
+  SvgDrawing(std::string name, std::optional<Where> where, Ink ink, std::function<std::string()> content)
+      : name_(std::move(name)), where_(std::move(where)), ink_(ink), content_(std::move(content)) {}
 
   const std::string& name() const override { return name_; }
   Rect bounds() const override { return shape().bounds; }
@@ -96,13 +102,25 @@ class SvgDrawing : public Drawing {
   };
 
   const Shape& shape() const {
-    std::call_once(measured_, [this] { shape_ = measure(); });
+    std::call_once(measured_, [this] {
+      Shape shape = measure();
+      if (where_ && ink_ == Ink::Required && shape.bounds.empty())
+        throw ArtError(*where_, "\"" + name_ + "\" draws nothing");
+      shape_ = std::move(shape);
+    });
     return shape_;
   }
 
   Shape measure() const {
     const Document document(content_());
     const Rect extent = document.extent();
+    const bool sensible = std::ranges::all_of(std::array{extent.x, extent.y, extent.width, extent.height},
+                                              [](float size) { return std::abs(size) <= kLargestDrawing; });
+    if (where_ && !sensible)
+      throw ArtError(*where_, "\"" + name_ + "\" has no sensible size: " +
+                                  (std::ostringstream() << extent.width << " by " << extent.height << " at "
+                                                        << extent.x << "," << extent.y)
+                                      .str());
     if (extent.empty()) return {};
     const float scale = 1 / std::ceil(std::max(extent.width, extent.height) / kLargestMeasure);
     const Bitmap bitmap = document.render(extent, scale);
@@ -129,6 +147,8 @@ class SvgDrawing : public Drawing {
   }
 
   std::string name_;
+  std::optional<Where> where_;
+  Ink ink_;
   std::function<std::string()> content_;
   mutable std::once_flag measured_;
   mutable Shape shape_;
@@ -136,8 +156,9 @@ class SvgDrawing : public Drawing {
 
 }  // namespace
 
-std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::function<std::string()> content) {
-  return std::make_unique<SvgDrawing>(std::move(name), std::move(content));
+std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::optional<Where> where, Ink ink,
+                                        std::function<std::string()> content) {
+  return std::make_unique<SvgDrawing>(std::move(name), std::move(where), ink, std::move(content));
 }
 
 float letterAdvance(const std::string& letter) {

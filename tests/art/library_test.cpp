@@ -65,6 +65,20 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
   EXPECT_THROW(Library({folder_ / "missing"}), ArtError);
 }
 
+TEST_F(ClipFiles, AliasesThatWouldFillTheMemoryAreAFaultOfTheirFile) {
+  std::string text =
+      "A:\n  show: disc\nx0: &x0 [disc, disc, disc, disc, disc, disc, disc, disc, disc, disc]\n";
+  for (int depth = 1; depth <= 7; ++depth) {
+    const std::string below = "*x" + std::to_string(depth - 1);
+    text += "x" + std::to_string(depth) + ": &x" + std::to_string(depth) + " [" + below;
+    for (int i = 1; i < 10; ++i) text += ", " + below;
+    text += "]\n";
+  }
+  write("b.yaml", text);
+  EXPECT_THAT([&] { Library({folder_}); },
+              testing::ThrowsMessage<ArtError>(testing::ContainsRegex("b.yaml:[0-9]+: its aliases expand")));
+}
+
 TEST_F(ClipFiles, PosesTemplatesAndKeysBecomeTimelines) {
   write("a.yaml", R"(
 Mover:
@@ -100,6 +114,28 @@ TEST_F(ClipFiles, ASkinRecoloursADrawing) {
   for (const auto& [name, colour] : {std::pair{"Plain", 0xFF0000FFu}, {"Red", 0xFFFF0000u}}) {
     const Bitmap bitmap = show(name).def().needs().at(0).drawing->rasterise(2);
     EXPECT_EQ(bitmap.pixels.at(size_t(bitmap.height / 2 * bitmap.width + bitmap.width / 2)), colour);
+  }
+}
+
+TEST_F(ClipFiles, ADrawingOfNoSensibleSizeIsAFaultOfItsFileAndId) {
+  const std::pair<const char*, const char*> cases[]{
+      {R"(<circle r="1e7"/>)", "has no sensible size"},
+      {R"(<rect x="-1e9" width="10" height="10"/>)", "has no sensible size"},
+      {R"(<rect width="1e39" height="1e39"/>)", "draws nothing"},
+      {R"x(<circle r="20" transform="scale(1e-30)"/>)x", "draws nothing"},
+      {R"(<rect width="-20" height="-20"/>)", "draws nothing"},
+      {R"(<circle r="0"/>)", "draws nothing"},
+  };
+  for (const auto& [inside, fault] : cases) {
+    write("b.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<g id=\"odd\">") + inside +
+                       "</g></svg>");
+    const Library library({folder_});
+    const Drawing& odd = *library.sketch("odd").needs().at(0).drawing;
+    for (const auto& look : std::initializer_list<std::function<void()>>{
+             [&] { odd.bounds(); }, [&] { odd.rasterise(1); }, [&] { odd.covers({}); }}) {
+      EXPECT_THAT(look, testing::ThrowsMessage<ArtError>(HasSubstr("b.svg:3: \"odd\" " + std::string(fault))))
+          << inside;
+    }
   }
 }
 
