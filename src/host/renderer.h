@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "host/tiling.h"
@@ -33,9 +34,16 @@ class Renderer {
   Tiling tiling_;
 };
 
-// The scale at which to rasterise for that view.
+// Pixels to a unit of the view, when it fills the window.
 inline float viewScale(const Rect& view, Size size) {
   return std::max(size.width / view.width, size.height / view.height);
+}
+
+// Drawings are rasterised at the view's scale, except in a window so narrow that it shows a magnified sliver:
+// that gets no more pixels than the window holds, twice over.
+inline float rasterScale(const Rect& view, Size size) {
+  return std::min(viewScale(view, size),
+                  std::sqrt(2.f * float(size.width) * float(size.height) / (view.width * view.height)));
 }
 
 }  // namespace glowbox
