@@ -143,13 +143,13 @@ TEST_F(HostTest, AFloodOfPressesIsCutToWhatAFrameCanUse) {
   }
   EXPECT_THAT(after(1), ElementsAre("press 0,0", "release 0,0", "press 0,200", "release 0,200", "press 1,0",
                                     "release 1,0", "press 0,200", "release 0,200"));
-  button(SDL_MOUSEBUTTONDOWN, 20, 25);
+  button(SDL_MOUSEBUTTONDOWN, 20, 20);
   EXPECT_THAT(after(1), ElementsAre("press 10,10")) << "the next frame hears the next press at once";
 }
 
 TEST(RasterScale, FollowsTheViewUnlessTheWindowIsASliver) {
   const std::tuple<Size, float, float> cases[] = {
-      {{800, 480}, 1, 1}, {{1920, 1080}, 2.4f, 2.4f}, {{3, 2000}, 0, 0.2f}, {{2000, 3}, 0, 0.2f}};
+      {{800, 480}, 1, 1}, {{1920, 1080}, 2.25f, 2.25f}, {{3, 2000}, 0, 0.2f}, {{2000, 3}, 0, 0.2f}};
   for (const auto& [size, least, most] : cases) {
     EXPECT_GE(rasterScale(kStageRect, size), least) << size.width << "x" << size.height;
     EXPECT_LE(rasterScale(kStageRect, size), most) << size.width << "x" << size.height;
