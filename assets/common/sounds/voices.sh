@@ -3,9 +3,10 @@
 # --- Speakers, written before a recipe: `liam giggle`. Each sets how the plain voice (an adult woman at about
 # 170 Hz) and the children's recordings become theirs: THROAT SEMITONES TEMPO, as in `voice`.
 
-lumi() { adult_voice="1.25 6.9 0.93" child_voice="" "$@"; }     # a small girl, at about 320 Hz
+lumi() { adult_voice="1.25 6.9 0.93" child_voice="" "$@"; }          # a small girl, at about 320 Hz
 liam() { adult_voice="1.18 4.9 0.94" child_voice="0.94 -2 1" "$@"; } # a boy a little older, at about 270 Hz
-man() { adult_voice="0.85 -4.2 0.89" "$@"; }                      # a grown man, at about 115 Hz
+man() { adult_voice="0.85 -4.2 0.89" "$@"; }                         # a grown man, at about 115 Hz
+mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }          # the plain voice; she laughs at about 270 Hz
 
 # --- Moods, from waiting to joy.
 
