@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "art/drawing_store.h"
 #include "host/host.h"
 #include "host/program_folder.h"
 #include "shell/pack.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) try {
   }
 
   const std::filesystem::path folder = programFolder();
+  DrawingStore::use(DrawingStore::userFolder());
   Host host(mode, folder / "sounds");
   const Pack pack(host.stage(), host.device(), folder, buildSettings());
   host.run(pack.commonArt(), pack.icon());

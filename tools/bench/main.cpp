@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 
+#include "art/drawing_store.h"
 #include "figures.h"
 #include "host/program_folder.h"
 #include "programs.h"
@@ -83,6 +84,7 @@ Run measure(const Levels& levels) {
   run["launch.game"] = gameMs;
   run["launch.bare"] = bareMs;
   {
+    DrawingStore::use(DrawingStore::userFolder());
     Tour tour;
     run["idle.start"] = tour.idleShare();
     tour.menu();
