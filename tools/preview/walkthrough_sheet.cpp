@@ -90,10 +90,13 @@ std::vector<std::filesystem::path> previewWalkthrough(const PreviewOptions& opti
       ContactSheet::layOut(1, view.width / view.height, options.columns ? options.columns : kColumns));
   std::vector<std::filesystem::path> files;
   std::ofstream key;
-  Album album{sheet.cell(), [&](Image picture, std::string caption) { sheet.add(std::move(picture), caption); }};
+  Album album{sheet.cell(),
+              [&](Image picture, std::string caption) { sheet.add(std::move(picture), caption); }};
   if (options.apart) {
     const std::filesystem::path& out = options.output;
-    const auto named = [&](const std::string& ending) { return out.parent_path() / (out.stem().string() + ending); };
+    const auto named = [&](const std::string& ending) {
+      return out.parent_path() / (out.stem().string() + ending);
+    };
     files.push_back(named(".txt"));
     key.open(files.back());
     album = {Size(view.width / 2, view.height / 2), [&, named](Image picture, const std::string& caption) {
