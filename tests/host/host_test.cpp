@@ -147,6 +147,15 @@ TEST_F(HostTest, AFloodOfPressesIsCutToWhatAFrameCanUse) {
   EXPECT_THAT(after(1), ElementsAre("press 10,10")) << "the next frame hears the next press at once";
 }
 
+TEST_F(HostTest, TellsEachComplaintOfTheArtOnce) {
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    stage.complain("Scene has no child \"kite\"");
+    after(kTickMs);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scene has no child \"kite\"\n");
+}
+
 TEST(RasterScale, FollowsTheViewUnlessTheWindowIsASliver) {
   const std::tuple<Size, float, float> cases[] = {
       {{800, 480}, 1, 1}, {{1920, 1080}, 2.25f, 2.25f}, {{3, 2000}, 0, 0.2f}, {{2000, 3}, 0, 0.2f}};
