@@ -209,7 +209,8 @@ const Drawing* Sheets::drawing(std::string_view id, std::string_view skin) const
   const std::lock_guard lock(mutex_);
   auto& drawing = drawings_[name];
   if (!drawing) {
-    drawing = drawingFromSvg(name, [this, found, classes] { return document(*found, classes); });
+    drawing = drawingFromSvg(name, found->where, classes.empty() ? Ink::Required : Ink::Optional,
+                             [this, found, classes] { return document(*found, classes); });
     made_.insert(drawing.get());
   }
   return drawing.get();

@@ -1,5 +1,7 @@
 #include "levels/mood.h"
 
+#include <algorithm>
+
 namespace glowbox {
 
 MoodTable operator+(MoodTable first, const MoodTable& second) {
@@ -9,6 +11,8 @@ MoodTable operator+(MoodTable first, const MoodTable& second) {
 
 bool labelFits(const Clip& clip, std::string_view pattern) {
   const std::string_view label = clip.currentLabel();
+  if (pattern.size() > 1 && pattern.starts_with('*') && pattern.ends_with('*'))
+    return label.find(pattern.substr(1, pattern.size() - 2)) != std::string_view::npos;
   return pattern.ends_with('*') ? label.starts_with(pattern.substr(0, pattern.size() - 1)) : label == pattern;
 }
 
@@ -18,9 +22,15 @@ const MoodStep* stepMood(Clip& who, const MoodTable& table, const PlayEffect& pl
     if (step.when && !step.when()) continue;
     if (step.to == kNextFrame)
       who.nextFrame();
+    else if (step.to == kPreviousFrame)
+      who.prevFrame();
     else if (step.to != kStays)
       who.gotoAndStop(step.to);
-    if (!step.effect.empty()) play(step.effect);
+    for (std::string_view effects = step.effect; !effects.empty();) {
+      const std::size_t comma = std::min(effects.find(','), effects.size());
+      play(effects.substr(0, comma));
+      effects.remove_prefix(std::min(comma + 1, effects.size()));
+    }
     return &step;
   }
   return nullptr;

@@ -32,7 +32,7 @@ class DrawingStoreTest : public testing::Test {
 
   const fs::path folder = fs::temp_directory_path() / ("store-" + std::to_string(getpid()) + "-" +
                                                        std::to_string(std::random_device()()));
-  const std::unique_ptr<Drawing> drawing = drawingFromSvg("dot", [] {
+  const std::unique_ptr<Drawing> drawing = drawingFromSvg("dot", std::nullopt, Ink::Optional, [] {
     return std::string(
         R"(<circle r="20" fill="#f80"/><rect x="-5" y="10" width="30" height="8" fill="#08f"/>)");
   });
@@ -43,7 +43,7 @@ TEST_F(DrawingStoreTest, KeptShapeAndRasterAreUsedAgainAndMatchWhatIsDrawnAnew) 
   const Rect bounds = drawing->bounds();
   ASSERT_EQ(files().size(), 2u) << "its shape and its raster";
 
-  const auto again = drawingFromSvg("dot", [] {
+  const auto again = drawingFromSvg("dot", std::nullopt, Ink::Optional, [] {
     return std::string(
         R"(<circle r="20" fill="#f80"/><rect x="-5" y="10" width="30" height="8" fill="#08f"/>)");
   });
@@ -92,7 +92,7 @@ TEST_F(DrawingStoreTest, AFolderThatCannotBeMadeOnlyCostsTime) {
   EXPECT_EQ(
       drawn.pixels,
       drawingFromSvg(
-          "dot",
+          "dot", std::nullopt, Ink::Optional,
           [] {
             return std::string(
                 R"(<circle r="20" fill="#f80"/><rect x="-5" y="10" width="30" height="8" fill="#08f"/>)");

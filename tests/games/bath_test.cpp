@@ -110,7 +110,8 @@ TEST_F(Bath, TheFoamGrowsWithSoapAndBrushAndIsRinsedOff) {
   reach("wantShower");
   EXPECT_EQ(frame("tub.f5.infoam"), 30);
 
-  driver.press("shower");
+  // Low on its pipe, a finger's width to the side.
+  EXPECT_EQ(driver.click({738, 290}), "shower");
   EXPECT_EQ(frame("rinsing.f5.infoam"), 30);
   driver.tick(9);
   EXPECT_EQ(frame("rinsing.f5"), 2);

@@ -148,6 +148,20 @@ TEST_F(Grooming, ACutterHeldReadyOpensTheCloseUpWhereItStaysInHandAndCutsEachNai
   EXPECT_EQ(driver.play().points, 1800);
 }
 
+TEST_F(Grooming, AfterAPauseTheSystemPointerStaysHiddenUntilTheLevelEnds) {
+  playSteps(kBeforeComb + 2);
+  driver.click("btnPause");
+  driver.click("btnPlay");
+  ASSERT_EQ(driver.stage().cursor(), Cursor::Hidden);
+  driver.press("nailCutter");
+  driver.tickUntil([&] { return frame("hand1") == 8; }, "the close-up");
+  driver.press(driver.get("nail4").box.centre());
+  driver.tick(13);
+  EXPECT_EQ(driver.stage().cursor(), Cursor::Hidden);
+  ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
+  EXPECT_NE(driver.stage().cursor(), Cursor::Hidden);
+}
+
 TEST_F(Grooming, ACutterThatGlidesHomeDoesNotOpenTheCloseUp) {
   playSteps(kBeforeCutter);
   driver.press("nailCutter");

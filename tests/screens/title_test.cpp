@@ -23,14 +23,14 @@ TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
     const Point point = visit.pointOn(button);
     visit.press(point);
     EXPECT_TRUE(visit.shows(screen));
-    EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+    EXPECT_TRUE(visit.sounding(pressSound()));
     visit.release(point);
     EXPECT_TRUE(visit.shows(screen));
   }
   visit.tick(30);
   visit.press("btnStart");
   EXPECT_FALSE(visit.shows("Tutorial"));
-  EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+  EXPECT_TRUE(visit.sounding(pressSound()));
 }
 
 TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
@@ -45,8 +45,8 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 }
 
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
-  const int effectsOn = GetParam() == std::string("Bublin") ? 70 : 100;
-  const int musicOn = GetParam() == std::string("Bublin") ? 80 : 100;
+  const int effectsOn = is("Bublin") ? 70 : 100;
+  const int musicOn = is("Bublin") ? 80 : is("Lorikin") ? 40 : 100;
   visit.click("soundBn");
   visit.click("BtnPlay");
   EXPECT_EQ(visit.get("soundBn").frame, 2);
@@ -82,6 +82,20 @@ TEST(Instruction, PagesTurnAndStartAgainAtTheFirst) {
   visit.click("next");
   visit.click("BtnBack");
   EXPECT_EQ(pageAfter("BtnInstruction"), 1);
+}
+
+TEST_P(Title, TheHelpPagesHeartsFlyClearOfItsNumbers) {
+  visit.click("BtnInstruction");
+  const Clip& steps = visit.clip("HelpSteps");
+  std::vector<Rect> numbers;
+  for (const auto& tile : steps.children())
+    if (tile->className() == "HelpTile") numbers.push_back(tile->children()[1]->box());
+  ASSERT_EQ(numbers.size(), 3);
+  for (int tick = 0; tick < 40; ++tick) {
+    for (const auto& heart : visit.clip("HelpSteps.Hearts").children())
+      for (const Rect& number : numbers) ASSERT_FALSE(heart->box().meets(number)) << tick;
+    visit.tick();
+  }
 }
 
 TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {

@@ -248,7 +248,7 @@ void Step3_Whisko::startCutting() {
 }
 
 void Step3_Whisko::cutNail(int number) {
-  dismissHand();
+  parkHand();
   wishMet();
   Clip& area = child(numbered("hitNail", number));
   area.setPressable(false);

@@ -128,9 +128,13 @@ void Step_Whisko::attachHand() {
   child("bigHand").setVisible(showHand);
 }
 
-void Step_Whisko::dismissHand() {
+void Step_Whisko::parkHand() {
   showHand = false;
   child("bigHand").setX(kParkX);
+}
+
+void Step_Whisko::dismissHand() {
+  parkHand();
   showMouse();
 }
 

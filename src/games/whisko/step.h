@@ -83,6 +83,8 @@ class Step_Whisko : public CareLevel {
   void carryCharacter(std::string_view copy);
   void removeDragObject() final;
   void stopLumiComplaints();
+  // The pointer hand goes out of sight. Parking it leaves the system pointer as it is; dismissing shows it.
+  void parkHand();
   void dismissHand();
 
   // Points and the end
