@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "host/host.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) try {
   const std::filesystem::path folder = programFolder();
   Host host(mode, folder / "sounds");
   const Pack pack(host.stage(), host.device(), folder, buildSettings());
+  // However the run ends, the host's threads stop drawing before the pack's art goes.
+  const std::unique_ptr<Host, decltype([](Host* stopping) { stopping->letGo(); })> stopsFirst(&host);
   host.run(pack.commonArt(), pack.icon());
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -9,29 +9,41 @@
 namespace glowbox {
 namespace {
 
-constexpr int kDeepest = 32;  // an alias can make YAML endless
+constexpr int kDeepest = 32;
+// Without aliases a file holds fewer values than bytes; with them it could hold more than any memory.
+constexpr size_t kSpareValues = 10000;
 
-Node convert(const YAML::Node& yaml, const Where& where, int depth) {
-  if (depth > kDeepest) throw ArtError(where, "nested too deeply");
-  Node node{.where = where};
-  if (yaml.IsScalar()) {
-    node.kind = Node::Kind::Text;
-    node.text = yaml.Scalar();
-  } else if (yaml.IsSequence()) {
-    node.kind = Node::Kind::List;
-    for (const auto& item : yaml)
-      node.items.push_back(convert(item, {where.file, item.Mark().line + 1}, depth + 1));
-  } else if (yaml.IsMap()) {
-    node.kind = Node::Kind::Map;
-    for (const auto& entry : yaml) {
-      Node item = convert(entry.second, {where.file, entry.first.Mark().line + 1}, depth + 1);
-      item.key = entry.first.Scalar();
-      if (node.entry(item.key)) throw ArtError(item.where, "\"" + item.key + "\" is given twice");
-      node.items.push_back(std::move(item));
+class Converter {
+ public:
+  explicit Converter(const std::string& file, size_t bytes) : file_(file), budget_(bytes + kSpareValues) {}
+
+  Node convert(const YAML::Node& yaml, int line, int depth) {
+    const Where where{file_, line};
+    if (depth > kDeepest) throw ArtError(where, "nested too deeply");
+    if (budget_-- == 0) throw ArtError(where, "its aliases expand beyond measure");
+    Node node{.where = where};
+    if (yaml.IsScalar()) {
+      node.kind = Node::Kind::Text;
+      node.text = yaml.Scalar();
+    } else if (yaml.IsSequence()) {
+      node.kind = Node::Kind::List;
+      for (const auto& item : yaml) node.items.push_back(convert(item, item.Mark().line + 1, depth + 1));
+    } else if (yaml.IsMap()) {
+      node.kind = Node::Kind::Map;
+      for (const auto& entry : yaml) {
+        Node item = convert(entry.second, entry.first.Mark().line + 1, depth + 1);
+        item.key = entry.first.Scalar();
+        if (node.entry(item.key)) throw ArtError(item.where, "\"" + item.key + "\" is given twice");
+        node.items.push_back(std::move(item));
+      }
     }
+    return node;
   }
-  return node;
-}
+
+ private:
+  const std::string& file_;
+  size_t budget_;
+};
 
 }  // namespace
 
@@ -52,7 +64,8 @@ const std::vector<Node>& Node::asMap() const {
 
 std::vector<Node> readClipFile(const std::filesystem::path& file) {
   try {
-    return convert(YAML::Load(readFile(file)), {file.string(), 1}, 0).asMap();
+    const std::string text = readFile(file);
+    return Converter(file.string(), text.size()).convert(YAML::Load(text), 1, 0).asMap();
   } catch (const YAML::Exception& error) {
     throw ArtError({file.string(), error.mark.line + 1}, error.msg);
   }

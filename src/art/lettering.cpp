@@ -37,7 +37,7 @@ float advanceOf(const std::string& letter) {
 class Letter : public Drawing {
  public:
   Letter(const std::string& letter, const std::string& colour)
-      : letter_(letter), ink_(drawingFromSvg("letter " + letter, [=] {
+      : letter_(letter), ink_(drawingFromSvg("letter " + letter, std::nullopt, Ink::Optional, [=] {
           return "<text font-size=\"" + std::to_string(int(kDrawnSize)) + "\" fill=\"#" + colour +
                  "\"><![CDATA[" + letter + "]]></text>";
         })) {}

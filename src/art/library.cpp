@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/clip_maker.h"
+#include "art/puppet_performance.h"
 
 namespace glowbox {
 namespace {
@@ -51,5 +52,7 @@ const ClipDef& Library::sketch(std::string_view line) const {
   const std::lock_guard lock(contents_->sketching);
   return contents_->clips.sketch(line);
 }
+
+bool isPuppet(const Picture* picture) { return dynamic_cast<const puppet::Performance*>(picture); }
 
 }  // namespace glowbox

@@ -30,4 +30,7 @@ class Library : public ClipSource {
   std::unique_ptr<Contents> contents_;
 };
 
+// Whether a clip's picture is someone: a puppet's performance, as against a drawing or a text.
+bool isPuppet(const Picture* picture);
+
 }  // namespace glowbox

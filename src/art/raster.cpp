@@ -3,12 +3,18 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <mutex>
+#include <sstream>
 
 namespace glowbox {
 namespace {
 
 constexpr float kLargestSide = 4096;    // pixels; every GPU takes this
+constexpr float kLargestDrawing = 1e5;  // units; the stage is 800 wide
 constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is kept more coarsely
 constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
 constexpr int kStripPixels = 1 << 18;
@@ -16,13 +22,15 @@ constexpr int kStripPixels = 1 << 18;
 // One SVG unit to the pixel, with the pivot at the viewport's corner.
 constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
 
+const std::string& letteringFamily();
+
 class Document {
  public:
-  explicit Document(const std::string& content) {
+  explicit Document(const std::string& content, const std::string& family = letteringFamily()) {
     const std::string text =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
-        R"(stroke-linecap="round" stroke-linejoin="round" )" +
-        std::string(kLettering) + ">" + content + "</svg>";
+        R"(stroke-linecap="round" stroke-linejoin="round" font-weight="700" font-family=")" +
+        family + "\">" + content + "</svg>";
     handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
   }
   Document(const Document&) = delete;
@@ -40,7 +48,8 @@ class Document {
   // On the pixel grid of the pivot, so that a backdrop lands on whole pixels.
   Bitmap render(const Rect& area, float scale) const {
     if (area.empty()) return {1, 1, {0, 0, 1, 1}, {0}};
-    scale = std::clamp(scale, 1e-3f, (kLargestSide - 4) / std::max(area.width, area.height));
+    const float most = (kLargestSide - 4) / std::max(area.width, area.height);
+    scale = std::clamp(scale, std::min(1e-3f, most), most);
     const float left = std::floor(area.x * scale) - 1, top = std::floor(area.y * scale) - 1;
     Bitmap bitmap{int(std::ceil(area.right() * scale) + 1 - left),
                   int(std::ceil(area.bottom() * scale) + 1 - top)};
@@ -69,8 +78,8 @@ class Document {
 
 class SvgDrawing : public Drawing {
  public:
-  SvgDrawing(std::string name, std::function<std::string()> content)
-      : name_(std::move(name)), content_(std::move(content)) {}
+  SvgDrawing(std::string name, std::optional<Where> where, Ink ink, std::function<std::string()> content)
+      : name_(std::move(name)), where_(std::move(where)), ink_(ink), content_(std::move(content)) {}
 
   const std::string& name() const override { return name_; }
   Rect bounds() const override { return shape().bounds; }
@@ -96,13 +105,25 @@ class SvgDrawing : public Drawing {
   };
 
   const Shape& shape() const {
-    std::call_once(measured_, [this] { shape_ = measure(); });
+    std::call_once(measured_, [this] {
+      Shape shape = measure();
+      if (where_ && ink_ == Ink::Required && shape.bounds.empty())
+        throw ArtError(*where_, "\"" + name_ + "\" draws nothing");
+      shape_ = std::move(shape);
+    });
     return shape_;
   }
 
   Shape measure() const {
     const Document document(content_());
     const Rect extent = document.extent();
+    const bool sensible = std::ranges::all_of(std::array{extent.x, extent.y, extent.width, extent.height},
+                                              [](float size) { return std::abs(size) <= kLargestDrawing; });
+    if (where_ && !sensible)
+      throw ArtError(*where_, "\"" + name_ + "\" has no sensible size: " +
+                                  (std::ostringstream() << extent.width << " by " << extent.height << " at "
+                                                        << extent.x << "," << extent.y)
+                                      .str());
     if (extent.empty()) return {};
     const float scale = 1 / std::ceil(std::max(extent.width, extent.height) / kLargestMeasure);
     const Bitmap bitmap = document.render(extent, scale);
@@ -129,6 +150,8 @@ class SvgDrawing : public Drawing {
   }
 
   std::string name_;
+  std::optional<Where> where_;
+  Ink ink_;
   std::function<std::string()> content_;
   mutable std::once_flag measured_;
   mutable Shape shape_;
@@ -136,24 +159,90 @@ class SvgDrawing : public Drawing {
 
 }  // namespace
 
-std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::function<std::string()> content) {
-  return std::make_unique<SvgDrawing>(std::move(name), std::move(content));
+std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::optional<Where> where, Ink ink,
+                                        std::function<std::string()> content) {
+  return std::make_unique<SvgDrawing>(std::move(name), std::move(where), ink, std::move(content));
 }
 
-float letterAdvance(const std::string& letter) {
+namespace {
+
+constexpr const char *kLetteringFont = "Quicksand", *kFallbackFont = "sans-serif";
+
+// Its width at a font size of 1, and whether it is known to the font.
+std::pair<float, bool> measureLetter(const std::string& letter, const std::string& family) {
   constexpr double kSize = 1000 * PANGO_SCALE;
   PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
   PangoLayout* layout = pango_layout_new(context);
-  PangoFontDescription* font = pango_font_description_from_string("Quicksand Bold");
+  PangoFontDescription* font = pango_font_description_from_string((family + " Bold").c_str());
   pango_font_description_set_absolute_size(font, kSize);
   pango_layout_set_font_description(layout, font);
   pango_layout_set_text(layout, letter.c_str(), -1);
   int width = 0;
   pango_layout_get_size(layout, &width, nullptr);
+  const bool known = pango_layout_get_unknown_glyphs_count(layout) == 0;
   pango_font_description_free(font);
   g_object_unref(layout);
   g_object_unref(context);
-  return float(width / kSize);
+  return {float(width / kSize), known};
 }
+
+bool isInstalled(const std::string& family) {
+  PangoFontMap* fonts = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(fonts);
+  PangoFontDescription* wanted = pango_font_description_from_string((family + " Bold").c_str());
+  PangoFont* font = pango_font_map_load_font(fonts, context, wanted);
+  PangoFontDescription* found = font ? pango_font_describe(font) : nullptr;
+  const bool same =
+      found && g_ascii_strcasecmp(pango_font_description_get_family(found), family.c_str()) == 0;
+  if (found) pango_font_description_free(found);
+  if (font) g_object_unref(font);
+  pango_font_description_free(wanted);
+  g_object_unref(context);
+  return same;
+}
+
+// Points are what a toddler's parent reads, so every digit must come out, apart and inked.
+bool drawsDigits(const std::string& family) {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const auto [width, known] = measureLetter({digit}, family);
+    const std::string text = std::string("<text font-size=\"40\">") + digit + "</text>";
+    if (!known || width <= 0 || Document(text, family).extent().empty()) return false;
+  }
+  return true;
+}
+
+// The first of the other families that can stand in.
+std::string fallbackFamily() {
+  std::vector<std::string> families{kFallbackFont};
+  PangoFontFamily** listed = nullptr;
+  int count = 0;
+  pango_font_map_list_families(pango_cairo_font_map_get_default(), &listed, &count);
+  // Figures of even width look out of place.
+  for (const bool monospace : {false, true})
+    for (int i = 0; i < count; ++i)
+      if (bool(pango_font_family_is_monospace(listed[i])) == monospace)
+        families.emplace_back(pango_font_family_get_name(listed[i]));
+  g_free(listed);
+  const auto stands = std::ranges::find_if(families, [](const std::string& family) {
+    return g_ascii_strcasecmp(family.c_str(), kLetteringFont) != 0 && drawsDigits(family);
+  });
+  return stands == families.end() ? kFallbackFont : *stands;
+}
+
+const std::string& letteringFamily() {
+  static const std::string kFamily = [] {
+    if (isInstalled(kLetteringFont) && drawsDigits(kLetteringFont)) return std::string(kLetteringFont);
+    const std::string fallback = fallbackFamily();
+    std::fprintf(stderr, "The font %s Bold is missing or damaged: lettering is drawn in %s%s\n",
+                 kLetteringFont, fallback.c_str(),
+                 drawsDigits(fallback) ? "" : ", which cannot draw every digit either");
+    return fallback;
+  }();
+  return kFamily;
+}
+
+}  // namespace
+
+float letterAdvance(const std::string& letter) { return measureLetter(letter, letteringFamily()).first; }
 
 }  // namespace glowbox

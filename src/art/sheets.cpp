@@ -208,7 +208,9 @@ const Drawing* Sheets::drawing(std::string_view id, std::string_view skin) const
   const std::string name = classes.empty() ? found->id : found->id + " (" + classes + ")";
   const std::lock_guard lock(mutex_);
   auto& drawing = drawings_[name];
-  if (!drawing) drawing = drawingFromSvg(name, [this, found, classes] { return document(*found, classes); });
+  if (!drawing)
+    drawing = drawingFromSvg(name, found->where, classes.empty() ? Ink::Required : Ink::Optional,
+                             [this, found, classes] { return document(*found, classes); });
   return drawing.get();
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <exception>
+
 #include "host/clock.h"
 
 namespace glowbox {
@@ -67,6 +69,7 @@ Window::Shown Host::step(double nowMs) {
 }
 
 void Host::handleEvents() {
+  input_.startFrame();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) application_.quit();
     if (event.type == SDL_WINDOWEVENT) window_.invalidate();
@@ -75,8 +78,24 @@ void Host::handleEvents() {
 }
 
 void Host::showIcon(const Drawing& icon) {
-  const auto bitmap = std::make_shared<Bitmap>();
-  worker_.run([bitmap, &icon] { *bitmap = icon.rasterise(1); }, [bitmap, this] { window_.setIcon(*bitmap); });
+  struct Made {
+    Bitmap bitmap;
+    std::exception_ptr fault;
+  };
+  const auto made = std::make_shared<Made>();
+  // A fault in the icon's art ends the run on the main thread, where it can be told.
+  worker_.run(
+      [made, &icon] {
+        try {
+          made->bitmap = icon.rasterise(1);
+        } catch (...) {
+          made->fault = std::current_exception();
+        }
+      },
+      [made, this] {
+        if (made->fault) std::rethrow_exception(made->fault);
+        window_.setIcon(made->bitmap);
+      });
 }
 
 void Host::back() {

@@ -60,7 +60,12 @@ void Input::handleMouse(const SDL_Event& event) {
     if (event.motion.which != SDL_TOUCH_MOUSEID) track(pointAt(event.motion.x, event.motion.y));
   } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
     const Point point = pointAt(event.button.x, event.button.y);
-    event.type == SDL_MOUSEBUTTONDOWN ? stage_.press(point) : stage_.release(point);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      pressDropped_ = !admitsPress();
+      if (!pressDropped_) stage_.press(point);
+    } else if (!std::exchange(pressDropped_, false)) {
+      stage_.release(point);
+    }
   }
 }
 
@@ -70,6 +75,8 @@ void Input::handleFinger(const SDL_TouchFingerEvent& event) {
   const Point point = onStage({event.x * window_.width, event.y * window_.height}, window_);
 
   if (event.type == SDL_FINGERDOWN) {
+    // A finger whose press is dropped is never the pointer, so its moves and lifting are ignored too.
+    if (!admitsPress()) return;
     if (pointing_) resting_[*pointing_] = stage_.pointer();
     resting_.erase(finger);
     pointing_ = finger;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "host/tiling.h"
@@ -39,5 +40,12 @@ Rect letterbox(const Rect& view, Size size);
 
 // The scale at which to rasterise for that view.
 inline float viewScale(const Rect& view, Size size) { return letterbox(view, size).width / view.width; }
+
+// Drawings are rasterised at the view's scale, except in a window so narrow that it shows a magnified sliver:
+// that gets no more pixels than the window holds, twice over.
+inline float rasterScale(const Rect& view, Size size) {
+  return std::min(viewScale(view, size),
+                  std::sqrt(2.f * float(size.width) * float(size.height) / (view.width * view.height)));
+}
 
 }  // namespace glowbox

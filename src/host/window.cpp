@@ -11,7 +11,7 @@ Window::Window(Display::Mode mode)
       textures_(display_),
       renderer_(display_, textures_),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
-  textures_.setViewScale(viewScale(kStageRect, display_.pixels()));
+  textures_.setViewScale(rasterScale(kStageRect, display_.pixels()));
 }
 
 Window::~Window() { SDL_FreeCursor(hand_); }
@@ -31,7 +31,7 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   SDL_Rect viewport;
   SDL_RenderGetViewport(display_.gpu(), &viewport);
   if (viewport.w != pixels.width || viewport.h != pixels.height) return Shown::Unchanged;
-  textures_.setViewScale(viewScale(kStageRect, pixels));
+  textures_.setViewScale(rasterScale(kStageRect, pixels));
   sharpened_ |= textures_.upload();
   const bool wasWaiting = std::exchange(waiting_, !textures_.request(list_, nowMs));
   if (waiting_ && !wasWaiting) renderer_.releaseLastFrame();

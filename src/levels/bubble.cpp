@@ -13,6 +13,14 @@ void Bubble::showHint(const Frame& label) const {
   clip().gotoAndPlay(2);
 }
 
+bool Bubble::showWhenDue(bool& due, int& ticks, int delay, const std::string& wish) const {
+  if (!due || wish.empty() || !closed() || ++ticks < delay) return false;
+  due = false;
+  ticks = 0;
+  showHint(wish);
+  return true;
+}
+
 void Bubble::moveTo(Point place, bool mirrored) const {
   clip().setPosition(place);
   if (mirrored != (clip().stance().scale.x < 0)) clip().mirror();

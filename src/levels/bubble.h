@@ -25,6 +25,9 @@ class Bubble {
 
   // Opens it anew on a wish.
   void showHint(const Frame& label) const;
+  // A wish that is `due` waits for the bubble to close, then `delay` ticks more, counted in `ticks`. True on
+  // the tick that opens it.
+  bool showWhenDue(bool& due, int& ticks, int delay, const std::string& wish) const;
   void hide() const { clip().hide(); }
   void close() const { clip().gotoAndStop(1); }
   void moveTo(Point place, bool mirrored = false) const;

@@ -1,5 +1,7 @@
 #include "levels/care_level.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace glowbox {
@@ -10,7 +12,7 @@ void CareLevel::script(Scripts& clips) {
 }
 
 void CareLevel::playEffects(std::string_view name) {
-  if (over() || clock.secondsLeft() <= 0) return;
+  if (over() || (silentOutOfTime() && clock.secondsLeft() <= 0)) return;
   if (!playEffect(sound(), effects_, name)) stage().complain("no effect \"" + std::string(name) + "\"");
 }
 
@@ -60,7 +62,9 @@ void CareLevel::upset(Clip& who, const MoodTable& table) {
   if (const MoodStep* step = stepMood(who, table); step && step->costs) loseHappiness();
 }
 
-void CareLevel::loseHappiness() const { gameBar().gotoAndStop(gameBar().currentFrame() - kBarPenalty); }
+void CareLevel::loseHappiness() const {
+  gameBar().gotoAndStop(std::max(1, gameBar().currentFrame() - kBarPenalty));
+}
 
 bool CareLevel::tickClock() {
   const bool ranOut = clock.tick();

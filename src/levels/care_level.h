@@ -20,7 +20,7 @@ class CareLevel : public Step {
  public:
   static constexpr int kPointsPerWish = 100;
 
-  // Silent once the level is over or out of time.
+  // Silent once the level is over or, unless the level says otherwise, out of time.
   void playEffects(std::string_view name);
   void stopSound(SoundId id) { sound().stopSound(id); }
   void stopSounds(const SoundGroup& group);
@@ -28,10 +28,11 @@ class CareLevel : public Step {
  protected:
   using Paths = std::initializer_list<std::string_view>;
 
-  CareLevel(Game& game, const EffectTable& effects, int seconds, float parkX)
-      : Step(game), clock(seconds), carry(parkX), effects_(effects) {}
+  CareLevel(Game& game, const EffectTable& effects, int seconds, float parkX, int ticksPerSecond = 25)
+      : Step(game), clock(seconds, ticksPerSecond), carry(parkX), effects_(effects) {}
 
   virtual bool over() const = 0;
+  virtual bool silentOutOfTime() const { return true; }
   // The frame scripts of the level's clips.
   virtual void scriptClips(LevelScripts clips) = 0;
 

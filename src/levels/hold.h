@@ -21,6 +21,9 @@ class Hold {
 
   void start() { running_ = true; }
   void tick(const Clip& level);
+  bool running() const { return running_; }
+  // Ticks counted so far, for what happens partway through.
+  int count() const { return count_; }
 
  private:
   bool running_ = false;

@@ -9,6 +9,8 @@ MoodTable operator+(MoodTable first, const MoodTable& second) {
 
 bool labelFits(const Clip& clip, std::string_view pattern) {
   const std::string_view label = clip.currentLabel();
+  if (pattern.size() > 1 && pattern.starts_with('*') && pattern.ends_with('*'))
+    return label.find(pattern.substr(1, pattern.size() - 2)) != std::string_view::npos;
   return pattern.ends_with('*') ? label.starts_with(pattern.substr(0, pattern.size() - 1)) : label == pattern;
 }
 
@@ -18,6 +20,8 @@ const MoodStep* stepMood(Clip& who, const MoodTable& table, const PlayEffect& pl
     if (step.when && !step.when()) continue;
     if (step.to == kNextFrame)
       who.nextFrame();
+    else if (step.to == kPreviousFrame)
+      who.prevFrame();
     else if (step.to != kStays)
       who.gotoAndStop(step.to);
     if (!step.effect.empty()) play(step.effect);

@@ -12,10 +12,11 @@ using Condition = std::function<bool()>;
 
 // In place of a label to go to.
 constexpr const char* kNextFrame = "+";
+constexpr const char* kPreviousFrame = "-";
 constexpr const char* kStays = "";
 
 struct MoodStep {
-  std::string from;  // a label, or its beginning and a *
+  std::string from;  // a label, its beginning and a *, or a part of it between two *
   std::string to;
   std::string effect;
   Condition when;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,21 @@ struct ExtraButton {
   Sound sound = Sound::None;
 };
 
+// A sound for the pointer coming onto one of the buttons. It sounds once, on the first move after it was
+// re-armed, and only if that move is over a button.
+struct HoverSound {
+  SoundId sound;
+  std::vector<std::string> buttons;
+  // A pointer out re-arms it and stops the sound; with this set, one from a button itself does not.
+  bool buttonsKeepIt = false;
+};
+
 // How one screen of one game takes its input.
 struct Controls {
   On trigger = On::Press;  // or On::Click
   SoundId pressSound;
   std::vector<ExtraButton> extras;
+  std::optional<HoverSound> hover;
 };
 
 // A screen that tells its buttons apart by the name of the pressed object, however deep that lies.
@@ -32,7 +43,7 @@ class ButtonScreen : public Screen {
   ButtonScreen(Game& game, const Controls& controls);
 
   void init() override;
-  void remove() override { input_.cancel(); }
+  void remove() override;
 
  protected:
   // Where the flow sends a welcome or result screen that it clears away for good.
@@ -45,11 +56,15 @@ class ButtonScreen : public Screen {
 
  private:
   void onClick(const Event& event) const;
+  void onMove(const Event& event);
+  void onOut(const Event& event);
 
   On trigger_;
   SoundId pressSound_;
+  std::optional<HoverSound> hover_;
   std::map<std::string, std::function<void()>> actions_;
-  Listener input_;
+  Listener input_, moves_, outs_;
+  bool isOnBtn_ = false;
 };
 
 }  // namespace glowbox

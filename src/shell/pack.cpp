@@ -14,13 +14,15 @@ struct Pack::Parts {
       : commonArt(std::make_shared<Library>(Folders{folder / "assets/cast", folder / "assets/common"})),
         shellArt(Folders{folder / "assets/shell"}, commonArt.get()),
         links(device.browser, settings.links),
-        loader(device.background, folder, commonArt) {}
+        loader(device.background, folder, commonArt),
+        iconFile(folder / "assets/shell/icon.svg") {}
 
   std::shared_ptr<const Library> commonArt;
   Library shellArt;
   URLHandler links;
   ModuleLoader loader;
   std::shared_ptr<SWCClass> shell;
+  std::filesystem::path iconFile;  // desktops read it alone
 };
 
 Pack::Pack(Stage& stage, const Device& device, const std::filesystem::path& folder, const Settings& settings)
@@ -39,7 +41,13 @@ Pack::~Pack() {
 
 const ClipSource& Pack::commonArt() const { return *parts_->commonArt; }
 
-const Drawing& Pack::icon() const { return *parts_->shellArt.sketch("icon").needs().front().drawing; }
+const Drawing& Pack::icon() const {
+  try {
+    return *parts_->shellArt.sketch("icon").needs().at(0).drawing;
+  } catch (const std::exception&) {
+    throw ArtError({parts_->iconFile.string(), 1}, "has no drawing \"icon\"");
+  }
+}
 
 SWCClass& Pack::shell() const { return *parts_->shell; }
 

@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "art/raster.h"
+#include "art/sheets.h"
 #include "stage/stage.h"
 
 namespace glowbox {
@@ -65,6 +67,20 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
   EXPECT_THROW(Library({folder_ / "missing"}), ArtError);
 }
 
+TEST_F(ClipFiles, AliasesThatWouldFillTheMemoryAreAFaultOfTheirFile) {
+  std::string text =
+      "A:\n  show: disc\nx0: &x0 [disc, disc, disc, disc, disc, disc, disc, disc, disc, disc]\n";
+  for (int depth = 1; depth <= 7; ++depth) {
+    const std::string below = "*x" + std::to_string(depth - 1);
+    text += "x" + std::to_string(depth) + ": &x" + std::to_string(depth) + " [" + below;
+    for (int i = 1; i < 10; ++i) text += ", " + below;
+    text += "]\n";
+  }
+  write("b.yaml", text);
+  EXPECT_THAT([&] { Library({folder_}); },
+              testing::ThrowsMessage<ArtError>(testing::ContainsRegex("b.yaml:[0-9]+: its aliases expand")));
+}
+
 TEST_F(ClipFiles, PosesTemplatesAndKeysBecomeTimelines) {
   write("a.yaml", R"(
 Mover:
@@ -101,6 +117,67 @@ TEST_F(ClipFiles, ASkinRecoloursADrawing) {
     const Bitmap bitmap = show(name).def().needs().at(0).drawing->rasterise(2);
     EXPECT_EQ(bitmap.pixels.at(size_t(bitmap.height / 2 * bitmap.width + bitmap.width / 2)), colour);
   }
+}
+
+TEST_F(ClipFiles, ADrawingOfNoSensibleSizeIsAFaultOfItsFileAndId) {
+  const std::pair<const char*, const char*> cases[]{
+      {R"(<circle r="1e7"/>)", "has no sensible size"},
+      {R"(<rect x="-1e9" width="10" height="10"/>)", "has no sensible size"},
+      {R"(<rect width="1e39" height="1e39"/>)", "draws nothing"},
+      {R"x(<circle r="20" transform="scale(1e-30)"/>)x", "draws nothing"},
+      {R"(<rect width="-20" height="-20"/>)", "draws nothing"},
+      {R"(<circle r="0"/>)", "draws nothing"},
+  };
+  for (const auto& [inside, fault] : cases) {
+    write("b.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\">\n\n<g id=\"odd\">") + inside +
+                       "</g></svg>");
+    const Library library({folder_});
+    const Drawing& odd = *library.sketch("odd").needs().at(0).drawing;
+    for (const auto& look : std::initializer_list<std::function<void()>>{
+             [&] { odd.bounds(); }, [&] { odd.rasterise(1); }, [&] { odd.covers({}); }}) {
+      EXPECT_THAT(look, testing::ThrowsMessage<ArtError>(HasSubstr("b.svg:3: \"odd\" " + std::string(fault))))
+          << inside;
+    }
+  }
+}
+
+// Fonts are read once in a process, so each case runs in a new one.
+TEST(LetteringDeathTest, WithoutItsFontTheDigitsAreDrawnInAnotherAndThatIsSaid) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path folder = fs::temp_directory_path() / ("glowbox-fonts-" + std::to_string(getpid()));
+  const fs::path font = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"missing", [](const fs::path&) {}},
+      {"cut short", [&](const fs::path& copy) { std::ofstream(copy) << readFile(font).substr(0, 3000); }},
+      {"blanked", [&](const fs::path& copy) {
+         std::string text = readFile(font);
+         std::fill(text.begin() + text.size() / 3, text.end() - text.size() / 3, '\0');
+         std::ofstream(copy) << text;
+       }}};
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "fonts");
+    damage(folder / "fonts/Quicksand-Bold.ttf");
+    std::ofstream(folder / "fonts.conf")
+        << "<?xml version=\"1.0\"?><fontconfig><dir>" << (folder / "fonts").string()
+        << "</dir><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" << (folder / "cache").string()
+        << "</cachedir></fontconfig>";
+    EXPECT_EXIT(
+        {
+          setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+          const auto width = [](const std::string& text) {
+            return drawingFromSvg(text, std::nullopt, Ink::Optional,
+                                  [=] { return "<text font-size=\"40\">" + text + "</text>"; })
+                ->bounds()
+                .width;
+          };
+          const bool apart = width("900") > 2.5f * width("0") && width("0") > 0;
+          std::exit(apart && letterAdvance("9") > 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "Quicksand Bold is missing or damaged: lettering is drawn in [A-Za-z]");
+  }
+  fs::remove_all(folder);
 }
 
 // The renderer would take a broken drawing for an empty one, so look at each.

@@ -182,12 +182,18 @@ TEST(TheCast, EveryoneHasEveryMoodAndPaintsOnlyWhatWasCollected) {
   std::vector<const ClipDef*> clips;
   for (const std::string& name : library.classNames()) clips.push_back(library.find(name));
   for (const std::string name : {"lumi", "liam", "jake", "ashley", "mom", "dad", "vet", "santa", "shopkeeper",
-                                 "kitten", "puppy", "bunny", "parrot", "goldfish", "dolphin", "turtle"}) {
+                                 "kitten", "puppy", "bruno", "bunny", "parrot", "goldfish", "dolphin", "turtle"}) {
     for (const char* posture : {" water", " dangle", ""}) {
       clips.push_back(&library.sketch(name + posture +
                                       " idle watch tense sad sob cry happy laugh afraid angry" +
                                       " shock yawn sleep | 250 mood=yuck | 260 mood=sick | 270 mood=yum"));
     }
+  }
+  // Coats, cages and wounds switch in parts by their channels' values.
+  for (const char* line : {"parrot cage eat drink flap | 40 cage=open coat=wet | 80 wound=bandage coat=foamy",
+                           "parrot hurt preen shake | 30 coat=dirty | 60 wound=~ spread=open",
+                           "lumi shoulder=(parrot sit hop shiver)"}) {
+    clips.push_back(&library.sketch(line));
   }
 
   for (const ClipDef* clip : clips) {

@@ -7,7 +7,8 @@ using Loudness = std::pair<int, int>;
 constexpr Loudness kSilent{0, 0};
 
 TEST(Pause, ALevelStaysPausedAndSilentUntilItIsResumed) {
-  const std::pair<const char*, Loudness> games[] = {{"Bublin", {80, 80}}, {"Whisko", {100, 100}}};
+  const std::pair<const char*, Loudness> games[] = {
+      {"Bublin", {80, 80}}, {"Whisko", {100, 100}}, {"Lorikin", {40, 100}}};
   for (const auto& [module, resumed] : games) {
     SCOPED_TRACE(module);
     Rig rig(module);

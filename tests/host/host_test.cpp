@@ -6,6 +6,7 @@
 #include "art/library.h"
 #include "block.h"
 #include "host/program_folder.h"
+#include "host/renderer.h"
 
 namespace glowbox {
 namespace {
@@ -131,6 +132,28 @@ TEST_F(HostTest, NewestFingerPointsAndARestingThumbBlocksNothing) {
   finger(SDL_FINGERUP, 1, 90, 400);
   finger(SDL_FINGERUP, 3, 500, 100);
   EXPECT_THAT(after(kTickMs), ElementsAre("press 500,100", "release 500,100"));
+}
+
+TEST_F(HostTest, AFloodOfPressesIsCutToWhatAFrameCanUse) {
+  for (int i = 0; i < 500; ++i) {
+    button(SDL_MOUSEBUTTONDOWN, 2 * i, 0);
+    button(SDL_MOUSEBUTTONUP, 2 * i, 0);
+    finger(SDL_FINGERDOWN, i, 0, 200);
+    finger(SDL_FINGERUP, i, 0, 200);
+  }
+  EXPECT_THAT(after(1), ElementsAre("press 0,0", "release 0,0", "press 0,200", "release 0,200", "press 1,0",
+                                    "release 1,0", "press 0,200", "release 0,200"));
+  button(SDL_MOUSEBUTTONDOWN, 20, 20);
+  EXPECT_THAT(after(1), ElementsAre("press 10,10")) << "the next frame hears the next press at once";
+}
+
+TEST(RasterScale, FollowsTheViewUnlessTheWindowIsASliver) {
+  const std::tuple<Size, float, float> cases[] = {
+      {{800, 480}, 1, 1}, {{1920, 1080}, 2.25f, 2.25f}, {{3, 2000}, 0, 0.2f}, {{2000, 3}, 0, 0.2f}};
+  for (const auto& [size, least, most] : cases) {
+    EXPECT_GE(rasterScale(kStageRect, size), least) << size.width << "x" << size.height;
+    EXPECT_LE(rasterScale(kStageRect, size), most) << size.width << "x" << size.height;
+  }
 }
 
 TEST_F(HostTest, BackKeysIgnoreRepeats) {

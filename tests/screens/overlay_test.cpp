@@ -60,7 +60,7 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
   visit.tick(14);
   visit.click("btnYes");
   visit.click("btnNo");
-  EXPECT_THAT(visit.heard(), IsEmpty());
+  EXPECT_THAT(heardOverTheTitle(), IsEmpty());
   EXPECT_FALSE(visit.recordings().application.hasQuit);
 
   visit.tick(2);
@@ -70,7 +70,7 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
   EXPECT_EQ(visit.log().views.size(), 1u);
   EXPECT_FALSE(visit.recordings().application.hasQuit);
   visit.click("btnYes");
-  EXPECT_THAT(visit.heard(), ElementsAre("SOUND_CLICK"));
+  EXPECT_THAT(heardOverTheTitle(), ElementsAre("SOUND_CLICK"));
   EXPECT_TRUE(visit.recordings().application.hasQuit);
 }
 

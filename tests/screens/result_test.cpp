@@ -66,7 +66,7 @@ TEST_P(Result, PlayAgainAtTheLastMomentCancelsTheHandBack) {
   visit.call(&Game::createYouWin);
   visit.tick(79);
   visit.press("BtnPlayAgain");
-  EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+  EXPECT_TRUE(visit.sounding(pressSound()));
   visit.tick(100);
   EXPECT_TRUE(visit.shows("Welcome"));
 }

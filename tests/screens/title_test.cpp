@@ -26,14 +26,14 @@ TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
     const Point point = visit.pointOn(button);
     visit.press(point);
     EXPECT_TRUE(visit.shows(screen));
-    EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+    EXPECT_TRUE(visit.sounding(pressSound()));
     visit.release(point);
     EXPECT_TRUE(visit.shows(screen));
   }
   visit.tick(30);
   visit.press("btnStart");
   EXPECT_FALSE(visit.shows("Tutorial"));
-  EXPECT_TRUE(visit.sounding("SOUND_CLICK"));
+  EXPECT_TRUE(visit.sounding(pressSound()));
 }
 
 TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
@@ -48,8 +48,8 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 }
 
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
-  const int effectsOn = GetParam() == std::string("Bublin") ? 70 : 100;
-  const int musicOn = GetParam() == std::string("Bublin") ? 80 : 100;
+  const int effectsOn = is("Bublin") ? 70 : 100;
+  const int musicOn = is("Bublin") ? 80 : is("Lorikin") ? 40 : 100;
   visit.click("soundBn");
   visit.click("BtnPlay");
   EXPECT_EQ(visit.get("soundBn").frame, 2);

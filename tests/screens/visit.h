@@ -46,11 +46,21 @@ class Visit : public Driver {
 // Runs a suite for every game.
 class EachGame : public testing::TestWithParam<const char*> {
  protected:
+  bool is(const char* game) const { return GetParam() == std::string(game); }
+  // What a button of a screen sounds like.
+  const char* pressSound() const { return is("Lorikin") ? "SOUND_SELECTION" : "SOUND_CLICK"; }
+  // Without the sounds that the title's own animations make.
+  std::vector<std::string> heardOverTheTitle() {
+    std::vector<std::string> heard = visit.heard();
+    std::erase_if(heard, [](const std::string& id) { return id == "SOUND_CHIRP" || id == "SOUND_BARK"; });
+    return heard;
+  }
+
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                  \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko"), \
+#define FOR_EACH_GAME(Suite)                                                             \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

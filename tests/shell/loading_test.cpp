@@ -27,7 +27,8 @@ struct Installation {
       const std::string name = file.path().filename();
       if (name.starts_with("libglowbox_")) fs::create_symlink(file, folder / name);
     }
-    for (const char* module : {"Bublin.so", "Whisko.so"}) fs::copy(programFolder() / module, folder);
+    for (const char* module : {"Bublin.so", "Bublin.so.digest", "Whisko.so", "Whisko.so.digest"})
+      fs::copy(programFolder() / module, folder);
   }
   ~Installation() { fs::remove_all(folder); }
 
@@ -51,6 +52,23 @@ TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
        [](Path module, Path) {
          fs::copy(programFolder() / "libglowbox_links.so", module, fs::copy_options::overwrite_existing);
        }},
+      {"bytes flipped",
+       [](Path module, Path) {
+         std::fstream file(module, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(std::streamoff(fs::file_size(module) / 3));
+         file.write("\xFF\x00\xFF\x00", 4);
+       }},
+      {"another game's",
+       [](Path module, Path) {
+         fs::copy(programFolder() / "Whisko.so", module, fs::copy_options::overwrite_existing);
+       }},
+      {"another game's, with its digest",
+       [](Path module, Path) {
+         for (const char* ending : {"", ".digest"})
+           fs::copy(programFolder() / ("Whisko.so" + std::string(ending)), module.string() + ending,
+                    fs::copy_options::overwrite_existing);
+       }},
+      {"no digest", [](Path module, Path) { fs::remove(module.string() + ".digest"); }},
       {"no art folder", [](Path, Path art) { fs::remove(art); }},
       {"no art", [](Path, Path art) { emptyFolder(art); }},
       {"faulty art",

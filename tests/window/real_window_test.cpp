@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <thread>
 
+#include "art/sheets.h"
 #include "desktop.h"
 #include "driver/driver.h"
 #include "driver/walkthrough.h"
@@ -165,6 +167,58 @@ TEST_F(RealWindow, InstalledCopyOpensEveryGameAfterItIsMoved) {
   for (std::string line; std::getline(maps, line);)
     EXPECT_THAT(line, Not(testing::HasSubstr(programFolder())));
   quitFromTheMenu();
+}
+
+// The program beside its own copy of the shell's art, to be damaged.
+struct ProgramCopy {
+  ProgramCopy() {
+    fs::create_directories(folder / "assets");
+    for (const auto& file : fs::directory_iterator(programFolder())) {
+      const std::string name = file.path().filename();
+      if (name.ends_with(".so") || name.ends_with(".digest") || name == "sounds")
+        fs::create_symlink(file, folder / name);
+    }
+    fs::copy_file(programFolder() / "glowbox", folder / "glowbox");
+    for (const auto& art : fs::directory_iterator(programFolder() / "assets")) {
+      const fs::path to = folder / "assets" / art.path().filename();
+      if (art.path().filename() == "shell")
+        fs::copy(art, to);
+      else
+        fs::create_directory_symlink(fs::canonical(art), to);
+    }
+  }
+  ~ProgramCopy() { fs::remove_all(folder); }
+
+  void replace(const std::string& file, const std::string& from, const std::string& to) const {
+    std::string text = readFile(folder / "assets/shell" / file);
+    text.replace(text.find(from), from.size(), to);
+    std::ofstream(folder / "assets/shell" / file) << text;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("glowbox-copy-" + std::to_string(getpid()));
+};
+
+TEST_F(RealWindow, DamagedArtEndsTheProgramWithItsFileAndLine) {
+  using Damage = void (*)(const ProgramCopy&);
+  const std::pair<Damage, const char*> cases[] = {
+      {[](const ProgramCopy& copy) { fs::remove(copy.folder / "assets/shell/icon.svg"); }, "icon.svg:1: "},
+      {[](const ProgramCopy& copy) { copy.replace("icon.svg", R"(width="120")", R"(width="1e7")"); },
+       R"(icon.svg:3: "icon" has no sensible size)"},
+      {[](const ProgramCopy& copy) {
+         copy.replace("preloader.yaml", "GoButton on=61-", "GoButton on=61-[]");
+       },
+       "preloader.yaml:29: "},
+  };
+  for (const auto& [damage, report] : cases) {
+    SCOPED_TRACE(report);
+    const ProgramCopy copy;
+    damage(copy);
+    start(copy.folder / "glowbox");
+    ASSERT_TRUE(eventually([&] { return game->status().has_value(); }));
+    EXPECT_TRUE(WIFEXITED(*game->status())) << "no crash";
+    EXPECT_EQ(WEXITSTATUS(*game->status()), EXIT_FAILURE);
+    EXPECT_THAT(game->readRest(), testing::HasSubstr(report));
+  }
 }
 
 }  // namespace

@@ -93,3 +93,34 @@ bunny_squeaks() {
   squeak 1.6 2.1 | lasting 0.2
   squeak 1.5 2.3 1.9
 }
+
+# --- The dog.
+
+bark() { take scratch/Animal/Dog1.wav lowpass 5000 | lasting 0.45 | swell 0.005 0.12; }
+barking() {
+  bark
+  rest 0.08
+  bark | fx speed 1.06
+}
+# A low grumble, not a snarl: the toddler is in charge.
+dog_grumble() { take scratch/Animal/Dog2.wav lowpass 1600 | lasting 0.6 | glide 0.8 0.7 | fx tremolo 22 60 | swell 0.05 0.2; }
+
+# --- The parrot.
+
+parrot_yes() { chirp 1.1 1.5 | fx speed 1.1; }
+parrot_no() { chirp 1.3 0.8 0.7; }
+parrot_fret() { chirp 1.0 1.1 0.85 | fx tremolo 9 40; }
+parrot_sob() {
+  chirp 0.9 0.75 | fx tremolo 7 45
+  rest 0.12
+  chirp 0.85 0.7 | fx tremolo 7 45 gain -2
+}
+parrot_happy() {
+  chirp 1.2 1.6
+  chirp 1.4 1.8 | fx gain -2
+}
+# Many quick wing beats.
+wings() { noise 0.7 bandpass 500 1q tremolo 14 100 | glide 1.2 0.9 | swell 0.05 0.2; }
+# Wet feathers shaken dry.
+shake_off() { noise 0.5 bandpass 1800 1.2q tremolo 24 100 | swell 0.03 0.15; }
+shivering() { noise 1.6 bandpass 2400 2q tremolo 18 80 | seamless; }

@@ -6,6 +6,7 @@
 lumi() { "$@" | fx speed 1.04; }
 liam() { "$@" | fx speed 0.86 treble -2; }
 man() { "$@" | fx speed 0.58 tempo -s 1.5; }
+mom() { "$@" | fx speed 0.9 treble -1; }
 
 # --- Syllables.
 

@@ -1,0 +1,26 @@
+#include "core/profile.h"
+
+#include "levels.h"
+#include "screens.h"
+#include "sounds.h"
+
+void glowboxProfile(glowbox::Profile& profile) {
+  using namespace glowbox::lorikin;
+  profile = {
+      .assets = "lorikin",
+      .screens = screens(),
+      .levels = levels(),
+      .maxLevel = 4,
+      .sounds = soundTable(),
+      .welcomeMusic = MUSIC_WELCOME,
+      .winMusic = MUSIC_YOUWIN,
+      .loseMusic = MUSIC_GAMEOVER,
+      .levelMusic = {MUSIC_INGAME1, MUSIC_INGAME2, MUSIC_INGAME3, MUSIC_INGAME4},
+      .clickSound = SOUND_CLICK,
+      .resumeSound = SOUND_CLICK,
+      .levelVolume = 80,
+      .resumeVolumes = {.music = 40, .effects = 100},
+      .activationVolumes = {.music = 40, .effects = 100},
+      .welcomeSilencesLevel = true,
+  };
+}

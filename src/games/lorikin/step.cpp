@@ -1,0 +1,320 @@
+#include "step.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace glowbox::lorikin {
+namespace {
+
+constexpr float kParkX = -300, kPausedHandX = -500;
+constexpr int kLumiMoodTicks = 60, kHoldTicks = 20, kBarInterval = 8, kPanelRests = 15;
+
+const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_WATCH, SOUND_TENSED};
+
+// How Lumi takes waiting, in the levels that leave it to her labels.
+const MoodTable kLumiFrets{
+    {"normal", "watch", "watch"},      {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},       {"sobbing", "tense", "tense"},
+    {"crying", "sobbing", "sob"},      {"*ExpNormal*", kNextFrame, "tense"},
+    {"*ExpTense*", kNextFrame, "sob"}, {"*ExpSobbing*", kPreviousFrame, "tense"},
+};
+const MoodTable kNoFrets;
+
+}  // namespace
+
+Step_Lorikin::Step_Lorikin(Game& game, Rules rules)
+    : CareLevel(game, *rules.effects, kSeconds, kParkX, rules.ticksPerSecond),
+      rules_(std::move(rules)),
+      fill_({.window = rules_.barWindow, .interval = kBarInterval}, barFilling_),
+      opening_(openingTicks_, {{rules_.openingTicks, [this] { decideFirstAction(); }}}) {
+  happyHold.ticks = kHoldTicks;
+}
+
+void Step_Lorikin::scriptClips(LevelScripts clips) {
+  if (!rules_.bubbleClass.empty()) clips[rules_.bubbleClass].endsAt("canAct", [this](Clip&) { actHint(); });
+  if (!rules_.bubble1Class.empty())
+    clips[rules_.bubble1Class].endsAt("canAct", [this](Clip&) { actHint1(); });
+  // The panel takes presses on its picture only once it stands still.
+  clips["Levelup_478"]
+      .at(1,
+          [this](Clip& panel) {
+            panel.stop();
+            showMouse();
+            panel.setPresses(false, true);
+          })
+      .at(kPanelRests, [this](Clip& panel) {
+        panel.stop();
+        showMouse();
+        panel.setPresses(true, true);
+      });
+}
+
+void Step_Lorikin::init() {
+  setScreen();
+  drawClock();
+  drawScore();
+  lumiMood.later = {kLumiMoodTicks, lumiFrets()};
+  secondMood.later = {rules_.secondMoodTicks, secondFrets()};
+  for (const auto& area : children())
+    if (area->name().starts_with("hit")) area->setPressable(false);
+  opening_.start();
+}
+
+const MoodTable& Step_Lorikin::lumiFrets() const { return kLumiFrets; }
+const MoodTable& Step_Lorikin::secondFrets() const { return kNoFrets; }
+
+LoopGuards Step_Lorikin::loopGuards(const Clip&) const {
+  return {{SOUND_CRY, {"crying"}},
+          {SOUND_SOB, {"sobbing", "*ExpSobbing*"}},
+          {SOUND_WATCH, {"watch"}},
+          {SOUND_TENSED, {"tense", "*ExpTense*"}}};
+}
+
+// The tick
+
+void Step_Lorikin::onEnter(Event&) {
+  drawScore();
+  if (record().Paused) return child("bigHand").setX(kPausedHandX);
+  pose("btnPause", 1);
+  if (levelPop) return;
+
+  attachHand();
+  stopLumiLoopSounds();
+  opening_.tick();
+  counters();
+  if (endGame) return;
+  // While a copy is out, the toggles' cover takes their presses.
+  setPressable("soundPannel", carry.carrying());
+  if (carry.carrying()) {
+    hide("bigHand");
+    showHand = false;
+  }
+  if (tickClock() && !endGame && !endFlag) return timeOut();
+  happyHold.tick(*this);
+  afterHold();
+  if (endGame) return;
+  fill_.tick(gameBar());
+  bubble.showWhenDue(showBubble, bubbleCnt_, rules_.bubbleDelay, nextAction);
+  if (bubble1.showing()) bubble1.showWhenDue(showBubble1, bubbleCnt1_, rules_.bubbleDelay, nextAction1);
+  BabyReaction();
+  SecondReaction();
+}
+
+void Step_Lorikin::attachHand() {
+  if (!showHand) return;
+  Clip& hand = child("bigHand");
+  hand.setPosition(stage().pointer());
+  hand.setPresses(false, false);
+  hand.show();
+}
+
+void Step_Lorikin::hideHand(float x) {
+  showHand = false;
+  child("bigHand").setX(x);
+  hide("bigHand");
+}
+
+void Step_Lorikin::stopLumiLoopSounds() {
+  if (lumiCarried()) return stopSounds(kLumiLoops);
+  const Clip* lumi = waitingLumi();
+  if (!lumi) return;
+  for (const auto& [sound, poses] : loopGuards(*lumi))
+    if (std::ranges::none_of(poses, [lumi](const std::string& pose) { return labelFits(*lumi, pose); }))
+      stopSound(sound);
+}
+
+void Step_Lorikin::BabyReaction() {
+  if (!lumiMood.waits() || lumiCarried()) return;
+  if (Clip* lumi = waitingLumi()) tickMood(lumiMood, {lumi});
+}
+
+void Step_Lorikin::SecondReaction() {
+  if (!secondMood.waits()) return;
+  if (Clip* other = waitingSecond()) tickMood(secondMood, {other});
+}
+
+void Step_Lorikin::timeOut() {
+  removeDragObject();
+  canPick = false;
+  hideHand(kParkX);
+  showMouse();
+  gameOver(kLost);
+}
+
+// The press
+
+void Step_Lorikin::onDown(Event& press) {
+  const std::string name = press.target.name();
+  if (name == "btnPause") {
+    hideHand(kPausedHandX);
+    if (!carry.carrying() && !levelPop && !record().Paused) {
+      pose("btnPause", 2);
+      game().pauseGame();
+      showHand = true;
+    }
+  }
+  if (name == "btnNext" && child("levelUp").currentFrame() == kPanelRests) {
+    sound().playSound(SOUND_SELECTION);
+    record().isLevelUp = false;
+    return gameOver(kNext);
+  }
+  if (endGame || carry.gliding()) return;
+
+  pressEnds_ = false;
+  if (carry.carrying()) tryDrops(Aim::Pointer);
+  if (pressEnds_) return;
+  if (carry.hasHome() && !staysInHand()) setTweenValue();
+  if (!carry.carrying() && canPick) pressed(name);
+}
+
+bool Step_Lorikin::attachDragObject(const std::string& name) {
+  if (carry.carrying() || endGame || !canPick) return false;
+  Clip& source = sourceOf(name);
+  if (std::ranges::count(rules_.steppingSources, name))
+    source.nextFrame();
+  else
+    source.hide();
+  playEffects("click");
+  hide("bigHand");
+  carry.take(child(copyOf(name)), &source);
+  actProp(name);
+  return true;
+}
+
+void Step_Lorikin::carryCopy(std::string_view copy, const Frame& frame) {
+  hide("bigHand");
+  carry.take(child(copy));
+  child(copy).gotoAndStop(frame);
+}
+
+void Step_Lorikin::removeDragObject() {
+  carry.putAway();
+  if (endGame) return;
+  showHand = true;
+  attachHand();
+}
+
+void Step_Lorikin::setTweenValue() {
+  carry.glideTo(glideTarget(), [this] { onMotionFinish(); });
+  playEffects("drop");
+  penalise();
+}
+
+void Step_Lorikin::penalise() {
+  const bool pending = lumiMood.waits();
+  lumiMood.reset();
+  if (!pending) return;
+  loseHappiness();
+  if (Clip* lumi = waitingLumi()) stepMood(*lumi, lumiUpset());
+}
+
+const MoodTable& Step_Lorikin::lumiUpset() const {
+  static const MoodTable upset{
+      {"normal", "tense", "tense"},         {"watch", "tense", "tense"},       {"tense", "sobbing", "sob"},
+      {"*ExpNormal*", kNextFrame, "tense"}, {"*ExpTense*", kNextFrame, "sob"},
+  };
+  return upset;
+}
+
+void Step_Lorikin::onMotionFinish() {
+  if (!carry.hasHome()) return;
+  Clip& source = carry.home();
+  source.setPresses(true, false);
+  restore(source);
+  withdrawHint();
+  carry.forgetHome();
+  removeDragObject();
+}
+
+void Step_Lorikin::restore(Clip& source) const {
+  if (std::ranges::count(rules_.steppingSources, source.name()))
+    source.prevFrame();
+  else
+    source.show();
+}
+
+// The hover sound of the next button
+
+void Step_Lorikin::onMove(Event& move) {
+  if (isOnBtn) return;
+  isOnBtn = true;
+  if (move.target.name() == "btnNext") sound().playSound(SOUND_MOUSEOVER);
+}
+
+void Step_Lorikin::onOut(Event& out) {
+  if (out.target.name() == "btnNext") return;
+  sound().stopSound(SOUND_MOUSEOVER);
+  isOnBtn = false;
+}
+
+// Wishes
+
+void Step_Lorikin::ask(std::string wish) {
+  nextAction = std::move(wish);
+  showBubble = true;
+}
+
+void Step_Lorikin::ask1(std::string wish) {
+  nextAction1 = std::move(wish);
+  showBubble1 = true;
+}
+
+Condition Step_Lorikin::whenActing(std::string wish) const {
+  return [this, wish] { return acting(wish); };
+}
+
+// Points and the end
+
+void Step_Lorikin::updateScoreBar() {
+  gameScore += kPointsPerWish;
+  fill_.open();
+}
+
+void Step_Lorikin::beginFinalPose() {
+  gameBar().gotoAndStop(kFullBar);
+  setPressable("btnPause", false);
+  endFlag = true;
+}
+
+void Step_Lorikin::endWithPanel() {
+  stopClock();
+  hideHand(kParkX);
+  showMouse();
+  levelPop = true;
+  showLevelUp();
+}
+
+void Step_Lorikin::showLevelUp() {
+  hideHand(kParkX);
+  showMouse();
+  endGame = true;
+  const int left = clock.secondsLeft();
+  const int bonus = left > 0 ? left * rules_.bonusPerSecond : 0;
+  record().totalScore(rules_.number) = gameScore + bonus;
+  const Rating rating = calculateStar();
+  sound().stopAllSoundEffects();
+  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  record().isLevelUp = true;
+  sound().playMusic(MUSIC_LEVELUP);
+}
+
+// In this game one star is the best.
+Rating Step_Lorikin::calculateStar() {
+  const Rating rating = ratingFor(clock.secondsLeft());
+  record().star = int(rating);
+  record().starCount += int(rating);
+  return rating;
+}
+
+void Step_Lorikin::gameOver(Outcome outcome) {
+  showMouse();
+  sound().stopAllSoundEffects();
+  if (outcome == kLost) {
+    record().totalScore(rules_.number) = gameScore;
+    endGame = true;
+  }
+  game().endLevel(outcome);
+}
+
+}  // namespace glowbox::lorikin
