@@ -5,6 +5,7 @@
 
 #include "art/library.h"
 #include "block.h"
+#include "host/mixer.h"
 #include "host/program_folder.h"
 #include "host/renderer.h"
 
@@ -264,6 +265,23 @@ TEST_F(HostTest, BrowserRefusesWhatIsNoRemoteAddress) {
   for (const char* address : {"", "--help", "/bin/sh", "file:///bin/sh", "://x", "a b://c"}) {
     EXPECT_FALSE(host.device().browser.open(address, false)) << address;
   }
+}
+
+TEST(Sound, WithoutADeviceItSaysInOneLineThatItPlaysSilent) {
+  // A card that no machine has, behind the system's sound library.
+  setenv("ALSA_CARD", "99", 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+  testing::internal::CaptureStderr();
+  std::optional<Audio::Channel> channel;
+  {
+    Mixer mixer("");
+    channel = mixer.play({.asset = "common/click", .id = "SOUND_CLICK"});
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  unsetenv("ALSA_CARD");
+  EXPECT_EQ(said, "glowbox: no sound device, so the game plays silent\n");
+  EXPECT_FALSE(channel);
 }
 
 }  // namespace
