@@ -27,6 +27,10 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   }
 
   const Size pixels = display_.pixels();
+  // The window may have its new size before SDL's renderer has heard of it, and would draw at the old one.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(display_.gpu(), &viewport);
+  if (viewport.w != pixels.width || viewport.h != pixels.height) return Shown::Unchanged;
   textures_.setViewScale(rasterScale(kStageRect, pixels));
   sharpened_ |= textures_.upload();
   const bool wasWaiting = std::exchange(waiting_, !textures_.request(list_, nowMs));
@@ -37,8 +41,8 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
     return Shown::Unchanged;
   }
 
-  const auto over =
-      !stale_ && display_.keepsItsFrame() ? Renderer::Over::LastFrame : Renderer::Over::Anything;
+  const auto over = !stale_ && pixels == shownPixels_ && display_.keepsItsFrame() ? Renderer::Over::LastFrame
+                                                                                  : Renderer::Over::Anything;
   renderer_.draw(list_, stage.colour(), kStageRect, pixels, over);
   SDL_RenderPresent(display_.gpu());
   if (shownPixels_ == Size{}) renderer_.rehearse();
