@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "visit.h"
 
 namespace glowbox {
@@ -96,6 +99,35 @@ TEST_P(Title, TheHelpPagesHeartsFlyClearOfItsNumbers) {
       for (const Rect& number : numbers) ASSERT_FALSE(heart->box().meets(number)) << tick;
     visit.tick();
   }
+}
+
+// Whoever the credits file names, with their licence, the screen names too.
+TEST_P(Title, TheCreditScreenNamesEveryAuthorAndLicenceOfTheCreditsFile) {
+  visit.click("BtnCredit");
+  std::string shown;
+  const std::function<void(const Clip&)> read = [&](const Clip& clip) {
+    shown += clip.text() + "\n";
+    for (const auto& child : clip.children()) read(*child);
+  };
+  read(visit.clip(std::string("CreditScreen_") + GetParam()));
+
+  std::ifstream file(CREDITS_FILE);
+  const std::regex row(R"(^\| [^|]+ \| ([^|]+) \| \[?([^|\]]+)\]? \| .*)");
+  int rows = 0;
+  for (std::string line; std::getline(file, line);) {
+    std::smatch cells;
+    if (!std::regex_match(line, cells, row) || cells[1] == "Authors") continue;
+    ++rows;
+    std::stringstream authors(cells[1].str());
+    for (std::string author; std::getline(authors >> std::ws, author, ',');) {
+      author = author.substr(0, author.find_last_not_of(' ') + 1);
+      EXPECT_THAT(shown, testing::HasSubstr(author));
+    }
+    EXPECT_THAT(shown, testing::HasSubstr(cells[2].str()));
+  }
+  EXPECT_GT(rows, 4);
+  EXPECT_THAT(shown, testing::HasSubstr("Quicksand, by Andrew Paglinawan"));
+  EXPECT_THAT(shown, Not(testing::HasSubstr("CREDITS.md")));
 }
 
 TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {

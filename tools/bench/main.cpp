@@ -54,9 +54,11 @@ std::vector<std::string> modulesOf(const Levels& levels) {
   return modules;
 }
 
-// Each game is entered from the menu, in turns, and left again.
-void measureEntries(Tour& tour, const Levels& levels, Run& run) {
-  const std::vector<std::string> modules = modulesOf(levels);
+Levels choose(std::span<char*> words);
+
+// Each game that has walkthroughs, whichever levels were chosen, is entered from the menu in turns, and left.
+void measureEntries(Tour& tour, Run& run) {
+  const std::vector<std::string> modules = modulesOf(choose({}));
   std::map<std::string, std::vector<double>> again;
   for (size_t round = 0; round < kEntries; ++round) {
     for (const std::string& module : modules) {
@@ -104,7 +106,7 @@ Run measure(const Levels& levels) {
       // Taken afresh each time, since a machine's speed drifts.
       run["level.bare." + name] = measureBareWindow().frameMs;
     }
-    measureEntries(tour, levels, run);
+    measureEntries(tour, run);
     run["growth"] = measureGrowth(tour, levels);
     const auto [frames, share] = tour.hide(*levels.front());
     run["hidden.frames"] = frames;
@@ -269,10 +271,10 @@ void printLevels(const std::vector<Run>& runs, const Levels& levels) {
   }
 }
 
-void printTargets(const std::vector<Run>& runs, const Levels& levels) {
+void printTargets(const std::vector<Run>& runs) {
   std::printf("\n| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n|---|---|---|---|---|---|\n", "what",
               "target", "median", "spread", "beside it (median run)", "");
-  for (const Row& row : rowsFor(modulesOf(levels))) {
+  for (const Row& row : rowsFor(modulesOf(choose({})))) {
     const Spread spread = spreadOf(runs, row.figure);
     // The run whose figure is the median, for the figures that go with it.
     const Run& middle =
@@ -343,7 +345,7 @@ int main(int argc, char** argv) try {
   }
   const std::vector<Run> results = measureInTurns(runs, words);
   printLevels(results, levels);
-  printTargets(results, levels);
+  printTargets(results);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench: %s\n", error.what());
