@@ -37,6 +37,12 @@ function(glowbox_game name)
   glowbox_publish_headers(${name})
   target_link_libraries(${name} PRIVATE core $<TARGET_NAME_IF_EXISTS:screens> $<TARGET_NAME_IF_EXISTS:levels>)
   target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  # The name of the class that the module makes, for the shell to check.
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/class_name.cpp
+       CONTENT "extern \"C\" const char glowboxClassName[] = \"${name}\";\n")
+  target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/class_name.cpp)
+  add_custom_command(TARGET ${name} POST_BUILD VERBATIM
+                     COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${name}> -P ${PROJECT_SOURCE_DIR}/cmake/ModuleDigest.cmake)
   add_dependencies(games ${name})
 endfunction()
 

@@ -5,9 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <sstream>
+
+#include "art/drawing_store.h"
 
 namespace glowbox {
 namespace {
@@ -21,13 +27,15 @@ constexpr int kStripPixels = 1 << 18;
 // One SVG unit to the pixel, with the pivot at the viewport's corner.
 constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
 
+const std::string& letteringFamily();
+
 class Document {
  public:
-  explicit Document(const std::string& content) {
+  explicit Document(const std::string& content, const std::string& family = letteringFamily()) {
     const std::string text =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
-        R"(stroke-linecap="round" stroke-linejoin="round" )" +
-        std::string(kLettering) + ">" + content + "</svg>";
+        R"(stroke-linecap="round" stroke-linejoin="round" font-weight="700" font-family=")" +
+        family + "\">" + content + "</svg>";
     handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
   }
   Document(const Document&) = delete;
@@ -90,7 +98,15 @@ class SvgDrawing : public Drawing {
   }
 
   // A parsed document may not change threads, and parsing is quick, so none is kept.
-  Bitmap rasterise(float scale) const override { return Document(content_()).render(bounds(), scale); }
+  Bitmap rasterise(float scale) const override {
+    const std::string document = content_();
+    const std::string source =
+        "raster " + std::to_string(std::bit_cast<std::uint32_t>(scale)) + "\n" + document;
+    if (auto kept = DrawingStore::raster(source)) return std::move(*kept);
+    Bitmap bitmap = Document(document).render(bounds(), scale);
+    DrawingStore::keepRaster(source, bitmap);
+    return bitmap;
+  }
 
  private:
   struct Shape {
@@ -112,7 +128,47 @@ class SvgDrawing : public Drawing {
   }
 
   Shape measure() const {
-    const Document document(content_());
+    const std::string text = content_();
+    const std::string source = "shape\n" + text;
+    if (const auto kept = DrawingStore::bytes(source)) {
+      if (auto shape = unpacked(*kept)) return std::move(*shape);
+    }
+    Shape shape = measure(text);
+    DrawingStore::keepBytes(source, packed(shape));
+    return shape;
+  }
+
+  static std::string packed(const Shape& shape) {
+    std::string bytes(sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int), '\0');
+    char* at = bytes.data();
+    std::memcpy(at, &shape.bounds, sizeof(Rect));
+    std::memcpy(at += sizeof(Rect), &shape.origin, sizeof(Point));
+    std::memcpy(at += sizeof(Point), &shape.scale, sizeof(float));
+    std::memcpy(at += sizeof(float), &shape.columns, sizeof(int));
+    for (const bool cell : shape.cells) bytes += cell ? '\1' : '\0';
+    return bytes;
+  }
+
+  static std::optional<Shape> unpacked(const std::string& bytes) {
+    constexpr size_t kHead = sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int);
+    if (bytes.size() < kHead) return std::nullopt;
+    Shape shape;
+    const char* at = bytes.data();
+    std::memcpy(&shape.bounds, at, sizeof(Rect));
+    std::memcpy(&shape.origin, at += sizeof(Rect), sizeof(Point));
+    std::memcpy(&shape.scale, at += sizeof(Point), sizeof(float));
+    std::memcpy(&shape.columns, at += sizeof(float), sizeof(int));
+    const size_t cells = bytes.size() - kHead;
+    if (shape.columns < 0 || (shape.columns == 0 && cells > 0) ||
+        (shape.columns > 0 && cells % shape.columns != 0))
+      return std::nullopt;
+    shape.cells.reserve(cells);
+    for (size_t i = kHead; i < bytes.size(); ++i) shape.cells.push_back(bytes[i] != 0);
+    return shape;
+  }
+
+  Shape measure(const std::string& text) const {
+    const Document document(text);
     const Rect extent = document.extent();
     const bool sensible = std::ranges::all_of(std::array{extent.x, extent.y, extent.width, extent.height},
                                               [](float size) { return std::abs(size) <= kLargestDrawing; });
@@ -161,20 +217,85 @@ std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::optional<Where> w
   return std::make_unique<SvgDrawing>(std::move(name), std::move(where), ink, std::move(content));
 }
 
-float letterAdvance(const std::string& letter) {
+namespace {
+
+constexpr const char *kLetteringFont = "Quicksand", *kFallbackFont = "sans-serif";
+
+// Its width at a font size of 1, and whether it is known to the font.
+std::pair<float, bool> measureLetter(const std::string& letter, const std::string& family) {
   constexpr double kSize = 1000 * PANGO_SCALE;
   PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
   PangoLayout* layout = pango_layout_new(context);
-  PangoFontDescription* font = pango_font_description_from_string("Quicksand Bold");
+  PangoFontDescription* font = pango_font_description_from_string((family + " Bold").c_str());
   pango_font_description_set_absolute_size(font, kSize);
   pango_layout_set_font_description(layout, font);
   pango_layout_set_text(layout, letter.c_str(), -1);
   int width = 0;
   pango_layout_get_size(layout, &width, nullptr);
+  const bool known = pango_layout_get_unknown_glyphs_count(layout) == 0;
   pango_font_description_free(font);
   g_object_unref(layout);
   g_object_unref(context);
-  return float(width / kSize);
+  return {float(width / kSize), known};
 }
+
+bool isInstalled(const std::string& family) {
+  PangoFontMap* fonts = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(fonts);
+  PangoFontDescription* wanted = pango_font_description_from_string((family + " Bold").c_str());
+  PangoFont* font = pango_font_map_load_font(fonts, context, wanted);
+  PangoFontDescription* found = font ? pango_font_describe(font) : nullptr;
+  const bool same =
+      found && g_ascii_strcasecmp(pango_font_description_get_family(found), family.c_str()) == 0;
+  if (found) pango_font_description_free(found);
+  if (font) g_object_unref(font);
+  pango_font_description_free(wanted);
+  g_object_unref(context);
+  return same;
+}
+
+// Points are what a toddler's parent reads, so every digit must come out, apart and inked.
+bool drawsDigits(const std::string& family) {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const auto [width, known] = measureLetter({digit}, family);
+    const std::string text = std::string("<text font-size=\"40\">") + digit + "</text>";
+    if (!known || width <= 0 || Document(text, family).extent().empty()) return false;
+  }
+  return true;
+}
+
+// The first of the other families that can stand in.
+std::string fallbackFamily() {
+  std::vector<std::string> families{kFallbackFont};
+  PangoFontFamily** listed = nullptr;
+  int count = 0;
+  pango_font_map_list_families(pango_cairo_font_map_get_default(), &listed, &count);
+  // Figures of even width look out of place.
+  for (const bool monospace : {false, true})
+    for (int i = 0; i < count; ++i)
+      if (bool(pango_font_family_is_monospace(listed[i])) == monospace)
+        families.emplace_back(pango_font_family_get_name(listed[i]));
+  g_free(listed);
+  const auto stands = std::ranges::find_if(families, [](const std::string& family) {
+    return g_ascii_strcasecmp(family.c_str(), kLetteringFont) != 0 && drawsDigits(family);
+  });
+  return stands == families.end() ? kFallbackFont : *stands;
+}
+
+const std::string& letteringFamily() {
+  static const std::string kFamily = [] {
+    if (isInstalled(kLetteringFont) && drawsDigits(kLetteringFont)) return std::string(kLetteringFont);
+    const std::string fallback = fallbackFamily();
+    std::fprintf(stderr, "The font %s Bold is missing or damaged: lettering is drawn in %s%s\n",
+                 kLetteringFont, fallback.c_str(),
+                 drawsDigits(fallback) ? "" : ", which cannot draw every digit either");
+    return fallback;
+  }();
+  return kFamily;
+}
+
+}  // namespace
+
+float letterAdvance(const std::string& letter) { return measureLetter(letter, letteringFamily()).first; }
 
 }  // namespace glowbox

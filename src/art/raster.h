@@ -11,9 +11,6 @@
 // All that the game asks of a vector graphics library.
 namespace glowbox {
 
-// The style of all lettering, as SVG attributes.
-constexpr const char* kLettering = R"(font-family="Quicksand" font-weight="700")";
-
 // Whether a drawing that shows nothing is a fault. A skin may hide the whole of one.
 enum class Ink { Required, Optional };
 

@@ -91,5 +91,7 @@ struct Profile {
 
 }  // namespace glowbox
 
-// The one symbol that the shell seeks in a game module. Each game defines it in its profile.cpp.
+// The symbols that the shell seeks in a game module. Each game defines the first in its profile.cpp; the
+// build names the class of the game's main object, which is the module's name.
 extern "C" void glowboxProfile(glowbox::Profile& profile);
+extern "C" const char glowboxClassName[];

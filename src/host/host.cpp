@@ -69,6 +69,7 @@ Window::Shown Host::step(double nowMs) {
 }
 
 void Host::handleEvents() {
+  input_.startFrame();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) application_.quit();
     if (event.type == SDL_WINDOWEVENT) window_.invalidate();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "host/renderer.h"
 #include "host/system.h"
 
 namespace glowbox {
@@ -12,10 +13,12 @@ namespace {
 // How far a resting finger must travel, on the stage, to be the pointer again. A thumb trembles less.
 constexpr float kWakingDistance = 20;
 
-// A drag goes on beyond the window's edge, but what is dragged stays in sight.
-Point onStage(float shareAcross, float shareDown) {
-  return {std::clamp(shareAcross * kStageRect.width, 0.f, kStageRect.width - 1),
-          std::clamp(shareDown * kStageRect.height, 0.f, kStageRect.height - 1)};
+// Through the stage's letterbox. A drag goes on over the bars and beyond the window's edge, but what is
+// dragged stays in sight.
+Point onStage(Point inWindow, Size window) {
+  const Rect place = letterbox(kStageRect, window);
+  return {std::clamp((inWindow.x - place.x) / place.width * kStageRect.width, 0.f, kStageRect.width - 1),
+          std::clamp((inWindow.y - place.y) / place.height * kStageRect.height, 0.f, kStageRect.height - 1)};
 }
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
@@ -52,21 +55,28 @@ void Input::sendMove() {
 
 // SDL echoes touches as mouse events, and the other way round on some systems. The echoes are ignored.
 void Input::handleMouse(const SDL_Event& event) {
-  const auto pointAt = [this](float x, float y) { return onStage(x / window_.width, y / window_.height); };
+  const auto pointAt = [this](float x, float y) { return onStage({x, y}, window_); };
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which != SDL_TOUCH_MOUSEID) track(pointAt(event.motion.x, event.motion.y));
   } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
     const Point point = pointAt(event.button.x, event.button.y);
-    event.type == SDL_MOUSEBUTTONDOWN ? stage_.press(point) : stage_.release(point);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+      pressDropped_ = !admitsPress();
+      if (!pressDropped_) stage_.press(point);
+    } else if (!std::exchange(pressDropped_, false)) {
+      stage_.release(point);
+    }
   }
 }
 
 void Input::handleFinger(const SDL_TouchFingerEvent& event) {
   if (event.touchId == SDL_MOUSE_TOUCHID) return;
   const Finger finger{event.touchId, event.fingerId};
-  const Point point = onStage(event.x, event.y);
+  const Point point = onStage({event.x * window_.width, event.y * window_.height}, window_);
 
   if (event.type == SDL_FINGERDOWN) {
+    // A finger whose press is dropped is never the pointer, so its moves and lifting are ignored too.
+    if (!admitsPress()) return;
     if (pointing_) resting_[*pointing_] = stage_.pointer();
     resting_.erase(finger);
     pointing_ = finger;

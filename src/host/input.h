@@ -19,6 +19,8 @@ class Input {
   Input(Stage& stage, Size window, std::function<void()> back);
 
   void handle(const SDL_Event& event);
+  // From here on, a frame may hear a few more presses. The rest of a flood is dropped, which no child minds.
+  void startFrame() { presses_ = 0; }
   // Sends the one move that a tick may hear. Until then the pointer has only been tracked.
   void sendMove();
 
@@ -38,7 +40,12 @@ class Input {
   std::function<void()> back_;
   std::optional<Finger> pointing_;
   std::map<Finger, Point> resting_;  // the other fingers that are down, and where they lie
-  bool moved_ = false, active_ = true, minimised_ = false;
+  bool admitsPress() { return presses_++ < kMostPressesInAFrame; }
+
+  static constexpr int kMostPressesInAFrame = 4;
+
+  int presses_ = 0;
+  bool moved_ = false, active_ = true, minimised_ = false, pressDropped_ = false;
 };
 
 }  // namespace glowbox

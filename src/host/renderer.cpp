@@ -54,6 +54,26 @@ Quad asBackdrop(Quad quad, const Rect& view) {
   return quad;
 }
 
+// What lies beside the place in the view, where it is narrower or lower: each bar with the line through the
+// centres of the place's pixels that border it. A line, since the rim of a picture is often part clear.
+std::vector<std::pair<Rect, Rect>> barsBeside(const Rect& place, const Rect& view) {
+  constexpr float kLine = 1 / 64.f, kCentre = 0.5f - kLine / 2;
+  std::vector<std::pair<Rect, Rect>> bars;
+  if (place.x > view.x) {
+    bars.push_back({{view.x, place.y, place.x - view.x, place.height},
+                    {place.x + kCentre, place.y, kLine, place.height}});
+    bars.push_back({{place.right(), place.y, view.right() - place.right(), place.height},
+                    {place.right() - 1 + kCentre, place.y, kLine, place.height}});
+  }
+  if (place.y > view.y) {
+    bars.push_back(
+        {{place.x, view.y, place.width, place.y - view.y}, {place.x, place.y + kCentre, place.width, kLine}});
+    bars.push_back({{place.x, place.bottom(), place.width, view.bottom() - place.bottom()},
+                    {place.x, place.bottom() - 1 + kCentre, place.width, kLine}});
+  }
+  return bars;
+}
+
 // A convex outline, of a rectangle that may be turned and then cut to an upright one.
 class Outline {
  public:
@@ -143,26 +163,49 @@ class Renderer::Frame {
         tiling_(renderer.tiling_),
         ops_(list.ops),
         view_(rectOf(size)),
-        toPixels_(mapping(view, view_)) {}
+        place_(letterbox(view, size)),
+        toPixels_(mapping(view, place_)) {}
 
   void draw(Colour background) {
     SDL_Texture* const output = SDL_GetRenderTarget(gpu_);
     Quads quads;
-    while (!ops_.empty()) gather(view_, quads);
+    // Nothing spills into the bars.
+    while (!ops_.empty()) gather(place_, quads);
 
     turnTo(output, view_);
     size_t above = quads.size();
-    while (above > 0 && !hides(quads[above - 1], view_)) --above;
+    while (above > 0 && !hides(quads[above - 1], place_)) --above;
     if (above > 0) {
       quads.erase(quads.begin(), quads.begin() + above - 1);
-      quads.front() = asBackdrop(quads.front(), view_);
+      quads.front() = asBackdrop(quads.front(), place_);
     }
+
+    addBars(quads);
 
     tiling_.plan(quads, Size(view_.width, view_.height),
                  stirred(0, {background.red, background.green, background.blue}));
     fill(tiling_.bareParts(), background);
     for (size_t i = 0; i < quads.size(); ++i)
       put(quads[i], tiling_.partsOf(i), quads[i].opaque ? kCopy : kOver);
+  }
+
+  // Backdrops and veils, whatever lies upright over the whole stage, reach on into the bars, stretched from
+  // their edges: a window of other proportions shows more of the scene, and no frame.
+  void addBars(Quads& quads) const {
+    const auto bars = barsBeside(place_, view_);
+    if (bars.empty()) return;
+    const size_t count = quads.size();
+    for (size_t i = 0; i < count; ++i) {
+      const Quad quad = quads[i];  // the pushes below move the list
+      if (quad.matrix.b != 0 || quad.matrix.c != 0 || !holds(grown(quad.box(), 0.5f), place_)) continue;
+      for (const auto& [bar, edge] : bars) {
+        Quad strip = quad;
+        strip.source = quad.matrix.inverse()(edge).intersection(quad.source);
+        strip.matrix = mapping(edge, bar) * quad.matrix;
+        strip.crop = bar;
+        quads.push_back(strip);
+      }
+    }
   }
 
   void rehearse() {
@@ -351,11 +394,20 @@ class Renderer::Frame {
   Scratch& scratch_;
   Tiling& tiling_;
   std::span<const DrawOp> ops_;  // those not read yet
-  const Rect view_;
+  const Rect view_;              // the whole target
+  const Rect place_;             // the part of it that shows the stage
   const Matrix toPixels_;
   Rect target_;  // the part of the view that the current target stands for
   std::vector<SDL_Vertex> vertices_;
 };
+
+Rect letterbox(const Rect& view, Size size) {
+  const Rect whole = rectOf(size);
+  const float scale = std::min(size.width / view.width, size.height / view.height);
+  const float width = std::round(view.width * scale), height = std::round(view.height * scale);
+  if (size.width - width <= 1 && size.height - height <= 1) return whole;
+  return {std::floor((size.width - width) / 2), std::floor((size.height - height) / 2), width, height};
+}
 
 Renderer::Renderer(const Display& display, const TextureCache& textures)
     : display_(display), textures_(textures), scratch_(std::make_unique<Scratch>()) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "host/tiling.h"
@@ -15,8 +16,8 @@ class Renderer {
   Renderer(const Display& display, const TextureCache& textures);
   ~Renderer();
 
-  // Stretches the part `view` of the stage over the whole of the current target, which is `size` large. A
-  // sprite without a raster is left out.
+  // Shows the part `view` of the stage in the current target, which is `size` large, in its letterbox; the
+  // bars have the background's colour. A sprite without a raster is left out.
   void draw(const DrawList& list, Colour background, const Rect& view, Size size, Over over = Over::Anything);
   // Uses every way of blending once, out of sight, so that the driver compiles none in the middle of a story.
   void rehearse();
@@ -33,9 +34,18 @@ class Renderer {
   Tiling tiling_;
 };
 
+// Where a view stands in a target of that size: as large as it fits in its own proportions, centred on whole
+// pixels. A target within a pixel of those proportions is filled, and stretches it by that much.
+Rect letterbox(const Rect& view, Size size);
+
 // The scale at which to rasterise for that view.
-inline float viewScale(const Rect& view, Size size) {
-  return std::max(size.width / view.width, size.height / view.height);
+inline float viewScale(const Rect& view, Size size) { return letterbox(view, size).width / view.width; }
+
+// Drawings are rasterised at the view's scale, except in a window so narrow that it shows a magnified sliver:
+// that gets no more pixels than the window holds, twice over.
+inline float rasterScale(const Rect& view, Size size) {
+  return std::min(viewScale(view, size),
+                  std::sqrt(2.f * float(size.width) * float(size.height) / (view.width * view.height)));
 }
 
 }  // namespace glowbox

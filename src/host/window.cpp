@@ -11,7 +11,7 @@ Window::Window(Display::Mode mode)
       textures_(display_),
       renderer_(display_, textures_),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
-  textures_.setViewScale(viewScale(kStageRect, display_.pixels()));
+  textures_.setViewScale(rasterScale(kStageRect, display_.pixels()));
 }
 
 Window::~Window() { SDL_FreeCursor(hand_); }
@@ -27,7 +27,11 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   }
 
   const Size pixels = display_.pixels();
-  textures_.setViewScale(viewScale(kStageRect, pixels));
+  // The window may have its new size before SDL's renderer has heard of it, and would draw at the old one.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(display_.gpu(), &viewport);
+  if (viewport.w != pixels.width || viewport.h != pixels.height) return Shown::Unchanged;
+  textures_.setViewScale(rasterScale(kStageRect, pixels));
   sharpened_ |= textures_.upload();
   const bool wasWaiting = std::exchange(waiting_, !textures_.request(list_, nowMs));
   if (waiting_ && !wasWaiting) renderer_.releaseLastFrame();
@@ -37,8 +41,8 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
     return Shown::Unchanged;
   }
 
-  const auto over =
-      !stale_ && display_.keepsItsFrame() ? Renderer::Over::LastFrame : Renderer::Over::Anything;
+  const auto over = !stale_ && pixels == shownPixels_ && display_.keepsItsFrame() ? Renderer::Over::LastFrame
+                                                                                  : Renderer::Over::Anything;
   renderer_.draw(list_, stage.colour(), kStageRect, pixels, over);
   SDL_RenderPresent(display_.gpu());
   if (shownPixels_ == Size{}) renderer_.rehearse();

@@ -104,6 +104,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  const PicturePtr& picture() const { return picture_; }
   void setPicture(PicturePtr picture) { picture_ = std::move(picture); }
   const Glow& glow() const { return glow_; }
   void setGlow(const Glow& glow) { glow_ = glow; }

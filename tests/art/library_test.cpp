@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "art/raster.h"
+#include "art/sheets.h"
 #include "stage/stage.h"
 
 namespace glowbox {
@@ -137,6 +139,45 @@ TEST_F(ClipFiles, ADrawingOfNoSensibleSizeIsAFaultOfItsFileAndId) {
           << inside;
     }
   }
+}
+
+// Fonts are read once in a process, so each case runs in a new one.
+TEST(LetteringDeathTest, WithoutItsFontTheDigitsAreDrawnInAnotherAndThatIsSaid) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path folder = fs::temp_directory_path() / ("glowbox-fonts-" + std::to_string(getpid()));
+  const fs::path font = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"missing", [](const fs::path&) {}},
+      {"cut short", [&](const fs::path& copy) { std::ofstream(copy) << readFile(font).substr(0, 3000); }},
+      {"blanked", [&](const fs::path& copy) {
+         std::string text = readFile(font);
+         std::fill(text.begin() + text.size() / 3, text.end() - text.size() / 3, '\0');
+         std::ofstream(copy) << text;
+       }}};
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "fonts");
+    damage(folder / "fonts/Quicksand-Bold.ttf");
+    std::ofstream(folder / "fonts.conf")
+        << "<?xml version=\"1.0\"?><fontconfig><dir>" << (folder / "fonts").string()
+        << "</dir><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>" << (folder / "cache").string()
+        << "</cachedir></fontconfig>";
+    EXPECT_EXIT(
+        {
+          setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+          const auto width = [](const std::string& text) {
+            return drawingFromSvg(text, std::nullopt, Ink::Optional,
+                                  [=] { return "<text font-size=\"40\">" + text + "</text>"; })
+                ->bounds()
+                .width;
+          };
+          const bool apart = width("900") > 2.5f * width("0") && width("0") > 0;
+          std::exit(apart && letterAdvance("9") > 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "Quicksand Bold is missing or damaged: lettering is drawn in [A-Za-z]");
+  }
+  fs::remove_all(folder);
 }
 
 // The renderer would take a broken drawing for an empty one, so look at each.

@@ -99,6 +99,22 @@ TEST_F(Tank, ThePouringLeavesTheTankFurnishedAndTheJugEmptyForGood) {
   EXPECT_EQ(pose("water"), "empty");
 }
 
+// In play his wait is always new when the jump ends; a second jump, begun once he waits, shows that it
+// calms him without starting his wait again.
+TEST_F(Tank, TheFishJumpingInTheTankLeavesTheBoysWaitRunning) {
+  playSteps(kPressesBeforeFood);
+  driver.tickUntil([&] { return seen("hint") && pose("hint.hint") == "h_food"; }, "h_food", 1000);
+  driver.clip("baby.tfish").gotoAndStop("jump");
+  std::vector<int> watches;
+  for (int tick = 1; tick <= 200; ++tick) {
+    const bool watched = pose("boy") == "watch";
+    driver.tick();
+    if (!watched && pose("boy") == "watch") watches.push_back(tick);
+  }
+  // He watches, and again 60 ticks later, although the jump has ended and calmed him in between.
+  EXPECT_THAT(watches, testing::ElementsAre(61, 61 + 60));
+}
+
 TEST_F(Tank, AThingInHandAtTheEndIsPutBack) {
   playSteps(kPressesBeforeFood + 2);
   driver.tick();

@@ -6,6 +6,7 @@
 #include "art/library.h"
 #include "block.h"
 #include "host/program_folder.h"
+#include "host/renderer.h"
 
 namespace glowbox {
 namespace {
@@ -35,7 +36,7 @@ class HostTest : public testing::Test {
     host.step(now);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    window(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 1200);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 960);
     host.step(now);
     for (const auto& [type, name] :
          {std::pair{On::Press, "press"}, {On::Release, "release"}, {On::Move, "move"}}) {
@@ -79,12 +80,26 @@ class HostTest : public testing::Test {
   std::vector<std::string> heard;
 };
 
-TEST_F(HostTest, MouseIsStretchedOntoTheStageAndEchoesOfTouchAreIgnored) {
+TEST_F(HostTest, MouseIsScaledOntoTheStageAndEchoesOfTouchAreIgnored) {
   button(SDL_MOUSEBUTTONDOWN, 400, 300, SDL_TOUCH_MOUSEID);
   button(SDL_MOUSEBUTTONDOWN, 400, 300, 0, SDL_BUTTON_RIGHT);
   button(SDL_MOUSEBUTTONDOWN, 400, 300);
   button(SDL_MOUSEBUTTONUP, 2000, -50);
-  EXPECT_THAT(after(1), ElementsAre("press 200,120", "release 799,0"));
+  EXPECT_THAT(after(1), ElementsAre("press 200,150", "release 799,0"));
+}
+
+TEST_F(HostTest, PointerAndFingersMeetTheStageThroughItsLetterbox) {
+  window(SDL_WINDOWEVENT_SIZE_CHANGED, 1600, 1200);
+  button(SDL_MOUSEBUTTONDOWN, 400, 420);
+  button(SDL_MOUSEBUTTONUP, 400, 60);
+  // In window shares, which the letterbox leaves unequal.
+  push({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 1, .x = 0.25f, .y = 0.35f}});
+  push({.tfinger = {.type = SDL_FINGERUP, .touchId = 1, .fingerId = 1, .x = 0.75f, .y = 0.95f}});
+  window(SDL_WINDOWEVENT_SIZE_CHANGED, 2000, 960);
+  button(SDL_MOUSEBUTTONDOWN, 200, 480);
+  button(SDL_MOUSEBUTTONUP, 1000, 480);
+  EXPECT_THAT(after(1), ElementsAre("press 200,150", "release 200,0", "press 200,150", "release 600,479",
+                                    "press 0,240", "release 400,240"));
 }
 
 TEST_F(HostTest, PointerFollowsAtOnceButATickHearsOneMove) {
@@ -117,6 +132,28 @@ TEST_F(HostTest, NewestFingerPointsAndARestingThumbBlocksNothing) {
   finger(SDL_FINGERUP, 1, 90, 400);
   finger(SDL_FINGERUP, 3, 500, 100);
   EXPECT_THAT(after(kTickMs), ElementsAre("press 500,100", "release 500,100"));
+}
+
+TEST_F(HostTest, AFloodOfPressesIsCutToWhatAFrameCanUse) {
+  for (int i = 0; i < 500; ++i) {
+    button(SDL_MOUSEBUTTONDOWN, 2 * i, 0);
+    button(SDL_MOUSEBUTTONUP, 2 * i, 0);
+    finger(SDL_FINGERDOWN, i, 0, 200);
+    finger(SDL_FINGERUP, i, 0, 200);
+  }
+  EXPECT_THAT(after(1), ElementsAre("press 0,0", "release 0,0", "press 0,200", "release 0,200", "press 1,0",
+                                    "release 1,0", "press 0,200", "release 0,200"));
+  button(SDL_MOUSEBUTTONDOWN, 20, 20);
+  EXPECT_THAT(after(1), ElementsAre("press 10,10")) << "the next frame hears the next press at once";
+}
+
+TEST(RasterScale, FollowsTheViewUnlessTheWindowIsASliver) {
+  const std::tuple<Size, float, float> cases[] = {
+      {{800, 480}, 1, 1}, {{1920, 1080}, 2.25f, 2.25f}, {{3, 2000}, 0, 0.2f}, {{2000, 3}, 0, 0.2f}};
+  for (const auto& [size, least, most] : cases) {
+    EXPECT_GE(rasterScale(kStageRect, size), least) << size.width << "x" << size.height;
+    EXPECT_LE(rasterScale(kStageRect, size), most) << size.width << "x" << size.height;
+  }
 }
 
 TEST_F(HostTest, BackKeysIgnoreRepeats) {

@@ -51,7 +51,7 @@ TEST_F(RendererTest, BackdropFillsAnyViewToItsEdgesAndHidesOnlyWhatIsUnderIt) {
   const Block backdrop(kStageRect, 0xFF0000FF);
   list.sprite(red, at(0, 0));
   list.sprite(backdrop, {});
-  for (const Size size : {Size{800, 480}, {1237, 743}, {1920, 1080}}) {
+  for (const Size size : {Size{800, 480}, {1237, 743}, {1800, 1081}}) {
     EXPECT_THAT(coloursOf(shoot(size)), testing::ElementsAre(kBlue)) << size.width;
   }
 
@@ -59,6 +59,37 @@ TEST_F(RendererTest, BackdropFillsAnyViewToItsEdgesAndHidesOnlyWhatIsUnderIt) {
   EXPECT_THAT(shoot().rgbAt(50, 50), Looks(0x800080));
   list.ops.back() = {.drawing = &backdrop, .matrix = at(20, 0)};
   EXPECT_EQ(shoot().rgbAt(10, 50), kRed);
+}
+
+TEST_F(RendererTest, OtherProportionsKeepTheStagesWithTheBackdropAndVeilReachingIntoTheBars) {
+  const Block backdrop(kStageRect, 0xFF0000FF), veil(kStageRect, 0x80000000);
+  list.sprite(backdrop, {});
+  // Each half off the stage, at a corner.
+  list.sprite(red, at(-50, 430));
+  list.sprite(red, at(750, -50));
+  struct Pixel {
+    int x, y;
+    std::uint32_t colour;
+  };
+  const std::vector<std::pair<Size, std::vector<Pixel>>> cases{
+      {{1000, 480},
+       {{60, 450, kBlue}, {110, 450, kRed}, {140, 420, kBlue}, {890, 20, kRed}, {950, 20, kBlue}}},
+      {{400, 480},
+       {{10, 370, kBlue}, {10, 350, kRed}, {390, 110, kBlue}, {390, 130, kRed}, {200, 240, kBlue}}},
+  };
+  for (const auto& [size, pixels] : cases) {
+    const Image image = shoot(size);
+    for (const Pixel& pixel : pixels)
+      EXPECT_EQ(image.rgbAt(pixel.x, pixel.y), pixel.colour)
+          << size.width << ": " << pixel.x << "," << pixel.y;
+  }
+
+  list.sprite(veil, {});
+  EXPECT_THAT(shoot({1000, 480}).rgbAt(20, 20), Looks(0x000080));
+  // Without them, the bars are the background.
+  list.ops.erase(list.ops.begin());
+  list.ops.pop_back();
+  EXPECT_EQ(shoot({1000, 480}).rgbAt(20, 20), kWhite);
 }
 
 TEST_F(RendererTest, VeilTintsTheWholeViewEvenly) {
@@ -75,7 +106,7 @@ TEST_F(RendererTest, LargeDrawingHasNoSeamsBetweenItsPieces) {
     list = {};
     list.sprite(frame, matrix);
     const Image image = shoot({1600, 920});
-    const Matrix fromPixels = (mapping(kStageRect, {0, 0, 1600, 920}) * matrix).inverse();
+    const Matrix fromPixels = (mapping(kStageRect, letterbox(kStageRect, {1600, 920})) * matrix).inverse();
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) {
         const Point point = fromPixels(Point(x, y));

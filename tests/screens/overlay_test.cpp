@@ -33,6 +33,20 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
   }
 }
 
+// The level's HUD shows through the pause screen, and a Z over the clock would hide the time left.
+TEST_P(Overlay, TheSleepersSnoresStayBelowTheLevelsHud) {
+  constexpr float kHudBottom = 64;
+  visit.call(&Game::startLevel);
+  visit.tick();
+  visit.deactivate();
+  visit.activate();
+  const Clip& snores = visit.clip(std::string("PauseScreen_") + GetParam() + ".Snores");
+  for (int tick = 0; tick < 72; ++tick) {
+    for (const auto& z : snores.children()) ASSERT_GE(z->box().y, kHudBottom) << tick;
+    visit.tick();
+  }
+}
+
 // Inside the pack the shell takes the back key first, so the test opens the popup itself.
 void openExitPopup(Visit& visit) {
   Game& game = visit.game();

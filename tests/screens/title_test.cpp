@@ -84,6 +84,20 @@ TEST(Instruction, PagesTurnAndStartAgainAtTheFirst) {
   EXPECT_EQ(pageAfter("BtnInstruction"), 1);
 }
 
+TEST_P(Title, TheHelpPagesHeartsFlyClearOfItsNumbers) {
+  visit.click("BtnInstruction");
+  const Clip& steps = visit.clip("HelpSteps");
+  std::vector<Rect> numbers;
+  for (const auto& tile : steps.children())
+    if (tile->className() == "HelpTile") numbers.push_back(tile->children()[1]->box());
+  ASSERT_EQ(numbers.size(), 3);
+  for (int tick = 0; tick < 40; ++tick) {
+    for (const auto& heart : visit.clip("HelpSteps.Hearts").children())
+      for (const Rect& number : numbers) ASSERT_FALSE(heart->box().meets(number)) << tick;
+    visit.tick();
+  }
+}
+
 TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {
   Visit visit("Bublin");
   visit.click("BtnCredit");

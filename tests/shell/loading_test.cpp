@@ -3,8 +3,10 @@
 
 #include <fstream>
 
+#include "art/library.h"
 #include "core/game.h"
 #include "driver/driver.h"
+#include "driver/recordings.h"
 #include "shell/swc_class.h"
 
 namespace glowbox {
@@ -27,7 +29,8 @@ struct Installation {
       const std::string name = file.path().filename();
       if (name.starts_with("libglowbox_")) fs::create_symlink(file, folder / name);
     }
-    for (const char* module : {"Bublin.so", "Whisko.so"}) fs::copy(programFolder() / module, folder);
+    for (const char* module : {"Bublin.so", "Bublin.so.digest", "Whisko.so", "Whisko.so.digest"})
+      fs::copy(programFolder() / module, folder);
   }
   ~Installation() { fs::remove_all(folder); }
 
@@ -51,6 +54,23 @@ TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
        [](Path module, Path) {
          fs::copy(programFolder() / "libglowbox_links.so", module, fs::copy_options::overwrite_existing);
        }},
+      {"bytes flipped",
+       [](Path module, Path) {
+         std::fstream file(module, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(std::streamoff(fs::file_size(module) / 3));
+         file.write("\xFF\x00\xFF\x00", 4);
+       }},
+      {"another game's",
+       [](Path module, Path) {
+         fs::copy(programFolder() / "Whisko.so", module, fs::copy_options::overwrite_existing);
+       }},
+      {"another game's, with its digest",
+       [](Path module, Path) {
+         for (const char* ending : {"", ".digest"})
+           fs::copy(programFolder() / ("Whisko.so" + std::string(ending)), module.string() + ending,
+                    fs::copy_options::overwrite_existing);
+       }},
+      {"no digest", [](Path module, Path) { fs::remove(module.string() + ".digest"); }},
       {"no art folder", [](Path, Path art) { fs::remove(art); }},
       {"no art", [](Path, Path art) { emptyFolder(art); }},
       {"faulty art",
@@ -130,6 +150,43 @@ TEST(Loading, EachModuleOfEachShellKeepsOneRecordAcrossVisits) {
   EXPECT_FALSE(again.musicOff || again.soundOff || again.Paused || again.isLevelUp);
   EXPECT_EQ(again.currentLevel, 1);
   EXPECT_EQ(again.starCount, 0);
+}
+
+TEST(Loading, AGamesArtLeavesWithItAndComesBackForItsNextVisit) {
+  Stage stage;
+  QueuedBackground background;
+  const auto commonArt = std::make_shared<Library>(
+      std::vector{programFolder() / "assets/cast", programFolder() / "assets/common"});
+  ModuleLoader loader(background, programFolder(), commonArt);
+  Module* loaded = nullptr;
+  const auto load = [&] {
+    loaded = nullptr;
+    loader.load(
+        "Bublin", [&](Module& module) { loaded = &module; }, [](auto, auto&) { FAIL(); });
+    while (!background.jobs.empty()) background.finish(stage);
+    return loaded;
+  };
+
+  ASSERT_TRUE(load());
+  Module& module = *loaded;
+  const std::weak_ptr<const Library> art = module.art;
+  const Record* record = module.record.get();
+  const auto owned = [&](const Library& library) {
+    return std::ranges::count_if(background.prepared,
+                                 [&](const Need& need) { return library.owns(need.drawing); });
+  };
+  ASSERT_GT(owned(*module.art), 0) << "its welcome screen is prepared";
+  const size_t common = background.prepared.size() - owned(*module.art);
+  ASSERT_GT(common, 0u);
+
+  loader.release("Bublin");
+  EXPECT_TRUE(art.expired());
+  EXPECT_EQ(background.prepared.size(), common) << "the pack's own drawings stay";
+
+  ASSERT_EQ(load(), &module);
+  EXPECT_TRUE(module.art && module.art != art.lock());
+  EXPECT_EQ(module.record.get(), record);
+  EXPECT_GT(owned(*module.art), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "art/library.h"
 #include "driver/driver.h"
+#include "host/camera.h"
 #include "shell/pack_clips.h"
 #include "shell/swc_class.h"
 
@@ -93,6 +94,29 @@ TEST(QuitQuestions, TheMenusBackButtonAsksTheDevicesDialog) {
   EXPECT_THAT((std::array{title, message, yes, no}),
               ElementsAre("Do you realy want to exit?", "Yes or no?", "YES!", "NO!"));
   EXPECT_THAT(log.views, IsEmpty());
+}
+
+TEST(QuitQuestions, BothLeaveInRedAndStayInGreen) {
+  const std::filesystem::path assets = programFolder() / "assets";
+  const Library common({assets / "cast", assets / "common"}), art({assets / "shell"}, &common);
+  Driver driver;
+  const auto hueAt = [&](const Image& image, const Clip& button) {
+    // Beside the sign, on the button's own colour.
+    const Rect box = button.box();
+    const std::uint32_t rgb = image.rgbAt(box.x + box.width * 0.25f, box.centre().y);
+    const int red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF;
+    return red > green + 60 ? "red" : green > red + 60 ? "green" : "neither";
+  };
+  for (const auto& [question, leave, stay] :
+       {std::tuple{"QuestionCard", "yes", "no"}, {"ExitQuestion", "btnYes", "btnNo"}}) {
+    const auto clip = driver.stage().create(art, question);
+    clip->setPosition({400, 240});
+    driver.stage().root().addChild(clip);
+    const Image image = driver.camera().shoot(driver.stage(), {800, 480});
+    EXPECT_STREQ(hueAt(image, clip->child(leave)), "red") << question;
+    EXPECT_STREQ(hueAt(image, clip->child(stay)), "green") << question;
+    clip->removeFromParent();
+  }
 }
 
 TEST(Analytics, CountsPopupMomentsAcrossGamesAndIsSilentWithoutAService) {

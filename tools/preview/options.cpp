@@ -9,7 +9,7 @@ namespace glowbox {
 const char* const kPreviewHelp = R"(Draws art through the game's renderer into a PNG. No scripts run.
 
 usage: preview [OPTIONS] SUBJECT...
-       preview --walkthrough MODULE N [--seed N] [--columns N] [--view X,Y,W,H] [-o FILE]
+       preview --walkthrough MODULE N [--seed N] [--columns N] [--view X,Y,W,H] [--apart] [-o FILE]
 
 A SUBJECT is a clip class, a line of art in quotes (docs/art.md), a sheet (all drawings of that .svg) or
 a clip file (all classes of that .yaml). Several go side by side, at one scale.
@@ -35,6 +35,8 @@ how to show it
   --columns N        pictures in a row; fewer are larger
   --background RRGGBB
   --areas            outline the boxes of touch areas
+  --apart            a walkthrough's pictures one a file, at half size and without captions:
+                     FILE-001.png and so on, and their captions in FILE.txt
 
 examples
   preview "lumi stand wave" "liam sit idle" bucket
@@ -43,6 +45,7 @@ examples
   preview --in bublin --stage Step1_Bublin --set baby1=happy --ticks 10 --areas
   preview assets/common/hud.svg
   preview --walkthrough Bublin 1 -o beach.png
+  preview --walkthrough Bublin 1 --apart -o naming/beach.png
 )";
 
 namespace {
@@ -121,6 +124,8 @@ PreviewOptions parsePreviewOptions(const std::vector<std::string>& arguments) {
       options.view = kStageRect;
     } else if (word == "--areas") {
       options.areas = true;
+    } else if (word == "--apart") {
+      options.apart = true;
     } else if (word == "--walkthrough" && i + 2 < arguments.size()) {
       options.module = arguments[++i];
       options.level = count(word, arguments[++i]);

@@ -31,6 +31,7 @@ struct PreviewOptions {
   Size size{1600, 960};
   Colour background = Colour::rgb(0xCDEBF7);
   bool areas = false;
+  bool apart = false;  // a walkthrough's pictures in files of their own
 };
 
 extern const char* const kPreviewHelp;

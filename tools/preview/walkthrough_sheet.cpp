@@ -1,5 +1,8 @@
 #include "walkthrough_sheet.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include "driver/driver.h"
 #include "driver/walkthrough.h"
 #include "sheet/contact_sheet.h"
@@ -14,11 +17,17 @@ constexpr Point kOutOfTheWay{799, 479};
 constexpr int kShortestAction = 16;
 constexpr int kTicksPerMoment = 18, kFewestMoments = 2, kMostMoments = 9;
 
+// Where the pictures go: a contact sheet, or one file each.
+struct Album {
+  Size cell;
+  std::function<void(Image, std::string)> add;
+};
+
 // Picks the moments worth a picture as a walkthrough goes by.
 class Reporter {
  public:
-  Reporter(Driver& driver, ContactSheet& sheet, Rect view)
-      : driver_(driver), sheet_(sheet), view_(view), start_(driver.stage().ticks()) {}
+  Reporter(Driver& driver, Album album, Rect view)
+      : driver_(driver), album_(std::move(album)), view_(view), start_(driver.stage().ticks()) {}
 
   void observe(const Move& move) {
     if (move.kind == Move::Kind::Wait && !driver_.stage().dragged().exists()) driver_.move(kOutOfTheWay);
@@ -57,11 +66,11 @@ class Reporter {
   }
 
   void develop(const Moment& moment) {
-    sheet_.add(driver_.camera().shoot(moment.list, moment.background, sheet_.cell(), view_), moment.caption);
+    album_.add(driver_.camera().shoot(moment.list, moment.background, album_.cell, view_), moment.caption);
   }
 
   Driver& driver_;
-  ContactSheet& sheet_;
+  Album album_;
   Rect view_;
   int start_;
   std::string lastMove_ = "the start";
@@ -79,12 +88,32 @@ std::vector<std::filesystem::path> previewWalkthrough(const PreviewOptions& opti
   ContactSheet sheet(
       driver.camera(), lettering,
       ContactSheet::layOut(1, view.width / view.height, options.columns ? options.columns : kColumns));
-  Reporter reporter(driver, sheet, view);
+  std::vector<std::filesystem::path> files;
+  std::ofstream key;
+  Album album{sheet.cell(),
+              [&](Image picture, std::string caption) { sheet.add(std::move(picture), caption); }};
+  if (options.apart) {
+    const std::filesystem::path& out = options.output;
+    const auto named = [&](const std::string& ending) {
+      return out.parent_path() / (out.stem().string() + ending);
+    };
+    files.push_back(named(".txt"));
+    key.open(files.back());
+    album = {Size(view.width / 2, view.height / 2), [&, named](Image picture, const std::string& caption) {
+               char number[16];
+               std::snprintf(number, sizeof number, "-%03zu", files.size());
+               files.push_back(named(number + out.extension().string()));
+               picture.savePng(files.back());
+               key << files.back().filename().string() << '\t' << caption << '\n';
+             }};
+  }
+  Reporter reporter(driver, album, view);
   trouble = driver.play({.observer = [&](const Move& move) { reporter.observe(move); }}).trouble;
   reporter.show("the end");
   for (const std::string& complaint : driver.log().complaints) {
     trouble += (trouble.empty() ? "" : "\n") + complaint;
   }
+  if (options.apart) return files;
   return sheet.save(options.output);
 }
 

@@ -11,10 +11,15 @@ Step2_Bublin::Step2_Bublin(Game& game)
   drops = tripDrops();
   std::ranges::move(shopDrops(), std::back_inserter(drops));
   nameTag.rows = {
-      {.thing = "tank", .y = 83.4f},         {.thing = "food", .y = 257.45f},
-      {.thing = "medicine", .y = 263.45f},   {.thing = "wfood", .above = 70},
-      {.thing = "stone", .y = 331.5f},       {.thing = "bed", .y = 334.5f},
-      {.thing = "tree", .y = 347.5f},        {.thing = "oxygen", .y = 361.5f},
+      {.thing = "tank", .y = 83.4f},
+      {.thing = "food", .y = 257.45f},
+      {.thing = "medicine", .y = 263.45f},
+      {.thing = "wfood", .above = 70},
+      // The bottom row's stand under it, as a cat sits above.
+      {.thing = "stone", .y = 444},
+      {.thing = "bed", .y = 444},
+      {.thing = "tree", .y = 444},
+      {.thing = "oxygen", .y = 444},
       {.thing = "card", .x = 155, .y = 390},
   };
   setMoods();

@@ -35,14 +35,15 @@ Step3_Bublin::Step3_Bublin(Game& game)
       toLumi("water", [this] { giveWater(); }),          toLumi("fish", [this] { giveForTank("fish"); }),
       toLumi("food", [this] { giveForTank("food"); }),
   };
+  constexpr float kTagAbove = 34;
   nameTag.rows = {
-      {"food", 80},
-      {"bed", 50},
-      {"oxygen", 80},
-      {"stone", 80},
-      {"tree", 50},
-      {"water", 70, [this] { return posed("water", kFull); }},
-      {"fish", 80, [this] { return posed("fish", kFull); }},
+      {"food", kTagAbove},
+      {"bed", kTagAbove},
+      {"oxygen", kTagAbove},
+      {"stone", kTagAbove},
+      {"tree", kTagAbove},
+      {"water", kTagAbove, [this] { return posed("water", kFull); }},
+      {"fish", kTagAbove, [this] { return posed("fish", kFull); }},
   };
   setMoods();
 }
@@ -62,6 +63,7 @@ void Step3_Bublin::givePiece(const std::string& piece) {
   calmBoy();
   updateScoreBar();
   hint.showHint("h_tank");
+  hint.picture().child("held").gotoAndStop(piece);
   show("tankHand");
 }
 

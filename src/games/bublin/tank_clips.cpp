@@ -102,7 +102,10 @@ void Step3_Bublin::scriptWaterAndFish(LevelScripts clips) {
       .silencesAt(68, {SOUND_JUMP})
       .endsAt(75, [this](Clip&) {
         hint.showHint("h_food");
-        calmDown();
+        lumiMood.reset();
+        // He calms down, but is left to wait on where he was.
+        pose("boy", "normal");
+        pose("baby", "normal");
         pose("baby.tfish", "normal");
       });
 
