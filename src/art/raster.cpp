@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <sstream>
+
+#include "art/drawing_store.h"
 
 namespace glowbox {
 namespace {
@@ -93,7 +98,15 @@ class SvgDrawing : public Drawing {
   }
 
   // A parsed document may not change threads, and parsing is quick, so none is kept.
-  Bitmap rasterise(float scale) const override { return Document(content_()).render(bounds(), scale); }
+  Bitmap rasterise(float scale) const override {
+    const std::string document = content_();
+    const std::string source =
+        "raster " + std::to_string(std::bit_cast<std::uint32_t>(scale)) + "\n" + document;
+    if (auto kept = DrawingStore::raster(source)) return std::move(*kept);
+    Bitmap bitmap = Document(document).render(bounds(), scale);
+    DrawingStore::keepRaster(source, bitmap);
+    return bitmap;
+  }
 
  private:
   struct Shape {
@@ -115,7 +128,47 @@ class SvgDrawing : public Drawing {
   }
 
   Shape measure() const {
-    const Document document(content_());
+    const std::string text = content_();
+    const std::string source = "shape\n" + text;
+    if (const auto kept = DrawingStore::bytes(source)) {
+      if (auto shape = unpacked(*kept)) return std::move(*shape);
+    }
+    Shape shape = measure(text);
+    DrawingStore::keepBytes(source, packed(shape));
+    return shape;
+  }
+
+  static std::string packed(const Shape& shape) {
+    std::string bytes(sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int), '\0');
+    char* at = bytes.data();
+    std::memcpy(at, &shape.bounds, sizeof(Rect));
+    std::memcpy(at += sizeof(Rect), &shape.origin, sizeof(Point));
+    std::memcpy(at += sizeof(Point), &shape.scale, sizeof(float));
+    std::memcpy(at += sizeof(float), &shape.columns, sizeof(int));
+    for (const bool cell : shape.cells) bytes += cell ? '\1' : '\0';
+    return bytes;
+  }
+
+  static std::optional<Shape> unpacked(const std::string& bytes) {
+    constexpr size_t kHead = sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int);
+    if (bytes.size() < kHead) return std::nullopt;
+    Shape shape;
+    const char* at = bytes.data();
+    std::memcpy(&shape.bounds, at, sizeof(Rect));
+    std::memcpy(&shape.origin, at += sizeof(Rect), sizeof(Point));
+    std::memcpy(&shape.scale, at += sizeof(Point), sizeof(float));
+    std::memcpy(&shape.columns, at += sizeof(float), sizeof(int));
+    const size_t cells = bytes.size() - kHead;
+    if (shape.columns < 0 || (shape.columns == 0 && cells > 0) ||
+        (shape.columns > 0 && cells % shape.columns != 0))
+      return std::nullopt;
+    shape.cells.reserve(cells);
+    for (size_t i = kHead; i < bytes.size(); ++i) shape.cells.push_back(bytes[i] != 0);
+    return shape;
+  }
+
+  Shape measure(const std::string& text) const {
+    const Document document(text);
     const Rect extent = document.extent();
     const bool sensible = std::ranges::all_of(std::array{extent.x, extent.y, extent.width, extent.height},
                                               [](float size) { return std::abs(size) <= kLargestDrawing; });

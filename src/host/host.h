@@ -19,6 +19,7 @@ class Host {
   Host(Display::Mode mode, const std::filesystem::path& soundFolder);
 
   Stage& stage() { return stage_; }
+  const TextureCache& textures() { return window_.textures(); }
   Device device() { return {application_, mixer_, browser_, analytics_, dialog_, random_, worker_}; }
 
   // Runs until the application quits, and then lets go of all art. `art` holds the dialog's clip.

@@ -181,8 +181,9 @@ TEST(TheCast, EveryoneHasEveryMoodAndPaintsOnlyWhatWasCollected) {
   const Library library({fs::path(GLOWBOX_ASSETS) / "cast"});
   std::vector<const ClipDef*> clips;
   for (const std::string& name : library.classNames()) clips.push_back(library.find(name));
-  for (const std::string name : {"lumi", "liam", "jake", "ashley", "mom", "dad", "vet", "santa", "shopkeeper",
-                                 "kitten", "puppy", "bruno", "bunny", "parrot", "goldfish", "dolphin", "turtle"}) {
+  for (const std::string name :
+       {"lumi", "liam", "jake", "ashley", "mom", "dad", "vet", "santa", "shopkeeper", "kitten", "puppy",
+        "bruno", "bunny", "parrot", "goldfish", "dolphin", "turtle"}) {
     for (const char* posture : {" water", " dangle", ""}) {
       clips.push_back(&library.sketch(name + posture +
                                       " idle watch tense sad sob cry happy laugh afraid angry" +

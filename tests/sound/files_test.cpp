@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
 #include <set>
-#include <span>
+#include <string>
 
 #include "host/sound_file.h"
 #include "sound/sound_table.h"
+#include "sounds/loudness.h"
 
 namespace glowbox {
 
@@ -23,26 +28,37 @@ namespace {
 #define GAME(name) name::soundTable(),
 const SoundTable kTables[] = {EACH_GAME};
 
-// In dBFS. The limits are the renderer's, with room for what the encoding adds.
-constexpr double kMaxPeak = -7.5;
-constexpr double kMinMusic = -29, kMaxMusic = -25.5;
-constexpr double kMaxEffect = -21.5, kMinEffectMoment = -31;
 constexpr std::size_t kSecond = kSampleRate * kSpeakers;
-constexpr std::size_t kMoment = kSecond / 10;
 
-double decibels(double amplitude) { return 20 * std::log10(amplitude / 32768); }
+// What the renderer aims at for each level of a game's sound list: LUFS, how far from it a sound may lie, and
+// the ceiling of its true peak in dBTP.
+struct Level {
+  std::string_view name;
+  double loudness, tolerance, ceiling;
+};
+constexpr Level kLevels[] = {
+    {"music", -24, 2, -9}, {"effect", -20, 3, -7}, {"soft", -24, 3, -9}, {"ambience", -28, 3, -12}};
 
-double rms(std::span<const std::int16_t> samples) {
-  double sum = 0;
-  for (const double sample : samples) sum += sample * sample;
-  return decibels(std::sqrt(sum / samples.size()));
+// Each asset's level, from the game's sound list.
+std::map<std::string, std::string> levelsOf(std::string_view game) {
+  std::ifstream list(std::filesystem::path(ASSETS_FOLDER) / game / "sounds.txt");
+  std::map<std::string, std::string> levels;
+  std::string name, level, recipe;
+  while (list >> name) {
+    if (name.starts_with('#') || !(list >> level)) {
+      std::getline(list, recipe);
+      continue;
+    }
+    levels[name] = level;
+    std::getline(list, recipe);
+  }
+  return levels;
 }
 
-double loudestMoment(std::span<const std::int16_t> samples) {
-  double loudest = rms(samples);
-  for (std::size_t at = 0; at + kMoment <= samples.size(); at += kMoment / 4)
-    loudest = std::max(loudest, rms(samples.subspan(at, kMoment)));
-  return loudest;
+std::vector<float> asFloats(const Samples& samples) {
+  std::vector<float> floats(samples.size());
+  std::ranges::transform(samples, floats.begin(), [](std::int16_t sample) { return sample / 32768.0f; });
+  return floats;
 }
 
 // A click is a step from the last sample to the first that stands out from the steps around it.
@@ -58,8 +74,41 @@ bool clicksAtTheSeam(const Samples& samples) {
   return std::max(stepAt(0), stepAt(1)) > usual + kInaudibleStep;
 }
 
+// The pitch of a voice: the median over its voiced 40 ms frames of the lag at which a frame best matches
+// itself.
+double pitchOf(const std::vector<float>& stereo) {
+  std::vector<float> voice;
+  for (std::size_t i = 0; i < stereo.size(); i += kSpeakers) voice.push_back(stereo[i]);
+  constexpr int kFrame = kSampleRate / 25, kShortest = kSampleRate / 700, kLongest = kSampleRate / 60;
+  const float loudest = std::ranges::max(voice, {}, [](float v) { return std::abs(v); });
+  std::vector<double> pitches;
+  for (std::size_t at = 0; at + kFrame + kLongest < voice.size(); at += kSampleRate / 100) {
+    const auto power = [&](std::size_t from) {
+      return std::inner_product(&voice[from], &voice[from + kFrame], &voice[from], 0.0);
+    };
+    if (std::sqrt(power(at) / kFrame) < std::abs(loudest) * 0.05) continue;
+    std::vector<double> match(kLongest + 1);
+    for (int lag = kShortest; lag <= kLongest; ++lag)
+      match[lag] = std::inner_product(&voice[at], &voice[at + kFrame], &voice[at + lag], 0.0) /
+                   std::sqrt(power(at) * power(at + lag) + 1e-20);
+    const double best = *std::ranges::max_element(match);
+    if (best < 0.7) continue;
+    // The shortest lag that nearly matches as well, so that a pitch is not taken for the octave under it.
+    for (int lag = kShortest + 1; lag < kLongest; ++lag) {
+      if (match[lag] >= 0.9 * best && match[lag] >= match[lag - 1] && match[lag] >= match[lag + 1]) {
+        pitches.push_back(static_cast<double>(kSampleRate) / lag);
+        break;
+      }
+    }
+  }
+  if (pitches.empty()) return 0;
+  std::ranges::nth_element(pitches, pitches.begin() + pitches.size() / 2);
+  return pitches[pitches.size() / 2];
+}
+
 template <typename Row, typename Check>
 void checkEach(std::string_view game, const std::vector<Row>& rows, Check check) {
+  const std::map<std::string, std::string> levels = levelsOf(game);
   std::set<int> numbers;
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << game << " " << row.id.name);
@@ -70,28 +119,51 @@ void checkEach(std::string_view game, const std::vector<Row>& rows, Check check)
       ADD_FAILURE() << "does not decode";
       continue;
     }
-    const auto [lowest, highest] = std::ranges::minmax(samples);
-    EXPECT_LE(decibels(std::max<int>(-lowest, highest)), kMaxPeak);
-    EXPECT_FALSE(row.repeat == Repeat::kLoop && clicksAtTheSeam(samples));
+    const auto level = std::ranges::find(
+        kLevels, levels.contains(std::string(row.asset)) ? levels.at(std::string(row.asset)) : "",
+        &Level::name);
+    ASSERT_NE(level, std::end(kLevels)) << "its level is unknown";
+    const std::vector<float> floats = asFloats(samples);
+    const Loudness loudness = measureLoudness(floats, kSpeakers, kSampleRate);
+    EXPECT_NEAR(loudness.integrated, level->loudness, level->tolerance);
+    EXPECT_LE(loudness.truePeak, level->ceiling);
+    if (row.repeat == Repeat::kLoop) {
+      EXPECT_FALSE(clicksAtTheSeam(samples));
+      // A loop that ends in a pause starts afresh each time round; any other moves no more at its seam than
+      // it does elsewhere.
+      const Seam seam = measureSeam(floats, kSpeakers, kSampleRate);
+      if (!seam.afterPause) {
+        EXPECT_LE(seam.step, std::max(seam.usualStep, 3.0) + 1) << "it jumps at its seam";
+        EXPECT_LE(seam.dip, std::max(seam.usualDip, 3.0) + 1) << "it dips at its seam";
+      }
+    }
     check(row, samples);
   }
 }
 
-TEST(SoundFiles, EveryEffectIsAudibleAndGentle) {
-  for (const SoundTable& table : kTables) {
-    checkEach(table.game, table.sounds, [](const auto&, const Samples& samples) {
-      EXPECT_LE(rms(samples), kMaxEffect);
-      EXPECT_GE(loudestMoment(samples), kMinEffectMoment);
-    });
-  }
+TEST(SoundFiles, EveryEffectDecodesAndIsLevelled) {
+  for (const SoundTable& table : kTables)
+    checkEach(table.game, table.sounds, [](const auto&, const Samples&) {});
+}
+
+// Each speaker is a voice of their own: the man speaks as a man, and the girl above the boy.
+TEST(SoundFiles, EachSpeakerHasTheirOwnPitch) {
+  const auto pitch = [](std::string_view asset) {
+    return pitchOf(asFloats(
+        decodeSoundFile(std::filesystem::path(SOUNDS_FOLDER) / "bublin" / (std::string(asset) + ".ogg"))));
+  };
+  const double man = pitch("ThanksSound"), lumi = pitch("WatchSound"), liam = pitch("BWatchSound");
+  EXPECT_GT(man, 85);
+  EXPECT_LT(man, 155);
+  EXPECT_GT(liam, 220);
+  EXPECT_GT(lumi, liam * std::pow(2, 1.5 / 12));
+  EXPECT_LT(lumi, 450);
 }
 
 TEST(SoundFiles, EveryMusicIsLevelledLongEnoughAndItsOwn) {
   std::set<Samples> openings;
   for (const SoundTable& table : kTables) {
     checkEach(table.game, table.musics, [&](const auto& row, const Samples& samples) {
-      EXPECT_GE(rms(samples), kMinMusic);
-      EXPECT_LE(rms(samples), kMaxMusic);
       const bool brief =
           row.repeat == Repeat::kOnce || row.id.name == "MUSIC_YOUWIN" || row.id.name == "MUSIC_GAMEOVER";
       ASSERT_GE(samples.size(), (brief ? 1 : 20) * kSecond);

@@ -1,5 +1,5 @@
 #!/bin/bash
-# render.sh LIST OUTPUT SOUNDFONTS SPARE_CACHE
+# render.sh LIST OUTPUT SOUNDFONTS SPARE_CACHE LEVEL_TOOL
 #
 # Renders each line of a game's sound list to OUTPUT/<name>.ogg. A sound is kept in the user's cache (or, where
 # that cannot be written, in SPARE_CACHE) under a hash of all that goes into it, so only what changed is rendered.
@@ -21,10 +21,11 @@ for library in "$tools"/../../assets/common/sounds/*.sh; do source "$library"; d
 declare -A definitions
 for word in $(compgen -A function); do definitions[$word]=$(declare -f "$word"); done
 
-# In dBFS: the RMS of the whole sound, and the most that its loudest moment may reach.
-declare -rA average_level=([music]=-26 [effect]=-22 [soft]=-26 [ambience]=-30)
-declare -rA loudest_level=([music]=-18 [effect]=-19 [soft]=-22 [ambience]=-26)
-readonly peak_level=-9 silence_level=-70
+# Each level's loudness in LUFS, a mono sound counted as played on both speakers, and the ceiling of its true
+# peak in dBTP. Sounds are levelled 1.5 dB under the ceiling, which leaves room for what the encoding adds.
+declare -rA target_loudness=([music]=-24 [effect]=-20 [soft]=-24 [ambience]=-28)
+declare -rA peak_ceiling=([music]=-9 [effect]=-7 [soft]=-9 [ambience]=-12)
+readonly level_tool=$5
 
 # Prints the recipe and, once each, every function and tune that it draws on.
 ingredients() {
@@ -38,27 +39,15 @@ ingredients() {
   done
 }
 
-# measure FILE 'RMS lev' [EFFECT...]
-measure() { sox "$1" -n "${@:3}" stats -w 0.1 2>&1 | awk -v row="^$2 dB" '$0 ~ row { print $4 }'; }
-
-# levelling_gain FILE KIND: the largest gain that keeps to all three limits.
-levelling_gain() {
-  awk -v average="$(measure "$1" 'RMS lev')" -v loudest="$(measure "$1" 'RMS Pk' pad 1 1)" \
-    -v peak="$(measure "$1" 'Pk lev')" "
-    function min(a, b) { return a < b ? a : b }
-    BEGIN {
-      if (average !~ /[0-9]/ || average < $silence_level) { print \"it is silent\" > \"/dev/stderr\"; exit 1 }
-      print min(min(${average_level[$2]} - average, ${loudest_level[$2]} - loudest), $peak_level - peak)
-    }"
-}
-
-# record KIND RECIPE: makes sound.ogg in the work folder.
+# record KIND RECIPE: makes sound.ogg in the work folder, and its loudness, true peak and limiting in levels.
 record() {
-  local channels=1 gain
+  local channels=1
   [[ $2 != tune\ * ]] || channels=2
-  eval "$2" | sox -t f32 -r "$rate" -c "$channels" - "$work/sound.wav"
-  gain=$(levelling_gain "$work/sound.wav" "$1")
-  sox -R "$work/sound.wav" -C 4 "$work/sound.ogg" gain "$gain"
+  [[ -n ${target_loudness[$1]:-} ]] || { echo "there is no level $1" && return 1; }
+  eval "$2" >"$work/sound.f32"
+  "$level_tool" "${target_loudness[$1]}" "$(awk "BEGIN { print ${peak_ceiling[$1]} - 1.5 }")" "$channels" "$work/levels" \
+    <"$work/sound.f32" >"$work/levelled.f32"
+  sox -t f32 -r "$rate" -c "$channels" "$work/levelled.f32" -C 4 "$work/sound.ogg"
 }
 
 # render LINE_NUMBER NAME KIND RECIPE
@@ -76,6 +65,7 @@ render() {
       cat "$work/complaints" >&2
       exit 1
     fi
+    mv "$work/levels" "${kept%.ogg}.levels"
     mv "$work/sound.ogg" "$kept"
   fi
   cp "$kept" "$output/$2.ogg"
@@ -83,7 +73,8 @@ render() {
 
 mkdir -p "$output" "$store"
 fetch_recordings
-studio_hash=$(cat "$tools"/*.sh "$tools"/*.awk "$recordings"/*/version | sha1sum)
+studio_hash=$(cat "$tools"/*.sh "$tools"/*.awk "$tools"/*.cpp "$tools"/../../assets/common/sounds/{lexicon.scm,words.txt} \
+  "$recordings"/*/version | sha1sum)
 rm -f "$output"/*.ogg
 
 names=()

@@ -25,6 +25,69 @@ notes() {
   sox "$score.wav" "${raw[@]}" - remix - gain -n -12 reverse silence 1 0.01 -60d reverse | finish "${@:3}"
 }
 
+# --- Speech. One voice speaks every text; each speaker (assets/common/sounds/voices.sh) turns it into their own.
+
+readonly lexicon=$tools/../../assets/common/sounds/lexicon.scm words=$tools/../../assets/common/sounds/words.txt
+
+# spoken TEXT: the plain voice.
+spoken() {
+  local file
+  file=$(mktemp -p "$work" --suffix=.wav)
+  echo "$1" | text2wave -eval '(voice_cmu_us_slt_arctic_hts)' -eval "$lexicon" -o "$file"
+  sox -R "$file" "${raw[@]}" - gain -6 rate "$rate" highpass 70 gain -n -12
+}
+
+# utter TEXT [EFFECT...]: for sounds that are no words ("Hmm?"), spelled in lexicon.scm.
+utter() { spoken "$1" | as_speaker adult | finish "${@:2}"; }
+
+# say TEXT [EFFECT...]: words of words.txt. Before the speaker changes it, the take is heard by a recogniser
+# that knows only those words, so that a garbled one fails the build.
+say() {
+  local take heard
+  take=$(mktemp -p "$work")
+  spoken "$1" >"$take"
+  heard=$(hear "$take")
+  [[ $heard == "$(plain "$1")" ]] || echo "\"$1\" was heard as \"$heard\"" >&2
+  as_speaker adult <"$take" | finish "${@:2}"
+}
+
+# as_speaker adult|child: a sound of the plain voice or of a child's recording, as the speaker of the recipe
+# (voices.sh) says it.
+as_speaker() {
+  local -n shape=$1_voice
+  if [[ ! -v shape ]]; then
+    echo "no speaker says this as $1" >&2
+    return 1
+  fi
+  if [[ -z $shape ]]; then cat; else voice $shape; fi
+}
+
+plain() { echo "$1" | tr -d '.,;:!?' | tr '[:upper:]' '[:lower:]'; }
+
+# hear FILE: the words of words.txt that a recogniser makes of bare samples.
+hear() {
+  local grammar=$work/words.gram
+  [[ -f $grammar ]] || {
+    printf '#JSGF V1.0;\ngrammar words;\npublic <word> = '
+    sed 's/#.*//; /^ *$/d' "$words" | while read -r text; do plain "$text"; done | paste -sd '|' | sed 's/|/ | /g'
+    echo ';'
+  } >"$grammar"
+  sox "${raw[@]}" "$1" -t wav -r 16000 -b 16 "$1.wav"
+  pocketsphinx_continuous -infile "$1.wav" -jsgf "$grammar" -logfn /dev/null
+}
+
+# voice THROAT SEMITONES TEMPO: another speaker. THROAT scales the formants and the pitch together, as a
+# smaller or larger throat would, then the pitch alone moves by so many semitones and the tempo by TEMPO.
+voice() {
+  local sized
+  sized=$(mktemp -p "$work")
+  sox -R "${raw[@]}" - -t wav "$sized.wav" speed "$1" rate "$rate"
+  # It reports its settings on stderr, so only a failure shows what it said.
+  rubberband -q -3 -F -p "$2" -t "$(awk -v throat="$1" -v tempo="$3" 'BEGIN { print throat / tempo }')" \
+    "$sized.wav" "$sized.out.wav" >"$sized.log" 2>&1 || { cat "$sized.log" >&2 && return 1; }
+  sox -V1 -R "$sized.out.wav" "${raw[@]}" -
+}
+
 # rest SECONDS
 rest() { sox -r "$rate" -n "${raw[@]}" - trim 0 "$1"; }
 

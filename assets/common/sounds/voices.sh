@@ -1,40 +1,31 @@
-# People. They have no words, only the tune of what they say, so they speak every language.
-# The words that recipes are made of are in tools/sounds/studio.sh.
+# People. One voice speaks for all (studio.sh); each speaker gives it a throat and a pitch of their own.
 
-# --- Speakers, written before a recipe: `liam giggle`.
+# --- Speakers, written before a recipe: `liam giggle`. Each sets how the plain voice (an adult woman at about
+# 170 Hz) and the children's recordings become theirs: THROAT SEMITONES TEMPO, as in `voice`.
 
-lumi() { "$@" | fx speed 1.04; }
-liam() { "$@" | fx speed 0.86 treble -2; }
-man() { "$@" | fx speed 0.58 tempo -s 1.5; }
-mom() { "$@" | fx speed 0.9 treble -1; }
-
-# --- Syllables.
-
-syllable_short() { take tuxpaint-data/tuxok.wav trim 0.18 0.12; }
-syllable_level() { take tuxpaint-data/tuxok.wav trim 0.31 0.27; }
-syllable_low() { take tuxpaint-data/areyousure.wav trim 0.24 0.27; }
-syllable_wavy() { take tuxpaint-data/youcannot.wav trim 0.34 0.23; }
-syllable_rising() { take tuxpaint-data/areyousure.wav trim 0.77 0.52; }
-syllable_falling() { take tuxpaint-data/youcannot.wav trim 0.67 0.3; }
-lips_closed() { fx lowpass 750 lowpass 1100 | swell 0.03 0.06 | finish; }
+lumi() { adult_voice="1.25 6.9 0.93" child_voice="" "$@"; }          # a small girl, at about 320 Hz
+liam() { adult_voice="1.18 4.9 0.94" child_voice="0.94 -2 1" "$@"; } # a boy a little older, at about 270 Hz
+man() { adult_voice="0.85 -4.2 0.89" "$@"; }                         # a grown man, at about 115 Hz
+mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }          # the plain voice; she laughs at about 270 Hz
 
 # --- Moods, from waiting to joy.
 
-wonder() { syllable_rising | glide 0.95 0.95 1.2 | lips_closed; }
+wonder() { utter "Hmm?" | glide 0.95 0.95 1.2; }
 
 fret() {
-  syllable_wavy | glide 1.0 1.08 0.95 | lips_closed
+  utter "Uh?" | glide 1.0 1.08 0.95
   rest 0.1
-  syllable_falling | fx tempo -s 0.6 | glide 1.0 1.02 0.88 | fx tremolo 9 35 | lips_closed
+  utter "Oh." | fx tempo -s 0.7 | glide 1.0 1.02 0.86 | fx tremolo 9 35
 }
 
 sniff() { noise 0.13 sinc 1500-4500 | swell 0.08 0.03 | fx gain -15; }
-catch_breath() { take scratch/Human/BabyCry.mp3 trim 0.85 0.3 lowpass 1200 | swell 0.05 0.2; }
+crying() { take scratch/Human/BabyCry.mp3 "$@" | as_speaker child; }
+catch_breath() { crying trim 0.85 0.3 lowpass 4000 | swell 0.05 0.2; }
 
 sob() {
   catch_breath | lasting 0.36
   catch_breath | fx speed 0.97 gain -2 | lasting 0.34
-  take scratch/Human/BabyCry.mp3 trim 1.85 0.6 lowpass 1200 speed 0.95 | swell 0.06 0.4 | fx gain -2
+  crying trim 1.85 0.6 lowpass 4000 speed 0.95 | swell 0.06 0.4 | fx gain -2
   rest 0.3
   sniff
   rest 0.09
@@ -43,18 +34,19 @@ sob() {
 }
 
 cry() {
-  take scratch/Human/BabyCry.mp3 trim 0.05 lowpass 2200 | swell 0.12 0.35
+  crying trim 0.05 lowpass 5000 | swell 0.12 0.35
   rest 0.4
   sniff
   rest 1.3
 }
 
-giggle() { take tuxpaint-data/giggle.wav trim 0.04; }
+giggling() { take tuxpaint-data/giggle.wav "$@" | as_speaker child; }
+giggle() { giggling trim 0.04; }
 
 giggle_on() {
   giggle
   rest 0.5
-  take tuxpaint-data/giggle.wav trim 0.63 speed 1.06 | swell 0.02 0.05 | fx gain -3
+  giggling trim 0.63 speed 1.06 | swell 0.02 0.05 | fx gain -3
   rest 1.1
 }
 
@@ -62,45 +54,28 @@ giggle_on() {
 
 gasp() {
   noise 0.14 bandpass 1300 1.5q | swell 0.09 0.02 | fx gain -13
-  syllable_falling | glide 1.1 1.3 1.05 | finish lowpass 1800
+  utter "Oh!" | glide 1.1 1.3 1.05
 }
 
-uh_oh() {
-  syllable_short | finish speed 1.15 lowpass 2200
-  rest 0.09
-  syllable_level | glide 0.97 0.95 0.85 | finish lowpass 1500
-}
-
-no_no() {
-  syllable_low | finish speed 1.1 lowpass 1600
-  rest 0.05
-  syllable_falling | finish speed 0.9 lowpass 1600
-}
+uh_oh() { utter "Uh oh!" | glide 1.08 1.08 0.88; }
+no_no() { say "No, no!"; }
 
 huff() {
-  syllable_falling | glide 1.0 0.72 | lips_closed
+  utter "Hmph!" | glide 1.0 0.8
   noise 0.2 bandpass 1100 1q | swell 0.02 0.17 | fx gain -12
 }
 
-thank_you() {
-  syllable_level | finish speed 1.18
-  syllable_falling | finish speed 0.98 lowpass 1500
-}
+thank_you() { say "Thank you!"; }
 
+# Talk without words, so that it is heard the same in every language.
 chatter() {
-  syllable_short
-  syllable_low | fx speed 1.12
-  syllable_short | fx speed 0.95 gain -3
-  syllable_wavy
-  rest 0.16
-  syllable_short | fx speed 1.1
-  syllable_short | fx gain -2
-  syllable_rising | fx tempo -s 1.3
+  utter "Ooh!" | glide 1.0 1.15
+  rest 0.12
+  utter "Mm hm." | glide 1.05 0.95
+  rest 0.2
+  utter "Ah ha!" | glide 0.95 1.1 1.0
   rest 0.35
-  syllable_wavy | fx speed 1.08
-  syllable_short | fx speed 0.94 gain -3
-  syllable_level | fx gain -1
-  syllable_falling
+  utter "Mm?" | glide 0.95 1.2
   rest 0.6
 }
 
@@ -129,7 +104,11 @@ lick() {
   take scratch/Human/Slurp.mp3 trim 1.1 0.4 lowpass 4000 | glide 1.1 1.7 | swell 0.06 0.1 | lasting 0.65
 }
 
-one_step() { take "minetest-data/default/sounds/default_wood_footstep.$1.ogg" speed "$2" highpass 180 lowpass 3500 | firm; }
+# A heel on a wooden floor: the board's knock and the thud of the foot, in a small room.
+one_step() {
+  together <(take "minetest-data/default/sounds/default_wood_footstep.$1.ogg" speed "$2" highpass 180 lowpass 3500) \
+    <(synth 0.18 sine 150-70 fade l 0.003 0.18 0.15 | fx gain -2) | fx reverb 25 50 40 | finish
+}
 
 footsteps() {
   one_step 1 1.35 | lasting 0.32

@@ -17,7 +17,13 @@ splashing() {
 }
 
 dabble() { together <(slosh 2 0.6 0.55 | fx speed 1.3) <(drip | fx speed 1.2 gain -5 pad 0.12); }
-paddling() { together <(ripples) <(slosh 2 0.1 1.9 | fx gain -5) | seamless; }
+# Two strokes over a bed of ripples, the seam at the first stroke, so that it wraps as the strokes follow.
+paddling() {
+  together <(ripples | fx trim 0.1 | seamless | lasting 1.6) <(
+    slosh 2 0.35 0.75 | fx gain -3 | lasting 0.8
+    slosh 1 0.55 0.6 | fx gain -5 | lasting 0.8
+  )
+}
 
 fish_leap() {
   together <(drip) <(slosh 3 0.65 0.45 | fx speed 1.3 gain -2 pad 0.25) | lasting 1.4

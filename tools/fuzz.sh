@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fuzzes the clip-file and puppet readers with libFuzzer, under the address and undefined-behaviour sanitizers,
+# starting from the pack's own files, and prints the coverage that each reached.
+# usage: tools/fuzz.sh [SECONDS per reader, 300]   Findings go to build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+source tools/setup/common.sh
+
+seconds=${1:-300}
+install_packages packages.txt <(printf 'clang-16\nlibclang-rt-16-dev\n')
+# The layers are shared libraries that allow no undefined symbol, so they take the sanitizers' runtime too.
+runtime=$(dirname "$(clang-16 -print-file-name=libclang_rt.asan-x86_64.so)")
+flags="-fsanitize=address,undefined,fuzzer-no-link -shared-libasan -fno-sanitize-recover=undefined"
+flags+=" -fno-omit-frame-pointer -Wno-unused-command-line-argument"
+CC=clang-16 CXX=clang++-16 build build/fuzz fuzz_clip_file -DGLOWBOX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_C_FLAGS=$flags" "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-rpath,$runtime" \
+  "-DCMAKE_SHARED_LINKER_FLAGS=-shared-libasan -Wl,-rpath,$runtime"
+cmake --build build/fuzz --target fuzz_puppet_file --parallel "$(job_count)"
+
+mkdir -p build/fuzz/findings
+for reader in clip_file puppet_file; do
+  ending=$([[ $reader == clip_file ]] && echo yaml || echo puppets)
+  corpus=build/fuzz/corpus-$reader
+  mkdir -p "$corpus"
+  for seed in $(find assets -name "*.$ending"); do cp "$seed" "$corpus/${seed//\//_}"; done
+  echo "== $reader, $seconds s"
+  ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 build/fuzz/fuzz_$reader "$corpus" -max_total_time="$seconds" -max_len=65536 \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/findings/$reader- -print_final_stats=1 \
+    2>&1 | tee build/fuzz/$reader.log | grep -E '^#[0-9]+ +(INITED|DONE)|ERROR|SUMMARY|stat::' || true
+done
