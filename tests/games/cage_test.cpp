@@ -63,7 +63,9 @@ TEST_F(Cage, AWrongDropCostsFourFramesWhileLumiWaitsTwoWhileJerryWaitsAndNoneBef
     EXPECT_EQ(pose(c.who), c.mood);
     const std::vector<std::string> sounds = heard();
     EXPECT_THAT(sounds, Contains("SOUND_DROP"));
-    if (c.sound) EXPECT_THAT(sounds, Contains(c.sound));
+    if (c.sound) {
+      EXPECT_THAT(sounds, Contains(c.sound));
+    }
     tick(kGlideTicks);
     EXPECT_TRUE(seen("mug"));
   }
