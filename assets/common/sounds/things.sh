@@ -128,13 +128,13 @@ plane() { together <(engine 3.24 34) <(noise 3.24 bandpass 1200 0.7q | fx gain -
 # --- The house.
 
 drawer() { noise 0.45 bandpass 300 1.2q tremolo 40 60 | glide 1.0 1.3 | swell 0.03 0.12; }
-bin_lid() { take "minetest-data/default/sounds/default_metal_footstep.2.ogg" speed 1.2 lowpass 4500 | lasting 0.3; }
+bin_lid() { together <(take "minetest-data/default/sounds/default_metal_footstep.2.ogg" speed 1.2 lowpass 4500) <(noise 0.25 bandpass 2500 2q | swell 0.002 0.2 | fx gain -6) | lasting 0.3; }
 window_shut() { door_close | fx speed 1.4; }
 wind() { noise 3 bandpass 500 0.6q tremolo 0.7 60 | seamless; }
 light_switch() { click | fx speed 1.5 highpass 600; }
 spray() { noise 1.2 highpass 2500 lowpass 9000 | seamless; }
 kiss() { notes 0:79 "c'" | lasting 0.12 | glide 1.4 2.0 | swell 0.004 0.06; }
 snap() { noise 0.06 highpass 1500 | swell 0.001 0.05; }
-bump() { together <(noise 0.2 lowpass 500 fade l 0.003 0.2 0.19) <(synth 0.2 sine 160-90 fade l 0.003 0.2 0.19 | fx gain -4); }
+bump() { together <(noise 0.2 lowpass 500 fade l 0.003 0.2 0.19) <(synth 0.4 sine 160-80 fade l 0.003 0.4 0.36); }
 hover() { notes 0:12 "c'" | lasting 0.12 | swell 0.002 0.08 | fx gain -6; }
 choose() { notes 0:12 "c'/g'/" | lasting 0.3 | swell 0.002 0.15; }
