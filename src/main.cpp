@@ -2,6 +2,7 @@
 #include <memory>
 #include <string_view>
 
+#include "art/drawing_store.h"
 #include "host/host.h"
 #include "host/program_folder.h"
 #include "shell/pack.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) try {
   }
 
   const std::filesystem::path folder = programFolder();
+  DrawingStore::use(DrawingStore::userFolder());
   Host host(mode, folder / "sounds");
   const Pack pack(host.stage(), host.device(), folder, buildSettings());
   // However the run ends, the host's threads stop drawing before the pack's art goes.

@@ -47,6 +47,7 @@ Library::~Library() = default;
 const ClipDef* Library::find(std::string_view className) const { return contents_->clips.find(className); }
 std::vector<std::string> Library::classNames() const { return contents_->clips.classNames(); }
 std::vector<std::string> Library::drawingNames() const { return contents_->sheets.names(); }
+bool Library::owns(const Drawing* drawing) const { return contents_->sheets.owns(drawing); }
 
 const ClipDef& Library::sketch(std::string_view line) const {
   const std::lock_guard lock(contents_->sketching);

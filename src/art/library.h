@@ -22,6 +22,8 @@ class Library : public ClipSource {
   // Of its own files, not its parent's.
   std::vector<std::string> classNames() const;
   std::vector<std::string> drawingNames() const;
+  // Whether the drawing is one of its own, which end with it.
+  bool owns(const Drawing* drawing) const;
   // A clip that shows one line of art, for looking at. Throws ArtError.
   const ClipDef& sketch(std::string_view line) const;
 

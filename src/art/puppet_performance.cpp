@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kBreathTicks = 70;
 constexpr float kBreathDepth = 0.011f;
+constexpr float kBreathSteps = 3;
 constexpr int kBlinkRound = 231, kBlinkTicks = 3;
 constexpr int kBlinksAt[] = {101, 200};  // unevenly, and later than any phase, so all start with open eyes
 constexpr Rect kAboveWater{-1000, -1000, 2000, 1000};
@@ -23,8 +24,11 @@ bool blinksAt(int clock) {
                              [&](int start) { return tick >= start && tick < start + kBlinkTicks; });
 }
 
+// In a few steps: a breath moves a figure by a pixel or two, and a frame for each tenth of one would cost
+// as much as a frame of play.
 float breathAt(int clock) {
-  return 1 + kBreathDepth * std::sin(radians(clock % kBreathTicks * 360.f / kBreathTicks));
+  const float depth = std::sin(radians(clock % kBreathTicks * 360.f / kBreathTicks));
+  return 1 + kBreathDepth * std::round(depth * kBreathSteps) / kBreathSteps;
 }
 
 }  // namespace

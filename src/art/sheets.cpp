@@ -208,10 +208,17 @@ const Drawing* Sheets::drawing(std::string_view id, std::string_view skin) const
   const std::string name = classes.empty() ? found->id : found->id + " (" + classes + ")";
   const std::lock_guard lock(mutex_);
   auto& drawing = drawings_[name];
-  if (!drawing)
+  if (!drawing) {
     drawing = drawingFromSvg(name, found->where, classes.empty() ? Ink::Required : Ink::Optional,
                              [this, found, classes] { return document(*found, classes); });
+    made_.insert(drawing.get());
+  }
   return drawing.get();
+}
+
+bool Sheets::owns(const Drawing* drawing) const {
+  const std::lock_guard lock(mutex_);
+  return made_.contains(drawing);
 }
 
 std::vector<std::string> Sheets::names() const {

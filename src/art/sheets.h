@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "art/art_error.h"
@@ -24,6 +25,8 @@ class Sheets {
   const Drawing* drawing(std::string_view id, std::string_view skin = {}) const;
   // In the order of the sheets.
   std::vector<std::string> names() const;
+  // Whether it made that drawing, rather than its parent.
+  bool owns(const Drawing* drawing) const;
 
  private:
   friend class SheetReader;
@@ -52,6 +55,7 @@ class Sheets {
   std::map<std::string, const Element*, std::less<>> byId_;
   mutable std::mutex mutex_;
   mutable std::map<std::string, std::unique_ptr<Drawing>> drawings_;
+  mutable std::unordered_set<const Drawing*> made_;
 };
 
 // Throws ArtError.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "host/input.h"
 #include "host/mixer.h"
@@ -19,6 +21,7 @@ class Host {
   Host(Display::Mode mode, const std::filesystem::path& soundFolder);
 
   Stage& stage() { return stage_; }
+  const TextureCache& textures() { return window_.textures(); }
   Device device() { return {application_, mixer_, browser_, analytics_, dialog_, random_, worker_}; }
 
   // Runs until the application quits, and then lets go of all art. `art` holds the dialog's clip.
@@ -47,6 +50,7 @@ class Host {
   Input input_;
   Pacer pacer_;
   Window::Shown shown_ = Window::Shown::Waiting;
+  std::set<std::string> told_;
 };
 
 }  // namespace glowbox

@@ -127,6 +127,18 @@ void RasterPool::cancel() {
   waitingPixels_ = 0;
 }
 
+void RasterPool::cancel(const std::function<bool(const Drawing*)>& ending) {
+  std::unique_lock lock(mutex_);
+  std::erase_if(orders_, [&](const Order& order) { return ending(order.need.drawing); });
+  changed_.wait(lock, [&] { return std::ranges::none_of(drawing_, ending); });
+  std::erase_if(results_, [&](const Result& result) {
+    const bool ends = ending(result.order.need.drawing);
+    if (ends) waitingPixels_ -= result.bitmap.pixels.size();
+    return ends;
+  });
+  changed_.notify_all();
+}
+
 std::optional<RasterPool::Result> RasterPool::take() {
   const std::lock_guard lock(mutex_);
   if (results_.empty()) return std::nullopt;
@@ -156,6 +168,7 @@ void RasterPool::work(const std::stop_token& stop) {
     const Order order = orders_.front();
     orders_.pop_front();
     ++busy_;
+    drawing_.push_back(order.need.drawing);
     const bool last = orders_.empty();
     lock.unlock();
     Result result = fill(order);
@@ -163,6 +176,7 @@ void RasterPool::work(const std::stop_token& stop) {
     if (last) malloc_trim(0);
     lock.lock();
     --busy_;
+    drawing_.erase(std::ranges::find(drawing_, order.need.drawing));
     waitingPixels_ += result.bitmap.pixels.size();
     results_.push_back(std::move(result));
     changed_.notify_all();

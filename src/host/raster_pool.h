@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -38,6 +39,8 @@ class RasterPool {
   std::deque<Order> withdraw();
   // Drops all orders and results. Afterwards no thread touches a drawing.
   void cancel();
+  // Only those of the drawings for which `ending` holds, and afterwards no thread touches one of them.
+  void cancel(const std::function<bool(const Drawing*)>& ending);
 
   std::optional<Result> take();
   // Returns once there is a result to take, or nothing left to do.
@@ -51,6 +54,7 @@ class RasterPool {
   std::condition_variable_any changed_;
   std::deque<Order> orders_;
   std::deque<Result> results_;
+  std::vector<const Drawing*> drawing_;  // by the threads at work
   size_t waitingPixels_ = 0;
   int busy_ = 0;
   std::vector<std::jthread> threads_;

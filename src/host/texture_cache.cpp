@@ -281,6 +281,27 @@ void TextureCache::forget() {
   bytes_ = ranks_ = 0;
 }
 
+void TextureCache::forget(const std::function<bool(const Drawing*)>& ending) {
+  pool_.cancel(ending);
+  if (arrival_ && ending(arrival_->result.order.need.drawing)) {
+    for (const Band& band : arrival_->bands) bytes_ -= bytesOf(Size(band.held.width, band.held.height));
+    std::ranges::move(arrival_->bands, std::back_inserter(discarded_));
+    arrival_.reset();
+  }
+  for (auto drawing = entries_.begin(); drawing != entries_.end();) {
+    if (!ending(drawing->first)) {
+      ++drawing;
+      continue;
+    }
+    for (Entry& entry : drawing->second) {
+      bytes_ -= entry.raster.bytes;
+      std::ranges::move(entry.raster.bands, std::back_inserter(discarded_));
+    }
+    drawing = entries_.erase(drawing);
+  }
+  std::erase_if(misfits_, [&](const auto& misfit) { return ending(misfit.first.first); });
+}
+
 const Raster* TextureCache::find(const Need& need) const {
   const auto entries = entries_.find(need.drawing);
   if (entries == entries_.end() || need.scale < kSmallestMagnification) return nullptr;

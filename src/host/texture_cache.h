@@ -44,6 +44,8 @@ class TextureCache {
   // Waits for a raster at the very size of each sprite.
   void complete(const DrawList& list);
   void forget();
+  // Only the rasters of those drawings, once no thread is drawing one of them.
+  void forget(const std::function<bool(const Drawing*)>& ending);
 
   // The one that suits the magnification best. Null if there is none yet.
   const Raster* find(const Need& need) const;

@@ -14,6 +14,7 @@ class Worker : public Background {
   void run(std::function<void()> work, std::function<void()> done) override;
   void prepare(Needs needs) override { textures_.prepare(needs); }
   void changeScene() override { textures_.changeScene(); }
+  void forget(const std::function<bool(const Drawing*)>& ending) override { textures_.forget(ending); }
 
   // Reports the jobs that are done, once the drawings ordered so far are ready as well.
   void deliver(Stage& stage);

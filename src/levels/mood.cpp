@@ -1,5 +1,7 @@
 #include "levels/mood.h"
 
+#include <algorithm>
+
 namespace glowbox {
 
 MoodTable operator+(MoodTable first, const MoodTable& second) {
@@ -24,7 +26,11 @@ const MoodStep* stepMood(Clip& who, const MoodTable& table, const PlayEffect& pl
       who.prevFrame();
     else if (step.to != kStays)
       who.gotoAndStop(step.to);
-    if (!step.effect.empty()) play(step.effect);
+    for (std::string_view effects = step.effect; !effects.empty();) {
+      const std::size_t comma = std::min(effects.find(','), effects.size());
+      play(effects.substr(0, comma));
+      effects.remove_prefix(std::min(comma + 1, effects.size()));
+    }
     return &step;
   }
   return nullptr;

@@ -18,7 +18,7 @@ constexpr const char* kStays = "";
 struct MoodStep {
   std::string from;  // a label, its beginning and a *, or a part of it between two *
   std::string to;
-  std::string effect;
+  std::string effect;  // or several, by commas, played in turn
   Condition when;
   std::string only;   // the instance that the row is for; empty for all
   bool costs = true;  // after a wrong press, whether the bar loses by it

@@ -13,10 +13,10 @@ namespace glowbox {
 
 class Library;
 
-// A game as it stays loaded for the rest of the run.
+// A game as it stays loaded for the rest of the run. Its art is there only while it is played.
 struct Module {
   Profile profile;
-  std::shared_ptr<const ClipSource> art;
+  std::shared_ptr<const Library> art;
   std::unique_ptr<Record> record;
 };
 
@@ -32,12 +32,16 @@ class ModuleLoader {
 
   static std::string fileName(std::string_view name) { return std::string(name) + ".so"; }
 
-  // A module that is loaded already is handed over inside the call. Nothing is called once the loader is
-  // gone.
+  // A module that is loaded already, with its art, is handed over inside the call. Nothing is called once the
+  // loader is gone.
   void load(const std::string& name, OnLoaded loaded, OnFailed failed);
+  // Lets go of a module's art, which nothing may show any longer, and keeps its record.
+  void release(const std::string& name);
 
  private:
   using Modules = std::map<std::string, Module>;
+
+  void deliver(const std::string& name, Module& module, Needs firstScreen, OnLoaded loaded, OnFailed failed);
 
   Background& background_;
   std::filesystem::path folder_;

@@ -27,6 +27,8 @@ struct Pack::Parts {
 
 Pack::Pack(Stage& stage, const Device& device, const std::filesystem::path& folder, const Settings& settings)
     : parts_(std::make_unique<Parts>(device, folder, settings)) {
+  if (!parts_->shellArt.find("SWCClass"))
+    throw ArtError({(folder / "assets/shell").string(), 1}, "no clip SWCClass");
   stage.run([&] {
     Parts& parts = *parts_;
     parts.shell = stage.create<SWCClass>(parts.shellArt, "SWCClass", device, parts.shellArt, parts.loader,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "art/library.h"
 #include "core/orientation_guard.h"
 #include "core/swap_flow.h"
 #include "shell/pack_clips.h"
@@ -162,6 +163,13 @@ void SWCClass::removeGame() {
     stage().setPointerHidden(false);
     device_.background.changeScene();
     device_.background.prepare(menu_->def().needs());
+    // Once the game's clips have ended, and unless it has been chosen again.
+    const std::weak_ptr<Clip> alive = shared_from_this();
+    device_.background.run([] {},
+                           [this, alive, name = classname_] {
+                             if (!alive.expired() && !(isLoaded_ && classname_ == name))
+                               loader_.release(name);
+                           });
   }
   isLoaded_ = false;
   for (const auto& clip : {menu_, backButton_}) {

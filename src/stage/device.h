@@ -69,6 +69,8 @@ class Background {
   virtual void prepare(Needs needs) = 0;
   // What has been asked for so far is no longer expected to show, unless it is asked for again.
   virtual void changeScene() = 0;
+  // The drawings for which `ending` holds are about to end. Afterwards nothing keeps or touches them.
+  virtual void forget(const std::function<bool(const Drawing*)>& ending) = 0;
 };
 
 struct Device {

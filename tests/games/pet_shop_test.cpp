@@ -105,7 +105,7 @@ TEST_F(PetShop, EachThingIsBoughtOnceAndLumiCheersTheThirdSixthAndLast) {
     EXPECT_TRUE(seen("trolly.t" + item));
     EXPECT_FALSE(driver.findPoint(item));
   }
-  EXPECT_THAT(moods, ElementsAre("normal", "normal", "laugh", "normal", "normal", "laugh", "normal", "clap"));
+  EXPECT_THAT(moods, ElementsAre("put", "put", "laugh", "put", "put", "laugh", "put", "clap"));
   EXPECT_EQ(waitForOrder(), "h_bag");
   EXPECT_THAT(sounding(), Not(Contains("SOUND_CLAP")));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 
 #include "block.h"
@@ -109,6 +110,41 @@ TEST_F(TextureCacheTest, StoryLargerThanTheBudgetIsPreparedAsItGoesAndNothingTwi
     EXPECT_TRUE(show(*scene.drawing));
   }
   for (const Block& backdrop : backdrops) EXPECT_EQ(backdrop.fullRasters, 1);
+}
+
+// Stays in its rasterising until it is let go.
+class Held : public Block {
+ public:
+  using Block::Block;
+  Bitmap rasterise(float scale) const override {
+    inside = true;
+    while (!released) std::this_thread::yield();
+    Bitmap bitmap = Block::rasterise(scale);
+    inside = false;
+    return bitmap;
+  }
+  mutable std::atomic<bool> inside = false, released = false;
+};
+
+TEST_F(TextureCacheTest, ForgettingSomeDrawingsWaitsForTheirThreadAndKeepsTheRest) {
+  const Held held({0, 0, 40, 40}, 0xFF00FF00), waiting({0, 0, 30, 30}, 0xFF0000FF);
+  show(block);
+  cache.prepare({{&held, 1}, {&waiting, 1}, {&block, 1}});
+  while (!held.inside) std::this_thread::yield();
+
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    held.released = true;
+  });
+  cache.forget([&](const Drawing* drawing) { return drawing == &held || drawing == &waiting; });
+  EXPECT_FALSE(held.inside);
+  release.join();
+  finish();
+  EXPECT_EQ(cache.find({&held, 1}), nullptr);
+  EXPECT_EQ(cache.find({&waiting, 1}), nullptr);
+  EXPECT_EQ(waiting.rasters, 0);
+  EXPECT_NE(cache.find({&block, 1}), nullptr);
+  EXPECT_EQ(block.rasters, 1);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <fstream>
 
+#include "art/library.h"
 #include "core/game.h"
 #include "driver/driver.h"
+#include "driver/recordings.h"
 #include "shell/swc_class.h"
 
 namespace glowbox {
@@ -148,6 +150,43 @@ TEST(Loading, EachModuleOfEachShellKeepsOneRecordAcrossVisits) {
   EXPECT_FALSE(again.musicOff || again.soundOff || again.Paused || again.isLevelUp);
   EXPECT_EQ(again.currentLevel, 1);
   EXPECT_EQ(again.starCount, 0);
+}
+
+TEST(Loading, AGamesArtLeavesWithItAndComesBackForItsNextVisit) {
+  Stage stage;
+  QueuedBackground background;
+  const auto commonArt = std::make_shared<Library>(
+      std::vector{programFolder() / "assets/cast", programFolder() / "assets/common"});
+  ModuleLoader loader(background, programFolder(), commonArt);
+  Module* loaded = nullptr;
+  const auto load = [&] {
+    loaded = nullptr;
+    loader.load(
+        "Bublin", [&](Module& module) { loaded = &module; }, [](auto, auto&) { FAIL(); });
+    while (!background.jobs.empty()) background.finish(stage);
+    return loaded;
+  };
+
+  ASSERT_TRUE(load());
+  Module& module = *loaded;
+  const std::weak_ptr<const Library> art = module.art;
+  const Record* record = module.record.get();
+  const auto owned = [&](const Library& library) {
+    return std::ranges::count_if(background.prepared,
+                                 [&](const Need& need) { return library.owns(need.drawing); });
+  };
+  ASSERT_GT(owned(*module.art), 0) << "its welcome screen is prepared";
+  const size_t common = background.prepared.size() - owned(*module.art);
+  ASSERT_GT(common, 0u);
+
+  loader.release("Bublin");
+  EXPECT_TRUE(art.expired());
+  EXPECT_EQ(background.prepared.size(), common) << "the pack's own drawings stay";
+
+  ASSERT_EQ(load(), &module);
+  EXPECT_TRUE(module.art && module.art != art.lock());
+  EXPECT_EQ(module.record.get(), record);
+  EXPECT_GT(owned(*module.art), 0);
 }
 
 }  // namespace

@@ -208,6 +208,8 @@ TEST_F(RealWindow, DamagedArtEndsTheProgramWithItsFileAndLine) {
          copy.replace("preloader.yaml", "GoButton on=61-", "GoButton on=61-[]");
        },
        "preloader.yaml:29: "},
+      {[](const ProgramCopy& copy) { fs::remove(copy.folder / "assets/shell/shell.yaml"); },
+       "assets/shell:1: no clip SWCClass"},
   };
   for (const auto& [damage, report] : cases) {
     SCOPED_TRACE(report);

@@ -1,5 +1,6 @@
 // The yardstick: a plain SDL window that shows one full-screen picture.
-// Prints its width and height, its median frame in milliseconds and its peak memory in megabytes.
+// Prints its width and height, its median frame in milliseconds, its peak memory in megabytes, and the share
+// of a core that it takes while it waits for events with its picture up.
 #include <SDL.h>
 
 #include <iostream>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kFrames = 200;
+constexpr Uint32 kIdleMs = 2000;
 
 SDL_Texture* createPicture(SDL_Renderer* gpu, int width, int height) {
   SDL_Texture* picture =
@@ -43,7 +45,10 @@ int main() {
     SDL_RenderPresent(gpu);
     framesMs.push_back(1e3 * (SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency());
   }
+  const double start = SDL_GetTicks(), startProcessorMs = glowbox::processorMs();
+  for (SDL_Event event; SDL_GetTicks() < start + kIdleMs;) SDL_WaitEventTimeout(&event, kIdleMs);
+  const double idleShare = (glowbox::processorMs() - startProcessorMs) / (SDL_GetTicks() - start);
   std::cout << screen.w << ' ' << screen.h << ' ' << glowbox::median(framesMs) << ' '
-            << glowbox::megabytes("VmHWM:") << '\n';
+            << glowbox::megabytes("VmHWM:") << ' ' << idleShare << '\n';
   SDL_Quit();
 }

@@ -1,34 +1,40 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <span>
+#include <sstream>
 
+#include "art/drawing_store.h"
 #include "figures.h"
+#include "host/program_folder.h"
 #include "programs.h"
 #include "tour.h"
 
 namespace glowbox {
 namespace {
 
-constexpr char kUsage[] = R"(usage: bench [MODULE [LEVEL]]
+constexpr char kUsage[] = R"(usage: bench [--runs N] [MODULE [LEVEL]]
 
 Measures the game full screen beside a bare window, on every level that has a walkthrough or on those named.
-Without a display it starts a virtual one of 1920 by 1080. It takes some minutes, and wants an idle machine.
+Each run is a process of its own, and each figure the median of the runs (3 unless told), with their spread.
+Without a display it starts a virtual one of 1920 by 1080. It takes some minutes a run, and wants an idle
+machine.
 )";
 
 constexpr double kLaunchMs = 150, kFrameRatio = 2, kTickBudgetMs = 0.2, kStartMs = 80, kWorkMs = 20;
-constexpr double kMemoryMb = 100, kGrowthMb = 3, kHiddenShare = 0.02;
-constexpr size_t kVisits = 50;
+constexpr double kMemoryMb = 100, kGrowthMb = 3, kHiddenShare = 0.02, kLevelIdle = 0.15, kMenuIdle = 0.10;
+constexpr double kEntryShareOfLaunch = 0.5;
+constexpr size_t kVisits = 50, kEntries = 8;
+constexpr int kRuns = 3;
+constexpr char kOneRun[] = "--one-run";
 
 using Levels = std::vector<const Walkthrough*>;
+// One run's figures by name, as a run prints them and the report reads them.
+using Run = std::map<std::string, double>;
 
-struct Report {
-  BareWindow bare;
-  Launches launches;
-  std::vector<LevelFigures> levels;
-  double peakMb, growthMb;
-  Tour::Hidden hidden;
-};
+std::string keyOf(const Walkthrough& level) { return level.module + "_" + std::to_string(level.level); }
 
 // What the later half of the visits holds on average, over the earlier half. Both make the same rounds.
 double measureGrowth(Tour& tour, const Levels& levels) {
@@ -40,77 +46,254 @@ double measureGrowth(Tour& tour, const Levels& levels) {
   return growthMb;
 }
 
-Report measure(const Levels& levels) {
-  Report report{measureBareWindow(), measureLaunches()};
-  {
-    Tour tour;
-    for (const Walkthrough* level : levels) {
-      report.levels.push_back(tour.play(*level));
-      // Taken afresh each time, since a machine's speed drifts.
-      report.levels.back().bareFrameMs = measureBareWindow().frameMs;
+std::vector<std::string> modulesOf(const Levels& levels) {
+  std::vector<std::string> modules;
+  for (const Walkthrough* level : levels) {
+    if (std::ranges::find(modules, level->module) == modules.end()) modules.push_back(level->module);
+  }
+  return modules;
+}
+
+Levels choose(std::span<char*> words);
+
+// Each game that has walkthroughs, whichever levels were chosen, is entered from the menu in turns, and left.
+void measureEntries(Tour& tour, Run& run) {
+  const std::vector<std::string> modules = modulesOf(choose({}));
+  std::map<std::string, std::vector<double>> again;
+  for (size_t round = 0; round < kEntries; ++round) {
+    for (const std::string& module : modules) {
+      const double ms = tour.enterGame(module);
+      if (round == 0) {
+        run["entry.first." + module] = ms;
+      } else {
+        again[module].push_back(ms);
+      }
     }
-    report.growthMb = measureGrowth(tour, levels);
-    report.hidden = tour.hide(*levels.front());
-    report.peakMb = megabytes("VmHWM:");
+    if (round == 0) run["memory.round"] = megabytes("VmRSS:");
   }
-  for (size_t i = 0; i < levels.size(); ++i) report.levels[i].tickMs = measureTick(*levels[i]);
-  return report;
+  for (const auto& [module, ms] : again) run["entry.again." + module] = median(ms);
+  run["memory.after"] = megabytes("VmRSS:");
 }
 
-template <class... Values>
-void printRow(const char* what, const char* target, bool met, const char* format, Values... values) {
-  char measured[100];
-  std::snprintf(measured, sizeof measured, format, values...);
-  std::printf("| %-29s | %-24s | %-50s | %-6s |\n", what, target, measured, met ? "met" : "missed");
+Run measure(const Levels& levels) {
+  Run run;
+  const BareWindow bare = measureBareWindow();
+  run["bare.width"] = bare.size.width;
+  run["bare.height"] = bare.size.height;
+  run["bare.peak"] = bare.peakMb;
+  run["bare.idle"] = bare.idleShare;
+  const auto [gameMs, bareMs] = measureLaunches();
+  run["launch.game"] = gameMs;
+  run["launch.bare"] = bareMs;
+  {
+    DrawingStore::use(DrawingStore::userFolder());
+    Tour tour;
+    run["idle.start"] = tour.idleShare();
+    tour.menu();
+    run["idle.menu"] = tour.idleShare();
+    run["memory.menu"] = megabytes("VmRSS:");
+    for (const Walkthrough* level : levels) {
+      const LevelFigures figures = tour.play(*level);
+      const std::string name = keyOf(*level);
+      run["level.frame." + name] = figures.frameMs;
+      run["level.panel." + name] = figures.panelFrameMs;
+      run["level.start." + name] = figures.startMs;
+      run["level.work." + name] = figures.longestWorkMs;
+      run["level.slow." + name] = figures.slowCalls;
+      run["level.hold." + name] = figures.longestHoldMs;
+      run["level.idle." + name] = figures.idleShare;
+      run["level.peak." + name] = figures.peakMb;
+      // Taken afresh each time, since a machine's speed drifts.
+      run["level.bare." + name] = measureBareWindow().frameMs;
+    }
+    measureEntries(tour, run);
+    run["growth"] = measureGrowth(tour, levels);
+    const auto [frames, share] = tour.hide(*levels.front());
+    run["hidden.frames"] = frames;
+    run["hidden.share"] = share;
+    run["memory.peak"] = megabytes("VmHWM:");
+  }
+  for (const Walkthrough* level : levels) run["level.tick." + keyOf(*level)] = measureTick(*level);
+  return run;
 }
 
-void printLevels(const Report& report) {
-  std::puts("level, in ms       bare  frame  panel   tick  start  longest  slow calls   hold  peak MB");
-  for (const LevelFigures& level : report.levels) {
-    std::printf("%-16s %6.1f %6.1f %6.1f %6.3f %6.0f %8.1f %11d %6.0f %8.0f\n", level.name.c_str(),
-                level.bareFrameMs, level.frameMs, level.panelFrameMs, level.tickMs, level.startMs,
-                level.longestWorkMs, level.slowCalls, level.longestHoldMs, level.peakMb);
+// The figures of each run, in processes of their own, so that none inherits another's heap.
+std::vector<Run> measureInTurns(int runs, std::span<char*> choice) {
+  std::string command = "'" + (programFolder() / "bench").string() + "' " + kOneRun;
+  for (const char* word : choice) command += std::string(" '") + word + "'";
+  std::vector<Run> results;
+  for (int i = 0; i < runs; ++i) {
+    std::fprintf(stderr, "run %d of %d\n", i + 1, runs);
+    FILE* program = popen(command.c_str(), "r");
+    Run run;
+    char name[200];
+    double value = 0;
+    while (program && std::fscanf(program, "%199s %lf", name, &value) == 2) run[name] = value;
+    if (!program || pclose(program) != 0) throw std::runtime_error("a run failed");
+    results.push_back(std::move(run));
+  }
+  return results;
+}
+
+struct Spread {
+  double median, least, most;
+};
+
+Spread spreadOf(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure) {
+  std::vector<double> values;
+  for (const Run& run : runs) values.push_back(figure(run));
+  return {median(values), std::ranges::min(values), std::ranges::max(values)};
+}
+
+// Holds with a margin where every run meets the target; is met where the median does.
+const char* verdict(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure,
+                    const std::function<bool(double)>& meets) {
+  const Spread spread = spreadOf(runs, figure);
+  if (std::ranges::all_of(runs, [&](const Run& run) { return meets(figure(run)); })) return "holds";
+  return meets(spread.median) ? "met" : "missed";
+}
+
+struct Row {
+  std::string what;
+  const char* target;
+  const char* unit;  // a printf format for one figure
+  std::function<double(const Run&)> figure;
+  std::function<bool(double)> meets;
+  std::function<std::string(const Run&)> beside = {};  // the bare window's own figure, or what else helps
+};
+
+std::string formatted(const char* format, double value) {
+  char text[60];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+double worstOf(const Run& run, const std::string& prefix,
+               const std::function<double(const Run&, const std::string&)>& of) {
+  double worst = -1e9;
+  for (const auto& [name, value] : run) {
+    if (name.starts_with(prefix)) worst = std::max(worst, of(run, name.substr(prefix.size())));
+  }
+  return worst;
+}
+
+std::vector<Row> rowsFor(const std::vector<std::string>& modules) {
+  const auto level = [](const char* figure) {
+    return [figure](const Run& run) {
+      return worstOf(run, "level.frame.", [figure](const Run& r, const std::string& name) {
+        return r.at(std::string("level.") + figure + "." + name);
+      });
+    };
+  };
+  const auto frameRatio = [](const Run& run) {
+    return worstOf(run, "level.frame.", [](const Run& r, const std::string& name) {
+      return r.at("level.frame." + name) / r.at("level.bare." + name);
+    });
+  };
+  const auto share = [](const char* name) { return [name](const Run& run) { return 100 * run.at(name); }; };
+  const auto bareIdle = [](const Run& run) { return formatted("bare %.1f%%", 100 * run.at("bare.idle")); };
+  const auto barePeak = [](const Run& run) { return formatted("bare %.0f MB", run.at("bare.peak")); };
+
+  std::vector<Row> rows{
+      {"launch to first frame", "bare + 150 ms", "%+.0f ms",
+       [](const Run& run) { return run.at("launch.game") - run.at("launch.bare"); },
+       [](double ms) { return ms <= kLaunchMs; },
+       [](const Run& run) {
+         return formatted("%.0f ms", run.at("launch.game")) + formatted(", bare %.0f", run.at("launch.bare"));
+       }},
+      {"a frame of the busiest level", "2 x bare", "%.2f x", frameRatio,
+       [](double ratio) { return ratio <= kFrameRatio; }},
+      {"a tick with its draw list", "0.2 ms", "%.3f ms", level("tick"),
+       [](double ms) { return ms <= kTickBudgetMs; }},
+      {"start button to first frame", "80 ms", "%.0f ms", level("start"),
+       [](double ms) { return ms <= kStartMs; }},
+      {"longest main-thread work", "under 20 ms", "%.1f ms", level("work"),
+       [](double ms) { return ms < kWorkMs; }},
+      {"rasterised or decoded there", "nothing", "%.0f calls", level("slow"),
+       [](double calls) { return calls == 0; }},
+      {"idle on the start screen", "under 10% of a core", "%.1f%%", share("idle.start"),
+       [](double percent) { return percent < 100 * kMenuIdle; }, bareIdle},
+      {"idle on the menu", "under 10% of a core", "%.1f%%", share("idle.menu"),
+       [](double percent) { return percent < 100 * kMenuIdle; }, bareIdle},
+      {"idle in the busiest level", "under 15% of a core", "%.1f%%",
+       [level](const Run& run) { return 100 * level("idle")(run); },
+       [](double percent) { return percent < 100 * kLevelIdle; }, bareIdle},
+  };
+  for (const std::string& module : modules) {
+    const auto first = "entry.first." + module, again = "entry.again." + module;
+    rows.push_back({"entering " + module + " again", "half the bare launch", "%.2f x",
+                    [again](const Run& run) { return run.at(again) / run.at("launch.bare"); },
+                    [](double share) { return share < kEntryShareOfLaunch; },
+                    [first, again](const Run& run) {
+                      return formatted("%.0f ms", run.at(again)) + formatted(", first %.0f", run.at(first));
+                    }});
+  }
+  const auto above = [](const char* name) {
+    return [name](const Run& run) { return run.at(name) - run.at("bare.peak"); };
+  };
+  rows.insert(
+      rows.end(),
+      {
+          {"peak memory", "bare + 100 MB", "%+.0f MB", above("memory.peak"),
+           [](double mb) { return mb <= kMemoryMb; }, barePeak},
+          {"menu after both games, 8 each", "bare + 100 MB", "%+.0f MB", above("memory.after"),
+           [](double mb) { return mb <= kMemoryMb; },
+           [](const Run& run) {
+             return formatted("%+.1f MB over the menu before",
+                              run.at("memory.after") - run.at("memory.menu"));
+           }},
+          {"memory over 7 more entries", "flat (3 MB)", "%+.1f MB",
+           [](const Run& run) { return run.at("memory.after") - run.at("memory.round"); },
+           [](double mb) { return mb <= kGrowthMb; }},
+          {"memory over 50 visits", "flat (3 MB)", "%+.1f MB",
+           [](const Run& run) { return run.at("growth"); }, [](double mb) { return mb <= kGrowthMb; }},
+          {"minimised: frames", "none", "%.0f", [](const Run& run) { return run.at("hidden.frames"); },
+           [](double frames) { return frames == 0; }},
+          {"minimised: processor", "2% of a core", "%.1f%%", share("hidden.share"),
+           [](double percent) { return percent < 100 * kHiddenShare; }},
+      });
+  return rows;
+}
+
+void printLevels(const std::vector<Run>& runs, const Levels& levels) {
+  std::puts(
+      "level, medians in ms  bare  frame  panel   tick  start  longest  slow calls   hold  idle %  peak MB");
+  for (const Walkthrough* level : levels) {
+    const std::string name = keyOf(*level);
+    const auto at = [&](const char* figure) {
+      return spreadOf(runs,
+                      [&](const Run& run) { return run.at(std::string("level.") + figure + "." + name); })
+          .median;
+    };
+    std::printf("%-19s %6.1f %6.1f %6.1f %6.3f %6.0f %8.1f %11.0f %6.0f %7.1f %8.0f\n", name.c_str(),
+                at("bare"), at("frame"), at("panel"), at("tick"), at("start"), at("work"), at("slow"),
+                at("hold"), 100 * at("idle"), at("peak"));
   }
 }
 
-void printTargets(const Report& report) {
-  const auto worst = [&](auto figure) { return std::ranges::max(report.levels, {}, figure); };
-  const auto ratio = [](const LevelFigures& level) { return level.frameMs / level.bareFrameMs; };
-  int slowCalls = 0;
-  for (const LevelFigures& level : report.levels) slowCalls += level.slowCalls;
-
-  std::printf("\n| %-29s | %-24s | %-50s | %-6s |\n|---|---|---|---|\n", "what", "target", "measured", "");
-  const auto [gameMs, bareMs] = report.launches;
-  printRow("launch to first frame", "bare + 150 ms", gameMs - bareMs <= kLaunchMs,
-           "%+.0f ms (%.0f, bare %.0f)", gameMs - bareMs, gameMs, bareMs);
-  LevelFigures level = worst(ratio);
-  printRow("a frame of the busiest level", "2 x bare", ratio(level) <= kFrameRatio,
-           "%.2f x (%.1f ms, bare %.1f; %s)", ratio(level), level.frameMs, level.bareFrameMs,
-           level.name.c_str());
-  level = worst(&LevelFigures::tickMs);
-  printRow("a tick with its draw list", "0.2 ms", level.tickMs <= kTickBudgetMs, "%.3f ms (%s)", level.tickMs,
-           level.name.c_str());
-  level = worst(&LevelFigures::startMs);
-  printRow("start button to first frame", "80 ms", level.startMs <= kStartMs, "%.0f ms (%s)", level.startMs,
-           level.name.c_str());
-  level = worst(&LevelFigures::longestWorkMs);
-  printRow("longest main-thread work", "under 20 ms", level.longestWorkMs < kWorkMs, "%.1f ms (%s)",
-           level.longestWorkMs, level.name.c_str());
-  printRow("rasterised or decoded there", "nothing", slowCalls == 0, "%d calls", slowCalls);
-  const double aboveMb = report.peakMb - report.bare.peakMb;
-  printRow("peak memory", "bare + 100 MB", aboveMb <= kMemoryMb, "%+.0f MB (%.0f, bare %.0f)", aboveMb,
-           report.peakMb, report.bare.peakMb);
-  printRow("memory over 50 visits", "flat (3 MB)", report.growthMb <= kGrowthMb,
-           "%+.1f MB, later half over earlier", report.growthMb);
-  const auto [frames, share] = report.hidden;
-  printRow("minimised", "no drawing, 2% of a core", frames == 0 && share < kHiddenShare, "%d frames, %.1f%%",
-           frames, 100 * share);
+void printTargets(const std::vector<Run>& runs) {
+  std::printf("\n| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n|---|---|---|---|---|---|\n", "what",
+              "target", "median", "spread", "beside it (median run)", "");
+  for (const Row& row : rowsFor(modulesOf(choose({})))) {
+    const Spread spread = spreadOf(runs, row.figure);
+    // The run whose figure is the median, for the figures that go with it.
+    const Run& middle =
+        *std::ranges::find_if(runs, [&](const Run& run) { return row.figure(run) == spread.median; });
+    const std::string range = formatted(row.unit, spread.least) + " to " + formatted(row.unit, spread.most);
+    std::printf("| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n", row.what.c_str(), row.target,
+                formatted(row.unit, spread.median).c_str(), range.c_str(),
+                row.beside ? row.beside(middle).c_str() : "", verdict(runs, row.figure, row.meets));
+  }
 
   double load[2]{};
   getloadavg(load, 2);
-  std::printf("\n%d by %d, %u cores, load average %.1f (1 min) and %.1f (5 min), this run included\n",
-              report.bare.size.width, report.bare.size.height, std::thread::hardware_concurrency(), load[0],
-              load[1]);
+  const Run& first = runs.front();
+  std::printf(
+      "\n%d runs at %.0f by %.0f, %u cores, load average %.1f (1 min) and %.1f (5 min), these runs "
+      "included.\n"
+      "\"holds\": every run met the target; \"met\": the median did.\n",
+      static_cast<int>(runs.size()), first.at("bare.width"), first.at("bare.height"),
+      std::thread::hardware_concurrency(), load[0], load[1]);
 }
 
 Levels choose(std::span<char*> words) {
@@ -138,8 +321,17 @@ Levels choose(std::span<char*> words) {
 int main(int argc, char** argv) try {
   using namespace glowbox;
   const std::span arguments(argv, argc);
-  const Levels levels = choose(arguments.subspan(1));
-  if (levels.empty() || argc > 3) {
+  std::span<char*> words = arguments.subspan(1);
+  const bool oneRun = !words.empty() && std::string_view(words.front()) == kOneRun;
+  int runs = kRuns;
+  if (oneRun) {
+    words = words.subspan(1);
+  } else if (words.size() >= 2 && std::string_view(words.front()) == "--runs") {
+    runs = std::atoi(words[1]);
+    words = words.subspan(2);
+  }
+  const Levels levels = choose(words);
+  if (levels.empty() || words.size() > 2 || runs < 1) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -147,9 +339,13 @@ int main(int argc, char** argv) try {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_RENDER_VSYNC", "0", 1);
 
-  const Report report = measure(levels);
-  printLevels(report);
-  printTargets(report);
+  if (oneRun) {
+    for (const auto& [name, value] : measure(levels)) std::printf("%s %.6f\n", name.c_str(), value);
+    return 0;
+  }
+  const std::vector<Run> results = measureInTurns(runs, words);
+  printLevels(results, levels);
+  printTargets(results);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench: %s\n", error.what());

@@ -32,7 +32,8 @@ double launchMs(const std::string& command) {
 
 BareWindow measureBareWindow() {
   BareWindow bare;
-  outputOf(beside("bench_bare")) >> bare.size.width >> bare.size.height >> bare.frameMs >> bare.peakMb;
+  outputOf(beside("bench_bare")) >> bare.size.width >> bare.size.height >> bare.frameMs >> bare.peakMb >>
+      bare.idleShare;
   return bare;
 }
 

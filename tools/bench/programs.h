@@ -7,7 +7,7 @@ namespace glowbox {
 
 struct BareWindow {
   Size size;
-  double frameMs = 0, peakMb = 0;
+  double frameMs = 0, peakMb = 0, idleShare = 0;
 };
 BareWindow measureBareWindow();
 

@@ -12,7 +12,7 @@
 namespace glowbox {
 namespace {
 
-constexpr double kLookMs = 1000, kGlanceMs = 100, kHiddenMs = 5000;
+constexpr double kLookMs = 1000, kGlanceMs = 100, kHiddenMs = 5000, kIdleMs = 4000;
 constexpr int kPanelTicks = 75;
 
 std::string nameOf(const Walkthrough& level) { return level.module + " " + std::to_string(level.level); }
@@ -35,8 +35,6 @@ Tour::Tour()
       driver_({.settings = {}, .venue = &venue_}) {
   host_.stage().activate();
   awaitFrame();
-  driver_.menu();
-  watch(kLookMs);
 }
 
 Tour::~Tour() { host_.letGo(); }
@@ -109,6 +107,7 @@ LevelFigures Tour::play(const Walkthrough& level) {
   figures_ = {nameOf(level)};
   figures_.startMs = enter(level, kLookMs);
   figures_.longestHoldMs = 0;
+  figures_.idleShare = idleShare();
 
   racing_ = true;
   framesMs_.clear();
@@ -121,6 +120,38 @@ LevelFigures Tour::play(const Walkthrough& level) {
   figures_.slowCalls = probes().slowCalls - slowCalls;
   figures_.peakMb = megabytes("VmHWM:");
   return figures_;
+}
+
+double Tour::idleShare() {
+  watch(kLookMs);
+  // Pictures still in the making are the cost of arriving, not of staying.
+  while (!host_.textures().idle()) tick();
+  const double start = clockMs(), startProcessorMs = processorMs();
+  while (clockMs() < start + kIdleMs) {
+    host_.rest(clockMs() + aheadMs_);
+    host_.step(clockMs() + aheadMs_);
+  }
+  return (processorMs() - startProcessorMs) / (clockMs() - start);
+}
+
+void Tour::menu() {
+  driver_.menu();
+  awaitFrame();
+}
+
+double Tour::enterGame(const std::string& module) {
+  menu();
+  watch(kGlanceMs);
+  const Point button = driver_.pointOn(module);
+  const double start = clockMs();
+  pressedAtMs_ = start;
+  driver_.click(button);
+  driver_.tickUntil([&] { return driver_.runningGame() != nullptr; }, module);
+  awaitFrame();
+  const double tookMs = clockMs() - start;
+  watch(kGlanceMs);
+  menu();
+  return tookMs;
 }
 
 void Tour::visit(const Walkthrough& level) {

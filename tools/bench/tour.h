@@ -14,6 +14,7 @@ struct LevelFigures {
   int slowCalls = 0;                     // see Probes
   double longestHoldMs = 0;              // for which the story stood still for a drawing
   double peakMb = 0;                     // so far
+  double idleShare = 0;                  // of a core, left alone just after it has begun
   double bareFrameMs = 0, tickMs = 0;
 };
 
@@ -32,6 +33,11 @@ class Tour {
   LevelFigures play(const Walkthrough& level);
   // From the menu through the game's welcome screen and the level's card into the level, and back.
   void visit(const Walkthrough& level);
+  // From a press on its button on the menu to the first frame of its welcome screen, which is then left.
+  double enterGame(const std::string& module);
+  void menu();
+  // The share of a core that the host's own loop takes while nobody touches anything.
+  double idleShare();
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
   Hidden hide(const Walkthrough& level);
 

@@ -81,6 +81,9 @@ struct QueuedBackground : Background {
   }
   void prepare(Needs needs) override { prepared.insert(prepared.end(), needs.begin(), needs.end()); }
   void changeScene() override { prepared.clear(); }
+  void forget(const std::function<bool(const Drawing*)>& ending) override {
+    std::erase_if(prepared, [&](const Need& need) { return ending(need.drawing); });
+  }
   void finish(Stage& stage) {
     for (const Job& job : std::exchange(jobs, {})) {
       job.work();

@@ -62,6 +62,7 @@ void Step2_Bublin::scriptCharacters(LevelScripts clips) {
 
 void Step2_Bublin::scriptShop(LevelScripts clips) {
   clips["man_writing_382"].silencesAt(17, {SOUND_WRITE}).endsAt(19, [this](Clip&) { pose("unkle", 1); });
+  clips["ShopLumiPuts"].endsAt(12, [this](Clip&) { pose("baby", "normal"); });
   clips["Baby3_4clapingshop_412"].countsAt(1, clapCount).repeatsUntil(9, clapCount, 1, [this](Clip&) {
     askForBag();
   });

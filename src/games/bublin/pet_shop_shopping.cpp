@@ -57,6 +57,9 @@ void Step2_Bublin::deliver(const std::string& item) {
   hide({"hint", "placeObjectHand"});
   updateScoreBar();
   calmBoth();
+  // Lumi lays it in, unless the laugh below comes first.
+  pose("baby", "put");
+  child("baby.held").gotoAndStop(item);
   pose("unkle", "writing");
   playEffects("write");
   orders_.busy = false;
