@@ -102,8 +102,8 @@ snip() {
 
 # --- The shop.
 
-# pencil SECONDS CENTRE_HZ
-pencil() { noise "$1" bandpass "$2" 1.2q highpass 900 lowpass 6000 | swell 0.03 0.03; }
+# pencil SECONDS CENTRE_HZ: a lead that catches on the grain of the paper.
+pencil() { crackle "$1" 900 1 bandpass "$2" 1.2q highpass 900 lowpass 6000 | swell 0.03 0.03; }
 
 scribble() {
   pencil 0.11 2600
