@@ -166,5 +166,28 @@ TEST(KittenWelcome, LumiLaughsOnceAtEachShowingAndNeverOverTheNextScreen) {
   EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
 }
 
+// Once as the pointer comes onto one of the parrot's buttons from something else, and not while it moves on
+// it.
+TEST(Title, TheParrotsButtonsHumOnceAsThePointerComesOntoThem) {
+  Visit visit("Lorikin");
+  const auto hums = [&] { return std::ranges::count(visit.heard(), std::string("SOUND_MOUSEOVER")); };
+  const Point aside{20, 300};
+  visit.move(aside);
+  EXPECT_EQ(hums(), 0);
+  visit.move("BtnPlay");
+  EXPECT_EQ(hums(), 1);
+  visit.move(visit.pointOn("BtnPlay") + Point{4, 4});
+  EXPECT_EQ(hums(), 0);
+  visit.move(aside);
+  EXPECT_FALSE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the title's button stops it";
+
+  visit.click("BtnPlay");
+  visit.move(aside);
+  visit.move("btnStart");
+  EXPECT_EQ(hums(), 1);
+  visit.move(aside);
+  EXPECT_TRUE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the card's button does not";
+}
+
 }  // namespace
 }  // namespace glowbox
