@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the clip-file and puppet readers with libFuzzer, under the address and undefined-behaviour sanitizers,
 # starting from the pack's own files, and prints the coverage that each reached.
-# usage: tools/fuzz.sh [SECONDS per reader, 300]   Findings go to build/fuzz/findings/, and the corpus stays in
+# usage: tools/fuzz.sh [SECONDS per reader, 300; 0 only measures the corpus]   Findings go to build/fuzz/findings/, and the corpus stays in
 # build/fuzz/ for the next run.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
@@ -24,6 +24,7 @@ for reader in clip_file puppet_file; do
   corpus=build/fuzz/corpus-$reader
   mkdir -p "$corpus"
   for seed in $(find assets -name "*.$ending"); do cp "$seed" "$corpus/${seed//\//_}"; done
+  ((seconds > 0)) || continue
   echo "== $reader, $seconds s"
   ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 build/fuzz/fuzz_$reader "$corpus" -max_total_time="$seconds" -max_len=65536 \
     -timeout=10 -rss_limit_mb=2048 -artifact_prefix=build/fuzz/findings/$reader- -print_final_stats=1 \
@@ -31,7 +32,7 @@ for reader in clip_file puppet_file; do
 done
 
 # How much of the readers the corpus reaches, by line, from a build that counts.
-coverage="-fprofile-instr-generate -fcoverage-mapping -fsanitize=fuzzer-no-link"
+coverage="-fprofile-instr-generate -fcoverage-mapping"
 CC=clang-16 CXX=clang++-16 build build/fuzz-coverage fuzz_clip_file -DGLOWBOX_FUZZ=ON "-DCMAKE_C_FLAGS=$coverage" \
   "-DCMAKE_CXX_FLAGS=$coverage" "-DCMAKE_EXE_LINKER_FLAGS=$coverage" "-DCMAKE_SHARED_LINKER_FLAGS=$coverage"
 cmake --build build/fuzz-coverage --target fuzz_puppet_file --parallel "$(job_count)"

@@ -62,7 +62,7 @@ cage_rattle() {
 
 # A page rustles as it lifts, faster as it turns, and lands with a soft slap.
 page_turn() {
-  crackle 0.5 260 1 sinc 1200-7000 | glide 0.7 1.3 | swell 0.15 0.06
+  crackle 0.5 600 1 sinc 1200-7000 | glide 0.7 1.3 | fx lowpass 9000 | swell 0.15 0.06
   crackle 0.12 1500 1 sinc 300-3500 | swell 0.002 0.11 | fx pad 0 0.15 reverb 20 50 30
 
 }
@@ -102,8 +102,8 @@ snip() {
 
 # --- The shop.
 
-# pencil SECONDS CENTRE_HZ
-pencil() { noise "$1" bandpass "$2" 1.2q highpass 900 lowpass 6000 | swell 0.03 0.03; }
+# pencil SECONDS CENTRE_HZ: a lead that catches on the grain of the paper.
+pencil() { crackle "$1" 900 1 bandpass "$2" 1.2q highpass 900 lowpass 6000 | swell 0.03 0.03; }
 
 scribble() {
   pencil 0.11 2600
