@@ -6,7 +6,7 @@ usage: tools/mutate.py [--copies N] [--seed N] [--jobs N] [BUILD]     (BUILD is 
 
 Each art file, sound, font and game module gets N damaged copies (2 by default, one of each kind in turn). A run
 is "clear" if it ends with a message naming the damaged file, "works" if every level is still played to its end
-(or the window is still up and answering), and a fault otherwise: a crash, a hang, or an error that names no
+(or the window is still up after it was pressed through to the first level), and a fault otherwise: a crash, a hang, or an error that names no
 file. Faults are listed with what they printed. It is slow, and no part of the tests.
 """
 import argparse
@@ -25,7 +25,11 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 FONTS = Path("/usr/share/fonts/truetype/quicksand")
 OTHER_FONTS = Path("/usr/share/fonts/truetype/dejavu")
-NAMES_A_FILE = re.compile(r"[\w.-]+\.(svg|css|yaml|puppets|so|digest|ogg|ttf)\b|font")
+NAMES_A_FILE = re.compile(r"[\w.-]+\.(svg|css|yaml|puppets|so|digest|ogg|ttf)\b|/assets/\w+|[Ff]ont")
+# Where the window is pressed, in order, on a screen as large as the stage: the start button, the game's tile,
+# its play button and the first level's start.
+PRESSES = {"Bublin": [(400, 274)] * 3 + [(112, 202), (400, 336), (722, 266)],
+           "Whisko": [(400, 274)] * 3 + [(304, 202), (400, 336), (722, 266)]}
 NUMBER = re.compile(rb"-?\d+(\.\d+)?")
 
 
@@ -71,43 +75,46 @@ def damages(data, rng):
 
 
 class Copy:
-    """The program beside its own copy of everything it reads, with one file damaged."""
+    """The program beside its own copy of everything it reads, with one file damaged. The first copy, made from
+    the build, is undamaged and is the model of the others, so that a build meanwhile changes nothing."""
 
-    def __init__(self, build, target, damage):
+    def __init__(self, model, target=None, damage=None):
         self.folder = Path(tempfile.mkdtemp(prefix="glowbox-mutant-"))
-        for name in ["glowbox", "drive"]:
-            shutil.copy2(build / name, self.folder / name)
-        for item in build.iterdir():
-            if item.suffix == ".so" or item.name.endswith(".digest"):
-                shutil.copy2(item, self.folder / item.name)
-        shutil.copytree(build / "sounds", self.folder / "sounds", symlinks=False)
-        shutil.copytree(build / "assets", self.folder / "assets", symlinks=False,
-                        ignore=shutil.ignore_patterns("tunes", "sounds"))
-        (self.folder / "fonts").mkdir()
-        for font in FONTS.glob("*.ttf"):
-            shutil.copy2(font, self.folder / "fonts" / font.name)
+        if isinstance(model, Copy):
+            shutil.copytree(model.folder, self.folder, dirs_exist_ok=True)
+        else:
+            for item in model.iterdir():
+                if item.name in ("glowbox", "drive") or item.suffix == ".so" or item.name.endswith(".digest"):
+                    shutil.copy2(item, self.folder / item.name)
+            shutil.copytree(model / "sounds", self.folder / "sounds")
+            shutil.copytree(model / "assets", self.folder / "assets", ignore=shutil.ignore_patterns("tunes", "sounds"))
+            (self.folder / "fonts").mkdir()
+            for font in FONTS.glob("*.ttf"):
+                shutil.copy2(font, self.folder / "fonts" / font.name)
         (self.folder / "fonts.conf").write_text(
             f'<?xml version="1.0"?><fontconfig><dir>{self.folder / "fonts"}</dir><dir>{OTHER_FONTS}</dir>'
             f'<cachedir>{self.folder / "cache"}</cachedir></fontconfig>')
+        self.env = dict(os.environ, FONTCONFIG_FILE=str(self.folder / "fonts.conf"), SDL_AUDIODRIVER="dummy")
+        if target is None:
+            return
         self.file = self.folder / target
         name, change = damage
         if change is None:
             self.file.unlink()
         else:
             self.file.write_bytes(change(self.file.read_bytes()))
-        self.env = dict(os.environ, FONTCONFIG_FILE=str(self.folder / "fonts.conf"), SDL_AUDIODRIVER="dummy")
 
     def close(self):
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def levels(build):
+def levels(model):
     """The levels that the driver can play, by module."""
     found = {}
     for module in ["Bublin", "Whisko"]:
         found[module] = [n for n in range(1, 13) if subprocess.run(
-            [build / "drive"], input=f"level {module} {n}\n", capture_output=True, text=True, errors="replace",
-            cwd="/").stdout.startswith('{"ok":true')]
+            [model.folder / "drive"], input=f"level {module} {n}\n", capture_output=True, text=True,
+            errors="replace", env=model.env, cwd="/").stdout.startswith('{"ok":true')]
     return found
 
 
@@ -138,14 +145,15 @@ def by_driver(copy, plan):
     return ("clear", told[0]) if told else ("fault", (errors or [f"exit {run.returncode}"])[0])
 
 
-def by_window(copy, display):
-    game = subprocess.Popen([copy.folder / "glowbox"], env=dict(copy.env, DISPLAY=display), cwd="/",
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+def by_window(copy, display, module):
+    game = subprocess.Popen([copy.folder / "glowbox", "--fullscreen"], env=dict(copy.env, DISPLAY=display),
+                            cwd="/", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
     try:
-        for _ in range(3):
-            time.sleep(1.5)
-            subprocess.run(["xdotool", "mousemove", "400", "274", "click", "1"], env=dict(os.environ, DISPLAY=display),
-                           capture_output=True)
+        for x, y in PRESSES[module]:
+            time.sleep(2)
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True)
+        time.sleep(2)
         returncode = game.poll()
         if returncode is None:
             game.send_signal(signal.SIGTERM)
@@ -180,12 +188,13 @@ def main():
     targets += [f"fonts/{f.name}" for f in FONTS.glob("*.ttf")]
     targets += [p.name for p in build.glob("*.so") if p.name[0].isupper()]
     targets += [p.name for p in build.glob("*.so.digest")]
-    plan = levels(build)
+    model = Copy(build)
+    plan = levels(model)
     cases = []
     for target in sorted(targets):
         for i in range(args.copies):
             kinds = damages(None, rng)
-            cases.append((target, kinds[(len(cases) + i) % len(kinds)], rng.random()))
+            cases.append((target, kinds[len(cases) % len(kinds)], rng.random()))
 
     displays = []
     for _ in range(args.jobs):
@@ -199,9 +208,10 @@ def main():
         local = random.Random(seed)
         damage = (kind, None if change is None else dict(damages(None, local))[kind])
         slot = free.pop()
-        copy = Copy(build, target, damage)
+        copy = Copy(model, target, damage)
         try:
-            return target, kind, by_driver(copy, plan), by_window(copy, displays[slot][1])
+            module = "Whisko" if "whisko" in target.lower() else "Bublin"
+            return target, kind, by_driver(copy, plan), by_window(copy, displays[slot][1], module)
         finally:
             copy.close()
             free.append(slot)
@@ -217,6 +227,7 @@ def main():
                     faults.append(f"{way}: {target} ({kind}): {why}")
     for server, _ in displays:
         server.terminate()
+    model.close()
 
     print(f"{len(cases)} damaged copies of {len(targets)} files, each through the driver and the window")
     for way in ("driver", "window"):

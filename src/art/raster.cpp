@@ -27,7 +27,18 @@ constexpr int kStripPixels = 1 << 18;
 // One SVG unit to the pixel, with the pivot at the viewport's corner.
 constexpr RsvgRectangle kViewport{0, 0, 1000, 1000};
 
+constexpr std::string_view kLetteringFont = "Quicksand";
+
 const std::string& letteringFamily();
+
+// Drawings that name the lettering's font, as titles do, follow it to its stand-in.
+std::string inFamily(std::string content, const std::string& family) {
+  if (family == kLetteringFont) return content;
+  const std::string named = "font-family=\"" + std::string(kLetteringFont) + "\"";
+  for (size_t at = 0; (at = content.find(named, at)) != content.npos; at += named.size())
+    content.replace(at, named.size(), "font-family=\"" + family + "\"");
+  return content;
+}
 
 class Document {
  public:
@@ -35,7 +46,7 @@ class Document {
     const std::string text =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
         R"(stroke-linecap="round" stroke-linejoin="round" font-weight="700" font-family=")" +
-        family + "\">" + content + "</svg>";
+        family + "\">" + inFamily(content, family) + "</svg>";
     handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
   }
   Document(const Document&) = delete;
@@ -219,7 +230,7 @@ std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::optional<Where> w
 
 namespace {
 
-constexpr const char *kLetteringFont = "Quicksand", *kFallbackFont = "sans-serif";
+constexpr const char* kFallbackFont = "sans-serif";
 
 // Its width at a font size of 1, and whether it is known to the font.
 std::pair<float, bool> measureLetter(const std::string& letter, const std::string& family) {
@@ -270,25 +281,29 @@ std::string fallbackFamily() {
   PangoFontFamily** listed = nullptr;
   int count = 0;
   pango_font_map_list_families(pango_cairo_font_map_get_default(), &listed, &count);
-  // Figures of even width look out of place.
-  for (const bool monospace : {false, true})
+  // The nearest in look first: plain sans faces, then others, and figures of even width last.
+  const auto rank = [](PangoFontFamily* family) {
+    if (pango_font_family_is_monospace(family)) return 2;
+    return std::string_view(pango_font_family_get_name(family)).find("Sans") != std::string_view::npos ? 0
+                                                                                                       : 1;
+  };
+  for (int wanted = 0; wanted <= 2; ++wanted)
     for (int i = 0; i < count; ++i)
-      if (bool(pango_font_family_is_monospace(listed[i])) == monospace)
-        families.emplace_back(pango_font_family_get_name(listed[i]));
+      if (rank(listed[i]) == wanted) families.emplace_back(pango_font_family_get_name(listed[i]));
   g_free(listed);
   const auto stands = std::ranges::find_if(families, [](const std::string& family) {
-    return g_ascii_strcasecmp(family.c_str(), kLetteringFont) != 0 && drawsDigits(family);
+    return g_ascii_strcasecmp(family.c_str(), kLetteringFont.data()) != 0 && drawsDigits(family);
   });
   return stands == families.end() ? kFallbackFont : *stands;
 }
 
 const std::string& letteringFamily() {
   static const std::string kFamily = [] {
-    if (isInstalled(kLetteringFont) && drawsDigits(kLetteringFont)) return std::string(kLetteringFont);
+    const std::string own(kLetteringFont);
+    if (isInstalled(own) && drawsDigits(own)) return own;
     const std::string fallback = fallbackFamily();
-    std::fprintf(stderr, "The font %s Bold is missing or damaged: lettering is drawn in %s%s\n",
-                 kLetteringFont, fallback.c_str(),
-                 drawsDigits(fallback) ? "" : ", which cannot draw every digit either");
+    std::fprintf(stderr, "The font %s Bold is missing or damaged: lettering is drawn in %s%s\n", own.c_str(),
+                 fallback.c_str(), drawsDigits(fallback) ? "" : ", which cannot draw every digit either");
     return fallback;
   }();
   return kFamily;

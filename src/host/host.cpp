@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdio>
 #include <exception>
 
 #include "host/clock.h"
@@ -65,6 +66,9 @@ Window::Shown Host::step(double nowMs) {
     input_.sendMove();
     stage_.tick();
   }
+  // Art that its scripts do not find plays on without it, but is told, once.
+  for (std::string& complaint : stage_.takeComplaints())
+    if (told_.insert(complaint).second) std::fprintf(stderr, "%s\n", complaint.c_str());
   return shown_ = window_.show(stage_, nowMs);
 }
 

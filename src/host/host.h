@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "host/input.h"
 #include "host/mixer.h"
@@ -48,6 +50,7 @@ class Host {
   Input input_;
   Pacer pacer_;
   Window::Shown shown_ = Window::Shown::Waiting;
+  std::set<std::string> told_;
 };
 
 }  // namespace glowbox

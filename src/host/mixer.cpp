@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <iostream>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -21,6 +25,35 @@ constexpr int kVoices = 64;
 constexpr int kBufferFrames = 1024;
 // A level glides over its whole range in 10 ms, so that neither a stop nor a mute clicks.
 constexpr float kGlidePerFrame = 100.0f / kSampleRate;
+
+// Without sound hardware the system's sound library may still report, line after line, each thing that it did
+// not find. While the device opens its messages go nowhere; the player is told once.
+class HushedErrors {
+ public:
+  HushedErrors() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  HushedErrors(const HushedErrors&) = delete;
+  ~HushedErrors() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+bool openDevice() {
+  const HushedErrors hushed;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
 
 // One of SDL2_mixer's channels. It plays silence for ever, over which the audio thread decodes the sound.
 struct Voice {
@@ -147,9 +180,8 @@ struct Mixer::Output {
 };
 
 Mixer::Mixer(std::filesystem::path folder) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!openDevice()) {
+    std::cerr << "glowbox: no sound device, so the game plays silent\n";
     return;
   }
   output_ = std::make_unique<Output>(std::move(folder));

@@ -189,16 +189,25 @@ class Renderer::Frame {
       put(quads[i], tiling_.partsOf(i), quads[i].opaque ? kCopy : kOver);
   }
 
-  // Backdrops and veils, whatever lies upright over the whole stage, reach on into the bars, stretched from
-  // their edges: a window of other proportions shows more of the scene, and no frame.
+  // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
+  // that they border, stretched from their edges: a window of other proportions shows more of the scene, and
+  // no frame. Things in the scene stay in it.
   void addBars(Quads& quads) const {
     const auto bars = barsBeside(place_, view_);
     if (bars.empty()) return;
+    const bool sideways = place_.x > view_.x;
     const size_t count = quads.size();
     for (size_t i = 0; i < count; ++i) {
       const Quad quad = quads[i];  // the pushes below move the list
-      if (quad.matrix.b != 0 || quad.matrix.c != 0 || !holds(grown(quad.box(), 0.5f), place_)) continue;
-      for (const auto& [bar, edge] : bars) {
+      const Rect box = quad.box(), near = grown(box, 0.5f);
+      const bool across = (near.x <= place_.x && near.right() >= place_.right()) ||
+                          (near.y <= place_.y && near.bottom() >= place_.bottom());
+      if (quad.matrix.b != 0 || quad.matrix.c != 0 || !across) continue;
+      const Rect alongside = sideways ? Rect(view_.x, box.y, view_.width, box.height)
+                                      : Rect(box.x, view_.y, box.width, view_.height);
+      for (const auto& [wholeBar, wholeEdge] : bars) {
+        const Rect bar = wholeBar.intersection(alongside), edge = wholeEdge.intersection(alongside);
+        if (bar.empty() || !edge.meets(near)) continue;
         Quad strip = quad;
         strip.source = quad.matrix.inverse()(edge).intersection(quad.source);
         strip.matrix = mapping(edge, bar) * quad.matrix;

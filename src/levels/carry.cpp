@@ -6,6 +6,8 @@ namespace glowbox {
 namespace {
 
 constexpr float kGlideSeconds = 0.4f;
+// A carried child is drawn above where it is put down (the copy hangs over its landing place).
+constexpr float kLandingDrop = 28, kLandingSeconds = 0.2f;
 
 }  // namespace
 
@@ -24,6 +26,12 @@ void Carry::glideTo(Point place, std::function<void()> onArrival) {
   Stage& stage = copy_->stage();
   stage.stopDrag();
   glide_ = stage.tween(*copy_, {.position = place, .seconds = kGlideSeconds, .onEnd = std::move(onArrival)});
+}
+
+void land(Clip& who) {
+  const Point place = who.position();
+  who.setPosition({place.x, place.y - kLandingDrop});
+  who.stage().tween(who, {.position = place, .seconds = kLandingSeconds, .ease = Ease::In});
 }
 
 void Carry::putAway() {

@@ -36,4 +36,7 @@ class Carry {
   Tween glide_;
 };
 
+// Someone whom the player has carried drops the last bit onto their place, so that they are seen to arrive.
+void land(Clip& who);
+
 }  // namespace glowbox

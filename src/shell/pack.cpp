@@ -2,6 +2,7 @@
 
 #include "art/library.h"
 #include "links/url_handler.h"
+#include "shell/pack_clips.h"
 #include "shell/swc_class.h"
 #include "stage/stage.h"
 
@@ -27,6 +28,7 @@ struct Pack::Parts {
 
 Pack::Pack(Stage& stage, const Device& device, const std::filesystem::path& folder, const Settings& settings)
     : parts_(std::make_unique<Parts>(device, folder, settings)) {
+  requireShell(parts_->shellArt, folder / "assets/shell");
   stage.run([&] {
     Parts& parts = *parts_;
     parts.shell = stage.create<SWCClass>(parts.shellArt, "SWCClass", device, parts.shellArt, parts.loader,

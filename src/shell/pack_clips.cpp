@@ -1,11 +1,16 @@
 #include "shell/pack_clips.h"
 
+#include <algorithm>
+
+#include "art/art_error.h"
 #include "stage/clip.h"
 
 namespace glowbox {
 namespace {
 
 constexpr int kPreloaderEnd = 12, kStartClipEnd = 71;
+constexpr std::string_view kStartClip = "Dorvy_preloader_BarDisplay_sg_gfxprecopy_80",
+                           kStartButton = "start2";
 constexpr int kCreditsOpen = 9, kCreditsClosed = 17;
 
 Script linkTo(Browser& browser, const std::string& page) {
@@ -26,9 +31,19 @@ void scriptPreloader(Scripts& clips, std::function<void()> playGame) {
     preloader.child("bar").play();
     preloader.child("bar1").play();
   });
-  clips["Dorvy_preloader_BarDisplay_sg_gfxprecopy_80"].stopsAt(1).endsAt(
-      kStartClipEnd,
-      [playGame](Clip& start) { start.child("start2").on(On::Click, [playGame](Event&) { playGame(); }); });
+  clips[std::string(kStartClip)].stopsAt(1).endsAt(kStartClipEnd, [playGame](Clip& start) {
+    start.child(kStartButton).on(On::Click, [playGame](Event&) { playGame(); });
+  });
+}
+
+void requireShell(const ClipSource& art, const std::filesystem::path& folder) {
+  const auto missing = [&](const std::string& what) { return ArtError({folder.string(), 1}, "no " + what); };
+  if (!art.find("SWCClass")) throw missing("clip SWCClass");
+  const ClipDef* start = art.find(kStartClip);
+  if (!start) throw missing("clip " + std::string(kStartClip));
+  // Else the preloader waits for ever.
+  if (std::ranges::none_of(start->placements, [](const Placement& p) { return p.name == kStartButton; }))
+    throw missing("start button " + std::string(kStartButton) + " in " + std::string(kStartClip));
 }
 
 void scriptCredits(Scripts& clips, Browser& browser, const LinkSettings& pages) {

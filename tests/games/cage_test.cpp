@@ -63,7 +63,9 @@ TEST_F(Cage, AWrongDropCostsFourFramesWhileLumiWaitsTwoWhileJerryWaitsAndNoneBef
     EXPECT_EQ(pose(c.who), c.mood);
     const std::vector<std::string> sounds = heard();
     EXPECT_THAT(sounds, Contains("SOUND_DROP"));
-    if (c.sound) EXPECT_THAT(sounds, Contains(c.sound));
+    if (c.sound) {
+      EXPECT_THAT(sounds, Contains(c.sound));
+    }
     tick(kGlideTicks);
     EXPECT_TRUE(seen("mug"));
   }
@@ -111,11 +113,16 @@ TEST_F(Cage, JerryFretsOnHisOwnClockWhileLumisStands) {
   EXPECT_THAT(sounding(), Not(Contains("SOUND_BTENSE")));
 }
 
-TEST_F(Cage, TheBowlCountsTheCherriesDownAndGivesOneBackForAFailedDrop) {
+TEST_F(Cage, TheBowlCountsTheCherriesDownGivesOneBackForAFailedDropAndNoneOnceEmpty) {
   dropWrongly("cherry");
   EXPECT_EQ(frame("cherry"), 2);
   tick(kGlideTicks);
   EXPECT_EQ(frame("cherry"), 1);
+
+  playUntil([&] { return handAt(8) && pose("bubble1") == "canAct"; }, "the third cherry on the table");
+  EXPECT_EQ(frame("cherry"), 4);
+  driver.press("cherry");
+  EXPECT_EQ(inHand(), "") << "a cherry from the empty bowl";
 
   const PlayResult result = driver.play();
   ASSERT_EQ(result.end, PlayResult::End::Panel) << result.trouble;

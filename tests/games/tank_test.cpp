@@ -39,6 +39,23 @@ TEST_F(Tank, ThePiecesComeOnceEachInVaryingOrderWithTwoWatchings) {
   EXPECT_GT(firstPieces.size(), 1u);
 }
 
+TEST_F(Tank, TheTanksBubbleShowsThePieceThatLumiHolds) {
+  std::vector<std::string> shown;
+  while (shown.size() < 4) {
+    const std::string wish = nextWish();
+    if (wish == "h_fish1") {
+      playSteps(1);
+      continue;
+    }
+    playSteps(2);
+    ASSERT_EQ(nextWish(), "h_tank");
+    EXPECT_EQ("h_" + pose("hint.hint.held"), wish);
+    shown.push_back(pose("hint.hint.held"));
+    playSteps(1);
+  }
+  EXPECT_EQ(std::set(shown.begin(), shown.end()), (std::set<std::string>{"tree", "bed", "oxygen", "stone"}));
+}
+
 TEST_F(Tank, TheTankWaitsForItsBubbleAndAHeldPieceSoftensTheFirstWrongPress) {
   playSteps(2);
   driver.press("tank");

@@ -5,6 +5,7 @@
 
 #include "art/library.h"
 #include "block.h"
+#include "host/mixer.h"
 #include "host/program_folder.h"
 #include "host/renderer.h"
 
@@ -147,6 +148,15 @@ TEST_F(HostTest, AFloodOfPressesIsCutToWhatAFrameCanUse) {
   EXPECT_THAT(after(1), ElementsAre("press 10,10")) << "the next frame hears the next press at once";
 }
 
+TEST_F(HostTest, TellsEachComplaintOfTheArtOnce) {
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    stage.complain("Scene has no child \"kite\"");
+    after(kTickMs);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Scene has no child \"kite\"\n");
+}
+
 TEST(RasterScale, FollowsTheViewUnlessTheWindowIsASliver) {
   const std::tuple<Size, float, float> cases[] = {
       {{800, 480}, 1, 1}, {{1920, 1080}, 2.25f, 2.25f}, {{3, 2000}, 0, 0.2f}, {{2000, 3}, 0, 0.2f}};
@@ -255,6 +265,23 @@ TEST_F(HostTest, BrowserRefusesWhatIsNoRemoteAddress) {
   for (const char* address : {"", "--help", "/bin/sh", "file:///bin/sh", "://x", "a b://c"}) {
     EXPECT_FALSE(host.device().browser.open(address, false)) << address;
   }
+}
+
+TEST(Sound, WithoutADeviceItSaysInOneLineThatItPlaysSilent) {
+  // A card that no machine has, behind the system's sound library.
+  setenv("ALSA_CARD", "99", 1);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+  testing::internal::CaptureStderr();
+  std::optional<Audio::Channel> channel;
+  {
+    Mixer mixer("");
+    channel = mixer.play({.asset = "common/click", .id = "SOUND_CLICK"});
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  unsetenv("ALSA_CARD");
+  EXPECT_EQ(said, "glowbox: no sound device, so the game plays silent\n");
+  EXPECT_FALSE(channel);
 }
 
 }  // namespace

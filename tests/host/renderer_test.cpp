@@ -61,9 +61,12 @@ TEST_F(RendererTest, BackdropFillsAnyViewToItsEdgesAndHidesOnlyWhatIsUnderIt) {
   EXPECT_EQ(shoot().rgbAt(10, 50), kRed);
 }
 
-TEST_F(RendererTest, OtherProportionsKeepTheStagesWithTheBackdropAndVeilReachingIntoTheBars) {
-  const Block backdrop(kStageRect, 0xFF0000FF), veil(kStageRect, 0x80000000);
-  list.sprite(backdrop, {});
+TEST_F(RendererTest, OtherProportionsKeepTheStagesWithTheSceneAndVeilReachingIntoTheBars) {
+  constexpr std::uint32_t kGreen = 0x00FF00;
+  const Block sky({0, 0, 800, 240}, 0xFF0000FF), ground({0, 240, 800, 240}, 0xFF00FF00),
+      veil(kStageRect, 0x80000000);
+  list.sprite(sky, {});
+  list.sprite(ground, {});
   // Each half off the stage, at a corner.
   list.sprite(red, at(-50, 430));
   list.sprite(red, at(750, -50));
@@ -73,21 +76,32 @@ TEST_F(RendererTest, OtherProportionsKeepTheStagesWithTheBackdropAndVeilReaching
   };
   const std::vector<std::pair<Size, std::vector<Pixel>>> cases{
       {{1000, 480},
-       {{60, 450, kBlue}, {110, 450, kRed}, {140, 420, kBlue}, {890, 20, kRed}, {950, 20, kBlue}}},
+       {{60, 450, kGreen},
+        {110, 450, kRed},
+        {140, 420, kGreen},
+        {890, 20, kRed},
+        {950, 20, kBlue},
+        {50, 100, kBlue}}},
       {{400, 480},
-       {{10, 370, kBlue}, {10, 350, kRed}, {390, 110, kBlue}, {390, 130, kRed}, {200, 240, kBlue}}},
+       {{10, 370, kGreen},
+        {10, 350, kRed},
+        {390, 110, kBlue},
+        {390, 130, kRed},
+        {200, 200, kBlue},
+        {200, 20, kBlue},
+        {200, 470, kGreen}}},
   };
   for (const auto& [size, pixels] : cases) {
     const Image image = shoot(size);
     for (const Pixel& pixel : pixels)
-      EXPECT_EQ(image.rgbAt(pixel.x, pixel.y), pixel.colour)
+      EXPECT_THAT(image.rgbAt(pixel.x, pixel.y), Looks(pixel.colour))
           << size.width << ": " << pixel.x << "," << pixel.y;
   }
 
   list.sprite(veil, {});
   EXPECT_THAT(shoot({1000, 480}).rgbAt(20, 20), Looks(0x000080));
   // Without them, the bars are the background.
-  list.ops.erase(list.ops.begin());
+  list.ops.erase(list.ops.begin(), list.ops.begin() + 2);
   list.ops.pop_back();
   EXPECT_EQ(shoot({1000, 480}).rgbAt(20, 20), kWhite);
 }

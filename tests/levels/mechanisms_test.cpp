@@ -67,6 +67,18 @@ TEST_F(Mechanisms, PuttingACopyAwayEndsItsGlide) {
   EXPECT_EQ(level.child("Dcup").x(), -700);
 }
 
+TEST_F(Mechanisms, SomeoneCarriedDropsOntoTheirPlaceAndStaysThere) {
+  Clip& level = show({.className = "Level", .placements = {{.name = "lumi"}}});
+  Clip& lumi = level.child("lumi");
+  lumi.setPosition({300, 400});
+  land(lumi);
+  EXPECT_LT(lumi.y(), 400);
+  stage.advanceClock(100);
+  EXPECT_LT(lumi.y(), 400);
+  stage.advanceClock(1000);
+  EXPECT_EQ(lumi.position(), Point(300, 400));
+}
+
 TEST_F(Mechanisms, AHoldWaitsForOneOfItsPoses) {
   const ClipDef* cat =
       define({.className = "Cat", .frames = 2, .startsStopped = true, .labels = {{"laugh", 2}}});

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include "visit.h"
 
 namespace glowbox {
@@ -98,6 +101,35 @@ TEST_P(Title, TheHelpPagesHeartsFlyClearOfItsNumbers) {
   }
 }
 
+// Whoever the credits file names, with their licence, the screen names too.
+TEST_P(Title, TheCreditScreenNamesEveryAuthorAndLicenceOfTheCreditsFile) {
+  visit.click("BtnCredit");
+  std::string shown;
+  const std::function<void(const Clip&)> read = [&](const Clip& clip) {
+    shown += clip.text() + "\n";
+    for (const auto& child : clip.children()) read(*child);
+  };
+  read(visit.clip(std::string("CreditScreen_") + GetParam()));
+
+  std::ifstream file(CREDITS_FILE);
+  const std::regex row(R"(^\| [^|]+ \| ([^|]+) \| \[?([^|\]]+)\]? \| .*)");
+  int rows = 0;
+  for (std::string line; std::getline(file, line);) {
+    std::smatch cells;
+    if (!std::regex_match(line, cells, row) || cells[1] == "Authors") continue;
+    ++rows;
+    std::stringstream authors(cells[1].str());
+    for (std::string author; std::getline(authors >> std::ws, author, ',');) {
+      author = author.substr(0, author.find_last_not_of(' ') + 1);
+      EXPECT_THAT(shown, testing::HasSubstr(author));
+    }
+    EXPECT_THAT(shown, testing::HasSubstr(cells[2].str()));
+  }
+  EXPECT_GT(rows, 4);
+  EXPECT_THAT(shown, testing::HasSubstr("Quicksand, by Andrew Paglinawan"));
+  EXPECT_THAT(shown, Not(testing::HasSubstr("CREDITS.md")));
+}
+
 TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {
   Visit visit("Bublin");
   visit.click("BtnCredit");
@@ -132,6 +164,29 @@ TEST(KittenWelcome, LumiLaughsOnceAtEachShowingAndNeverOverTheNextScreen) {
   EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
   visit.click("BtnPlay");
   EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+}
+
+// Once as the pointer comes onto one of the parrot's buttons from something else, and not while it moves on
+// it.
+TEST(Title, TheParrotsButtonsHumOnceAsThePointerComesOntoThem) {
+  Visit visit("Lorikin");
+  const auto hums = [&] { return std::ranges::count(visit.heard(), std::string("SOUND_MOUSEOVER")); };
+  const Point aside{20, 300};
+  visit.move(aside);
+  EXPECT_EQ(hums(), 0);
+  visit.move("BtnPlay");
+  EXPECT_EQ(hums(), 1);
+  visit.move(visit.pointOn("BtnPlay") + Point{4, 4});
+  EXPECT_EQ(hums(), 0);
+  visit.move(aside);
+  EXPECT_FALSE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the title's button stops it";
+
+  visit.click("BtnPlay");
+  visit.move(aside);
+  visit.move("btnStart");
+  EXPECT_EQ(hums(), 1);
+  visit.move(aside);
+  EXPECT_TRUE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the card's button does not";
 }
 
 }  // namespace

@@ -208,6 +208,10 @@ TEST_F(RealWindow, DamagedArtEndsTheProgramWithItsFileAndLine) {
          copy.replace("preloader.yaml", "GoButton on=61-", "GoButton on=61-[]");
        },
        "preloader.yaml:29: "},
+      {[](const ProgramCopy& copy) { fs::remove(copy.folder / "assets/shell/shell.yaml"); },
+       "assets/shell:1: no clip SWCClass"},
+      {[](const ProgramCopy& copy) { copy.replace("preloader.yaml", "- start2:", "- start3:"); },
+       "assets/shell:1: no start button start2"},
   };
   for (const auto& [damage, report] : cases) {
     SCOPED_TRACE(report);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kAhead = kRate * 2 / 1000;
-constexpr double kRelease = 0.08;
+constexpr double kRelease = 0.03;
 // Beyond this a sound would be flattened: it stays quieter, and its recipe should be given more body.
 constexpr double kMostLimiting = 12;
 

@@ -61,17 +61,6 @@ std::vector<double> weightedSums(std::span<const float> samples, int channels, i
   return sums;
 }
 
-// The weighted power of each 400 ms block, one every `hop` seconds. A sound shorter than a block is one
-// block, padded with silence.
-std::vector<double> blockPowers(std::span<const float> samples, int channels, int rate, double hop) {
-  const std::size_t block = std::lround(kBlock * rate), step = std::max<long>(1, std::lround(hop * rate));
-  const std::vector<double> sums = weightedSums(samples, channels, rate, block);
-  std::vector<double> powers;
-  for (std::size_t start = 0; start + block < sums.size(); start += step)
-    powers.push_back((sums[start + block] - sums[start]) / block);
-  return powers;
-}
-
 double meanPower(const std::vector<double>& powers, double gate) {
   double sum = 0;
   int count = 0;
@@ -79,6 +68,17 @@ double meanPower(const std::vector<double>& powers, double gate) {
     if (lufs(power) > gate) sum += power, ++count;
   }
   return count ? sum / count : 0;
+}
+
+// The gated loudness of the first `frames` of running sums of weighted power, in 400 ms blocks that overlap
+// by three quarters: silence is gated out, and so is what lies 10 LU under the rest.
+double gatedLoudness(const std::vector<double>& sums, std::size_t frames, int rate) {
+  const std::size_t block = std::lround(kBlock * rate), step = block / 4;
+  std::vector<double> powers;
+  for (std::size_t start = 0; start + block <= std::max(frames, block); start += step)
+    powers.push_back((sums[start + block] - sums[start]) / block);
+  const double relativeGate = lufs(meanPower(powers, kSilence)) - 10;
+  return std::max(kSilence, lufs(meanPower(powers, std::max(kSilence, relativeGate))));
 }
 
 }  // namespace
@@ -123,10 +123,10 @@ std::vector<float> truePeaks(std::span<const float> samples, int channels) {
   return peaks;
 }
 
+// A sound shorter than a block is one block, padded with silence.
 double integratedLoudness(std::span<const float> samples, int channels, int rate) {
-  const std::vector<double> powers = blockPowers(samples, channels, rate, kBlock / 4);
-  const double relativeGate = lufs(meanPower(powers, kSilence)) - 10;
-  return std::max(kSilence, lufs(meanPower(powers, std::max(kSilence, relativeGate))));
+  const std::size_t frames = samples.size() / channels;
+  return gatedLoudness(weightedSums(samples, channels, rate, std::lround(kBlock * rate)), frames, rate);
 }
 
 Loudness measureLoudness(std::span<const float> samples, int channels, int rate) {
@@ -150,7 +150,9 @@ Seam measureSeam(std::span<const float> samples, int channels, int rate) {
   const auto level = [&](long from, long length) {
     return std::max(kSilence, lufs((sums[from + length] - sums[from]) / length));
   };
-  const double whole = integratedLoudness(samples, channels, rate);
+  // The loop's first time round is the sound itself.
+  const double whole =
+      frames >= block ? gatedLoudness(sums, frames, rate) : integratedLoudness(samples, channels, rate);
   const long end = sums.size() - 1;
   const auto fromSeam = [&](long at) { return std::min(at % frames, frames - at % frames); };
   Seam found{0, 0, 0, 0, level(seam - window, window) <= kSilence + 10};

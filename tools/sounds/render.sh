@@ -25,7 +25,7 @@ for word in $(compgen -A function); do definitions[$word]=$(declare -f "$word");
 # peak in dBTP. Sounds are levelled 1.5 dB under the ceiling, which leaves room for what the encoding adds.
 declare -rA target_loudness=([music]=-24 [effect]=-20 [soft]=-24 [ambience]=-28)
 declare -rA peak_ceiling=([music]=-9 [effect]=-7 [soft]=-9 [ambience]=-12)
-readonly level_tool=$5
+readonly level_tool=$5 measure_tool=$(dirname "$5")/measure
 
 # Prints the recipe and, once each, every function and tune that it draws on.
 ingredients() {
@@ -41,13 +41,19 @@ ingredients() {
 
 # record KIND RECIPE: makes sound.ogg in the work folder, and its loudness, true peak and limiting in levels.
 record() {
-  local channels=1
+  local channels=1 peak
   [[ $2 != tune\ * ]] || channels=2
   [[ -n ${target_loudness[$1]:-} ]] || { echo "there is no level $1" && return 1; }
   eval "$2" >"$work/sound.f32"
   "$level_tool" "${target_loudness[$1]}" "$(awk "BEGIN { print ${peak_ceiling[$1]} - 1.5 }")" "$channels" "$work/levels" \
     <"$work/sound.f32" >"$work/levelled.f32"
   sox -t f32 -r "$rate" -c "$channels" "$work/levelled.f32" -C 4 "$work/sound.ogg"
+  # The encoding may still push a sharp sound's peak over the ceiling: then it is encoded again, that much softer.
+  peak=$(sox "$work/sound.ogg" -t f32 - | "$measure_tool" "$channels" | cut -d' ' -f2)
+  if awk "BEGIN { exit !($peak > ${peak_ceiling[$1]} - 0.2) }"; then
+    sox -t f32 -r "$rate" -c "$channels" "$work/levelled.f32" -C 4 "$work/sound.ogg" \
+      gain "$(awk "BEGIN { print ${peak_ceiling[$1]} - 0.4 - $peak }")"
+  fi
 }
 
 # render LINE_NUMBER NAME KIND RECIPE

@@ -88,6 +88,13 @@ voice() {
   sox -V1 -R "$sized.out.wav" "${raw[@]}" -
 }
 
+# crackle SECONDS PER_SECOND JITTER [EFFECT...]: clicks, evenly spaced (JITTER 0) or at random (1), for what
+# ticks, crackles or rustles. Each click rings at the frequencies that filters leave it.
+crackle() {
+  awk -v seconds="$1" -v per_second="$2" -v jitter="$3" -v rate="$rate" -v seed="$(echo "$*" | cksum | cut -d' ' -f1)" \
+    -f "$tools/crackle.awk" | sox -t dat - "${raw[@]}" - | finish "${@:4}"
+}
+
 # rest SECONDS
 rest() { sox -r "$rate" -n "${raw[@]}" - trim 0 "$1"; }
 

@@ -60,20 +60,33 @@ cage_rattle() {
   notes 0:9 "e'/f'/e'/" | lasting 0.35 | swell 0.002 0.2 | fx gain -9
 }
 
+# A page rustles as it lifts, faster as it turns, and lands with a soft slap.
 page_turn() {
-  take minetest-data/default/sounds/default_grass_footstep.1.ogg trim 0 0.4 sinc 900-6000 | swell 0.2 0.1 | fx gain -3
-  noise 0.07 sinc 500-3000 fade l 0.003 0.07 0.06
+  crackle 0.5 600 1 sinc 1200-7000 | glide 0.7 1.3 | fx lowpass 9000 | swell 0.15 0.06
+  crackle 0.12 1500 1 sinc 300-3500 | swell 0.002 0.11 | fx pad 0 0.15 reverb 20 50 30
+
 }
 
+# shutter_click HERTZ HERTZ: a small metal part that snaps into place and rings at two frequencies.
+shutter_click() {
+  together <(crackle 0.06 20 0 bandpass "$1" 8q) <(crackle 0.06 20 0 bandpass "$2" 5q | fx gain -4) \
+    <(crackle 0.06 20 0 lowpass 900 | fx gain -8)
+}
+
+# The mirror flips up, the blades close with a sharper click, and the film winds on.
 camera() {
-  take tuxpaint-data/click.wav trim 0.02 speed 1.3 | lasting 0.11
-  take tuxpaint-data/click.wav trim 0.02 | lasting 0.15
-  synth 0.2 sawtooth 210:260 gain -6 bandpass 1400 1q tremolo 45 60 | swell 0.02 0.06 | fx gain -12
+  shutter_click 2600 5400 | lasting 0.07
+  shutter_click 3300 6800 | lasting 0.12
+  synth 0.4 sawtooth 210:260 gain -6 bandpass 1400 1q tremolo 45 60 | swell 0.03 0.08 | fx gain -5
 }
 
 # --- Grooming.
 
-comb_stroke() { noise 0.3 sinc 1200-5000 tremolo 55 70 | glide "$@" | swell 0.08 0.12; }
+# The teeth of a comb tick through fur, over the hair's rustle.
+comb_stroke() {
+  together <(crackle 0.35 80 0.2 bandpass 3800 3q highpass 1500) <(crackle 0.35 400 1 sinc 2500-8000 | fx gain -10) |
+    glide "$@" | swell 0.05 0.1
+}
 
 comb() {
   comb_stroke 0.85 1.2 | lasting 0.45
@@ -89,8 +102,8 @@ snip() {
 
 # --- The shop.
 
-# pencil SECONDS CENTRE_HZ
-pencil() { noise "$1" bandpass "$2" 1.2q highpass 900 lowpass 6000 | swell 0.03 0.03; }
+# pencil SECONDS CENTRE_HZ: a lead that catches on the grain of the paper.
+pencil() { crackle "$1" 900 1 bandpass "$2" 1.2q highpass 900 lowpass 6000 | swell 0.03 0.03; }
 
 scribble() {
   pencil 0.11 2600
@@ -128,13 +141,27 @@ plane() { together <(engine 3.24 34) <(noise 3.24 bandpass 1200 0.7q | fx gain -
 # --- The house.
 
 drawer() { noise 0.45 bandpass 300 1.2q tremolo 40 60 | glide 1.0 1.3 | swell 0.03 0.12; }
-bin_lid() { take "minetest-data/default/sounds/default_metal_footstep.2.ogg" speed 1.2 lowpass 4500 | lasting 0.3; }
+# metal STEP SPEED: a knock on sheet metal.
+metal() { take "minetest-data/default/sounds/default_metal_footstep.$1.ogg" speed "$2" lowpass 4500; }
+
+# The lid drops, bounces once and wobbles to rest.
+bin_lid() {
+  {
+    metal 2 1.2 | lasting 0.14
+    metal 3 1.4 | fx gain -4 | lasting 0.1
+    for speed in 1.7 1.8 1.7; do metal 1 "$speed" | fx gain -9 | lasting 0.06; done
+  } | fx pad 0 0.3 reverb 30 50 40 | finish
+}
 window_shut() { door_close | fx speed 1.4; }
 wind() { noise 3 bandpass 500 0.6q tremolo 0.7 60 | seamless; }
 light_switch() { click | fx speed 1.5 highpass 600; }
 spray() { noise 1.2 highpass 2500 lowpass 9000 | seamless; }
 kiss() { notes 0:79 "c'" | lasting 0.12 | glide 1.4 2.0 | swell 0.004 0.06; }
-snap() { noise 0.06 highpass 1500 | swell 0.001 0.05; }
-bump() { together <(noise 0.2 lowpass 500 fade l 0.003 0.2 0.19) <(synth 0.2 sine 160-90 fade l 0.003 0.2 0.19 | fx gain -4); }
+# Two snaps of the fingers, in a room.
+snap() {
+  { take scratch/Human/FingerSnap.wav trim 0.02 | firm | lasting 0.2; take scratch/Human/FingerSnap.wav trim 0.02 | firm; } |
+    fx pad 0 0.2 reverb 20 50 30 | finish
+}
+bump() { one_step 1 1.0 | lasting 0.4; }
 hover() { notes 0:12 "c'" | lasting 0.12 | swell 0.002 0.08 | fx gain -6; }
 choose() { notes 0:12 "c'/g'/" | lasting 0.3 | swell 0.002 0.15; }

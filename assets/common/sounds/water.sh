@@ -48,9 +48,10 @@ squirt() {
     <(drip | fx speed 1.3 gain -3 pad 0.1)
 }
 
+# Foam squelches under rubbing hands: small wet pops that ring low, and bubbles bursting.
 lather() {
-  together <(noise 2.24 sinc 900-4000 tremolo 3 85 | fx gain -3) <(bubbles_from 0.2 3.8 | fx speed 1.7 | lasting 2.24) |
-    seamless
+  together <(crackle 2.24 120 1 bandpass 1400 2q tremolo 3 85) <(crackle 2.24 40 1 bandpass 600 4q | fx gain -4) \
+    <(bubbles_from 0.2 3.8 | fx speed 1.7 gain -3 | lasting 2.24) | seamless
 }
 
 # A glass bowl rocks, and the water in it.

@@ -111,6 +111,7 @@ void Step2_Whisko::liftLumi() {
 void Step2_Whisko::setLumiByTub() {
   wishMet();
   show("baby1");
+  land(child("baby1"));
   lumi_ = &child("baby1");
   bubble.moveTo(kBubbleAtTub, true);
   setPressable("hitPlace", false);

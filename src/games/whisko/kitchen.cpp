@@ -245,7 +245,7 @@ void Step4_Whisko::fetchFish() {
 void Step4_Whisko::lumiReached() {
   pose("baby3", 1);
   hide("baby3");
-  arriveAt(kCushion, "fishAnim");
+  arriveAt(kCushion, "fishAnim", false);
 }
 
 void Step4_Whisko::nowEat() {
@@ -502,12 +502,13 @@ void Step4_Whisko::grant() {
   loopCnt = 0;
 }
 
-void Step4_Whisko::arriveAt(const Place& place, const Frame& lumiPose) {
+void Step4_Whisko::arriveAt(const Place& place, const Frame& lumiPose, bool carried) {
   place_ = &place;
   bubble.moveTo(place.bubble, place.mirrored);
   lumiMood.stop();
   loopCnt = 0;
   showAt(place.lumi, lumiPose);
+  if (carried) land(child(place.lumi));
 }
 
 void Step4_Whisko::pointAtArea(int handFrame, const char* area) {

@@ -98,7 +98,8 @@ class Step4_Whisko : public Step_Whisko {
   void liftLumi(const std::string& name);
   void liftCat(const std::string& name);
   void pointAtArea(int handFrame, const char* area);
-  void arriveAt(const Place& place, const Frame& lumiPose);
+  // Carried there, she drops onto it; walking, she just stands there.
+  void arriveAt(const Place& place, const Frame& lumiPose, bool carried = true);
   void grant();
   bool catActing(std::string_view wish) const { return nextAction1 == wish && bubble1.rests(); }
 
