@@ -9,7 +9,7 @@ namespace {
 constexpr float kUsedX = -500;
 // Lumi's bubble makes way for the window while she wishes it shut; Jerry's follows him there.
 constexpr Point kBubbleByLumi{262, 124}, kBubbleFromWindow{398, 124};
-constexpr Point kBubble1ByWindow{222, 84};
+constexpr Point kBubble1ByWindow{222, 106};
 constexpr int kShiverTicks = 8, kScrubStep = 2;
 
 // Where the pointing hand stands.
