@@ -234,9 +234,10 @@ void Step_Lorikin::restore(Clip& source) const {
     source.show();
 }
 
-// The hover sound of the next button
+// The pointer: a rub, and the hover sound of the next button
 
 void Step_Lorikin::onMove(Event& move) {
+  if (!endGame && !carry.gliding()) moved(move.target);
   if (isOnBtn) return;
   isOnBtn = true;
   if (move.target.name() == "btnNext") sound().playSound(SOUND_MOUSEOVER);
