@@ -310,6 +310,8 @@ Rating Step_Lorikin::calculateStar() {
 
 void Step_Lorikin::gameOver(Outcome outcome) {
   showMouse();
+  // A level shown on its own, with no game around its container, has nobody to hand its end to.
+  if (&parent().parent() != &game()) return;
   sound().stopAllSoundEffects();
   if (outcome == kLost) {
     record().totalScore(rules_.number) = gameScore;
