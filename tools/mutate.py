@@ -2,7 +2,7 @@
 """Damages the pack's files one at a time and checks that each damaged copy gives a clear error or a game that
 still works: through the driver, which plays every level, and through the real program under Xvfb.
 
-usage: tools/mutate.py [--copies N] [--seed N] [--jobs N] [BUILD]     (BUILD is build/ by default)
+usage: tools/mutate.py [--copies N] [--seed N] [--jobs N] [--only REGEX] [BUILD]     (BUILD is build/ by default)
 
 Each art file, sound, font and game module gets N damaged copies (2 by default, one of each kind in turn). A run
 is "clear" if it ends with a message naming the damaged file, "works" if every level is still played to its end
@@ -26,10 +26,17 @@ ROOT = Path(__file__).resolve().parent.parent
 FONTS = Path("/usr/share/fonts/truetype/quicksand")
 OTHER_FONTS = Path("/usr/share/fonts/truetype/dejavu")
 NAMES_A_FILE = re.compile(r"[\w.-]+\.(svg|css|yaml|puppets|so|digest|ogg|ttf)\b|/assets/\w+|[Ff]ont")
-# Where the window is pressed, in order, on a screen as large as the stage: the start button, the game's tile,
-# its play button and the first level's start.
-PRESSES = {"Bublin": [(400, 274)] * 3 + [(112, 202), (400, 336), (722, 266)],
-           "Whisko": [(400, 274)] * 3 + [(304, 202), (400, 336), (722, 266)]}
+# The menu's tiles, in order, and where the window is pressed on a screen as large as the stage: the start
+# button, the game's tile, its play button and the first level's start.
+MENU = ["Bublin", "Whisko", "Lorikin", "Furlow", "Romparoo", "Jinglet", "MainClass_Splasha", "Vetmend"]
+
+
+def presses(module):
+    index = MENU.index(module)
+    tile = (112 + 192 * (index % 4), 202 + 178 * (index // 4))
+    return [(400, 274)] * 3 + [tile, (400, 336), (722, 266)]
+
+
 NUMBER = re.compile(rb"-?\d+(\.\d+)?")
 
 
@@ -108,10 +115,10 @@ class Copy:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def levels(model):
+def levels(model, modules):
     """The levels that the driver can play, by module."""
     found = {}
-    for module in ["Bublin", "Whisko"]:
+    for module in modules:
         found[module] = [n for n in range(1, 13) if subprocess.run(
             [model.folder / "drive"], input=f"level {module} {n}\n", capture_output=True, text=True,
             errors="replace", env=model.env, cwd="/").stdout.startswith('{"ok":true')]
@@ -149,7 +156,7 @@ def by_window(copy, display, module):
     game = subprocess.Popen([copy.folder / "glowbox", "--fullscreen"], env=dict(copy.env, DISPLAY=display),
                             cwd="/", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
     try:
-        for x, y in PRESSES[module]:
+        for x, y in presses(module):
             time.sleep(2)
             subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"],
                            env=dict(os.environ, DISPLAY=display), capture_output=True)
@@ -178,6 +185,7 @@ def main():
     parser.add_argument("--copies", type=int, default=2)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", 4)))
+    parser.add_argument("--only", default="", help="damage only the files whose path matches this")
     args = parser.parse_args()
     build = args.build.resolve()
     rng = random.Random(args.seed)
@@ -189,7 +197,9 @@ def main():
     targets += [p.name for p in build.glob("*.so") if p.name[0].isupper()]
     targets += [p.name for p in build.glob("*.so.digest")]
     model = Copy(build)
-    plan = levels(model)
+    targets = [t for t in targets if re.search(args.only, t)]
+    modules = [m for m in MENU if (build / f"{m}.so").exists()]
+    plan = levels(model, modules)
     cases = []
     for target in sorted(targets):
         for i in range(args.copies):
@@ -210,7 +220,7 @@ def main():
         slot = free.pop()
         copy = Copy(model, target, damage)
         try:
-            module = "Whisko" if "whisko" in target.lower() else "Bublin"
+            module = next((m for m in modules if m.lower() in target.lower()), modules[0])
             return target, kind, by_driver(copy, plan), by_window(copy, displays[slot][1], module)
         finally:
             copy.close()

@@ -2,11 +2,12 @@
 
 #include <librsvg/rsvg.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <zstd.h>
 
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -15,15 +16,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Raised whenever the files' layout or the drawing of pictures changes.
-constexpr char kMagic[8] = {'G', 'L', 'W', 'S', 'T', 'O', 'R', '2'};
+// Raised whenever the files' layout or the drawing of pictures changes. Files of other layouts are let go of.
+constexpr char kMagic[8] = {'G', 'L', 'W', 'S', 'T', 'O', 'R', '4'};
+constexpr std::string_view kFolderPrefix = "drawings.";
 
 std::mutex folderMutex;
 fs::path folder;
 
+// Eight bytes at a time: a document can be long.
 std::uint64_t hashOf(std::string_view text, std::uint64_t seed) {
-  std::uint64_t hash = 0xCBF29CE484222325 ^ seed;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+  const auto stir = [](std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15;
+    return hash ^ hash >> 29;
+  };
+  std::uint64_t hash = stir(0xCBF29CE484222325, seed);
+  size_t at = 0;
+  for (; at + sizeof hash <= text.size(); at += sizeof hash) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    hash = stir(hash, word);
+  }
+  for (; at < text.size(); ++at) hash = stir(hash, static_cast<unsigned char>(text[at]));
   return hash;
 }
 
@@ -50,7 +63,7 @@ struct Key {
 struct Header {
   char magic[8];
   Key key;
-  std::uint64_t packedSize, size, check;
+  std::uint64_t packedSize, size;
 };
 
 fs::path fileFor(const Key& key) {
@@ -71,12 +84,10 @@ std::optional<std::string> read(const std::string& source) {
   std::string packed(header.packedSize, '\0');
   if (!in.read(packed.data(), static_cast<std::streamsize>(packed.size())) || in.peek() != EOF)
     return std::nullopt;
+  // The frame carries a checksum of what it holds, which is checked as it is unpacked.
   std::string bytes(header.size, '\0');
-  uLongf size = bytes.size();
-  if (uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-                 packed.size()) != Z_OK ||
-      size != bytes.size() || hashOf(bytes, 0) != header.check)
-    return std::nullopt;
+  const size_t size = ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
+  if (ZSTD_isError(size) || size != bytes.size()) return std::nullopt;
   return bytes;
 }
 
@@ -84,18 +95,20 @@ void write(const std::string& source, std::string_view bytes) {
   const Key key(source);
   const fs::path file = fileFor(key);
   if (file.empty()) return;
-  std::string packed(compressBound(bytes.size()), '\0');
-  uLongf packedSize = packed.size();
-  // The fastest level: pictures of flat colours shrink well at any.
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                reinterpret_cast<const Bytef*>(bytes.data()), bytes.size(), Z_BEST_SPEED) != Z_OK)
-    return;
+  std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+  // The fastest level: pictures of flat colours shrink well at any, and unpack several times faster than
+  // with zlib.
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 1);
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
+  const size_t packedSize =
+      ZSTD_compress2(packer.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
+  if (ZSTD_isError(packedSize)) return;
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.key = key;
   header.packedSize = packedSize;
   header.size = bytes.size();
-  header.check = hashOf(bytes, 0);
 
   // Written aside and then renamed, so that no reader meets half a file.
   static std::atomic<unsigned> writings;
@@ -130,8 +143,17 @@ fs::path DrawingStore::userFolder() {
 }
 
 void DrawingStore::use(fs::path folder_) {
+  fs::path own;
+  if (!folder_.empty()) {
+    own = folder_ / (std::string(kFolderPrefix) + std::string(kMagic, sizeof kMagic));
+    std::error_code error;
+    for (const auto& other : fs::directory_iterator(folder_, error)) {
+      const std::string name = other.path().filename();
+      if (name.starts_with(kFolderPrefix) && other.path() != own) fs::remove_all(other.path(), error);
+    }
+  }
   const std::lock_guard lock(folderMutex);
-  folder = std::move(folder_);
+  folder = std::move(own);
 }
 
 std::optional<Bitmap> DrawingStore::raster(const std::string& source) {

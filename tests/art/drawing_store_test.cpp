@@ -86,6 +86,17 @@ TEST_F(DrawingStoreTest, DamagedEntriesAreNeverBelievedAndAreMadeAnew) {
   EXPECT_EQ(DrawingStore::bytes("a"), "shape");
 }
 
+TEST_F(DrawingStoreTest, FilesOfAnotherLayoutAreLetGoAndNothingElse) {
+  DrawingStore::keepBytes("kept", "bytes");
+  fs::create_directories(folder / "drawings.0ld" / "ab");
+  std::ofstream(folder / "drawings.0ld" / "ab" / "cd") << "old";
+  fs::create_directories(folder / "sounds");
+  DrawingStore::use(folder);
+  EXPECT_FALSE(fs::exists(folder / "drawings.0ld"));
+  EXPECT_TRUE(fs::exists(folder / "sounds"));
+  EXPECT_EQ(DrawingStore::bytes("kept"), "bytes");
+}
+
 TEST_F(DrawingStoreTest, AFolderThatCannotBeMadeOnlyCostsTime) {
   std::ofstream(folder) << "a file in the way";
   const Bitmap drawn = drawing->rasterise(1);

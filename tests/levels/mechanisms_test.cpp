@@ -3,6 +3,7 @@
 #include "levels/countdown.h"
 #include "levels/happiness.h"
 #include "levels/hold.h"
+#include "levels/mood.h"
 #include "levels/orders.h"
 #include "levels/result.h"
 
@@ -91,6 +92,32 @@ TEST_F(Mechanisms, AHoldWaitsForOneOfItsPoses) {
   level.child("cat").gotoAndStop("laugh");
   for (int tick = 0; tick < 50; ++tick) hold.tick(level);
   EXPECT_THAT(log, testing::ElementsAre("ended"));
+}
+
+// A row may name a label, its start, or a part of it; go a frame either way; and play several effects.
+TEST_F(Mechanisms, MoodRowsFindLabelsByPartsAndStepBothWays) {
+  const ClipDef* lumi =
+      define({.className = "Lumi",
+              .frames = 4,
+              .startsStopped = true,
+              .labels = {{"sobbing", 1}, {"cupExpNormal", 2}, {"cupExpTense", 3}, {"cupExpSobbing", 4}}});
+  Clip& level = show({.className = "Level", .placements = {{.name = "lumi", .clip = lumi}}});
+  Clip& who = level.child("lumi");
+  const MoodTable table{{"sobbing", "cupExpNormal", "stopSob,tense"},
+                        {"*ExpNormal*", kNextFrame, "tense"},
+                        {"*ExpSobbing*", kPreviousFrame, "sob"}};
+  const auto play = [&](std::string_view effect) { log.emplace_back(effect); };
+  const std::pair<const char*, std::vector<std::string>> steps[] = {
+      {"cupExpNormal", {"stopSob", "tense"}}, {"cupExpTense", {"tense"}}, {"cupExpTense", {}}};
+  for (const auto& [label, effects] : steps) {
+    log.clear();
+    stepMood(who, table, play);
+    EXPECT_EQ(who.currentLabel(), label);
+    EXPECT_EQ(log, effects);
+  }
+  who.gotoAndStop("cupExpSobbing");
+  stepMood(who, table, play);
+  EXPECT_EQ(who.currentLabel(), "cupExpTense");
 }
 
 TEST_F(Mechanisms, EachOrderComesOnceOnTheTickAfterItsDelay) {

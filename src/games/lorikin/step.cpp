@@ -234,9 +234,10 @@ void Step_Lorikin::restore(Clip& source) const {
     source.show();
 }
 
-// The hover sound of the next button
+// The pointer: a rub, and the hover sound of the next button
 
 void Step_Lorikin::onMove(Event& move) {
+  if (!endGame && !carry.gliding()) moved(move.target);
   if (isOnBtn) return;
   isOnBtn = true;
   if (move.target.name() == "btnNext") sound().playSound(SOUND_MOUSEOVER);
@@ -309,6 +310,8 @@ Rating Step_Lorikin::calculateStar() {
 
 void Step_Lorikin::gameOver(Outcome outcome) {
   showMouse();
+  // A level shown on its own, with no game around its container, has nobody to hand its end to.
+  if (&parent().parent() != &game()) return;
   sound().stopAllSoundEffects();
   if (outcome == kLost) {
     record().totalScore(rules_.number) = gameScore;
