@@ -276,6 +276,8 @@ void Step1_Lorikin::actHint() {
     pointAt(kAtCage);
   } else if (wishIs("closeWindow")) {
     pointAt(kAtWindow);
+  } else if (wishIs("pickMe")) {
+    pointAt(kAtChair);  // she herself is what to press
   } else if (wishIs("feedCherry") && carry.carrying("Dcherry")) {
     pointAt(kAtParrot);
   } else if (wishIs("openBox")) {
