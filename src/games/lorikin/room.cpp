@@ -25,7 +25,7 @@ enum Hand {
 
 // Bubble places. Each sends its tail to the head of the one who wishes: at the table it comes from her
 // right, turned, so that it cannot be taken for Jerry's beside her.
-constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{516, 180},
+constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{504, 182},
     kByMedicine{284, 184.5f}, kByParrot{628, 140}, kByDog{424, 261}, kByCage{234, 261};
 
 // Where the things of the first-aid box glide back to, on the lower edge.
