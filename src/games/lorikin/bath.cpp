@@ -7,8 +7,9 @@ namespace glowbox::lorikin {
 namespace {
 
 constexpr float kUsedX = -500;
-constexpr Point kBubbleByLumi{316.75f, 252.85f}, kBubbleFromWindow{486.75f, 252.85f};
-constexpr Point kBubble1ByWindow{243.85f, 262.5f};
+// Lumi's bubble makes way for the window while she wishes it shut; Jerry's follows him there.
+constexpr Point kBubbleByLumi{262, 124}, kBubbleFromWindow{398, 124};
+constexpr Point kBubble1ByWindow{222, 106};
 constexpr int kShiverTicks = 8, kScrubStep = 2;
 
 // Where the pointing hand stands.
@@ -602,7 +603,7 @@ void Step4_Lorikin::showBirdReaction() {
 
 void Step4_Lorikin::headMoveDone() {
   pose("bird1", "normal");
-  bubble1.moveTo(kBubble1ByWindow);
+  bubble1.moveTo(kBubble1ByWindow, true);
   ask1("wantCherry");
 }
 
