@@ -380,7 +380,7 @@ void Step2_Whisko::setMoods() {
 // Carrying, and the hand that helps with it
 
 void Step2_Whisko::actHint() {
-  if (wishIs("clickLumi")) pointAt(kAtLumi);
+  if (wishIs("takeMe") || wishIs("clickLumi")) pointAt(kAtLumi);
   if (wishIs("wantBottle") && !carry.carrying("Dbottle")) pointAt(kAtBottle);
   if (wishIs("wantRat") && carry.carrying("Drat")) offerTubToMouse(true);
 }
