@@ -209,7 +209,9 @@ void Step4_Whisko::bringCatToMilk() {
 void Step4_Whisko::actHint() {
   if (wishIs("giveLove")) return pointAt(kAtLumiOnCushion);
   const Trip* trip = std::ranges::find(kLumiTrips, std::string_view(nextAction), &Trip::wish);
-  if (trip != std::end(kLumiTrips)) pointAt(trip->atLumi);
+  if (trip == std::end(kLumiTrips)) return;
+  pointAt(trip->atLumi);
+  pose(trip->from, "normalUp");
 }
 
 void Step4_Whisko::strokeCat() {
@@ -536,7 +538,7 @@ void Step4_Whisko::afterBar() {
 
 void Step4_Whisko::setMoods() {
   const MoodTable looksOn{{.from = "watch", .to = "normal", .when = [this] { return mealWaits_; }}};
-  lumiMood.later = {kMoodTicks, looksOn + kLumiFrets + lumiFrets("1")};
+  lumiMood.later = {kMoodTicks, looksOn + kLumiFrets + lumiFrets("1") + lumiFrets("Up")};
   catMood.later = {kMoodTicks, kCatFrets};
 }
 
