@@ -8,7 +8,7 @@ constexpr Loudness kSilent{0, 0};
 
 TEST(Pause, ALevelStaysPausedAndSilentUntilItIsResumed) {
   const std::pair<const char*, Loudness> games[] = {
-      {"Bublin", {80, 80}}, {"Whisko", {100, 100}}, {"Lorikin", {40, 100}}};
+      {"Bublin", {80, 80}}, {"Whisko", {100, 100}}, {"Lorikin", {40, 100}}, {"Furlow", {80, 80}}};
   for (const auto& [module, resumed] : games) {
     SCOPED_TRACE(module);
     Rig rig(module);

@@ -71,11 +71,11 @@ TEST_P(Result, PlayAgainAtTheLastMomentCancelsTheHandBack) {
   EXPECT_TRUE(visit.shows("Welcome"));
 }
 
-TEST_P(Result, OnlyTheFishBowlsLoseScreenWaitsForTheRelease) {
+TEST_P(Result, OnlyTheFishBowlAndBunnyLoseScreensWaitForTheRelease) {
   visit.call(&Game::createYouLose);
   const Point button = visit.pointOn("BtnPlayAgain");
   visit.press(button);
-  EXPECT_EQ(visit.shows("YouLose"), GetParam() == std::string("Bublin"));
+  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow"));
   visit.release(button);
   EXPECT_TRUE(visit.shows("Welcome"));
 }

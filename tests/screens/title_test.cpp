@@ -48,8 +48,8 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 }
 
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
-  const int effectsOn = is("Bublin") ? 70 : 100;
-  const int musicOn = is("Bublin") ? 80 : is("Lorikin") ? 40 : 100;
+  const int effectsOn = is("Bublin") || is("Furlow") ? 70 : 100;
+  const int musicOn = is("Bublin") || is("Furlow") ? 80 : is("Lorikin") ? 40 : 100;
   visit.click("soundBn");
   visit.click("BtnPlay");
   EXPECT_EQ(visit.get("soundBn").frame, 2);

@@ -59,8 +59,8 @@ class EachGame : public testing::TestWithParam<const char*> {
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                             \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin"), \
+#define FOR_EACH_GAME(Suite)                                                                       \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin", "Furlow"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

@@ -6,7 +6,6 @@
 namespace glowbox::bublin {
 namespace {
 
-constexpr float kParkX = -700;
 constexpr int kWonHoldTicks = 15;
 constexpr int kBonusPerSecond = 5;
 constexpr int kPetRestTicks = 40, kPetStirTicks = 60;
@@ -27,16 +26,25 @@ const EffectTable kEffects{
     .silent = {"sayno", "bsobbing"},
 };
 
+CareStep::Rules careRules(const Step_Bublin::Rules& rules) {
+  return {.seconds = rules.seconds,
+          .bar = rules.bar,
+          .firstWishTick = rules.firstWishTick,
+          .togglesFreezeWhenWon = rules.togglesFreezeWhenWon,
+          .holdTicks = kWonHoldTicks,
+          .bonusPerSecond = kBonusPerSecond};
+}
+
 }  // namespace
 
 Step_Bublin::Step_Bublin(Game& game, const Rules& rules)
-    : CareLevel(game, kEffects, rules.seconds, kParkX),
-      fill(rules.bar, record().babyHappy),
-      rules_(rules),
-      secondFill_(kSecondChannel, game.record<BublinRecord>().babyHappy1) {}
+    : CareStep(game, kEffects, careRules(rules)),
+      secondFill_(kSecondChannel, game.record<BublinRecord>().babyHappy1) {
+  hushedWhileCarried = {{{"Dlumi"}, kLumiSounds}, {{"Dboy", "Dboy2"}, kBoySounds}};
+}
 
 void Step_Bublin::scriptClips(LevelScripts clips) {
-  clips["Bubble"].stopsAt("canAct");
+  CareStep::scriptClips(clips);
   clips["Levelup_231"]
       .pressesAt({1}, false, true)
       .endsAt(15,
@@ -47,11 +55,15 @@ void Step_Bublin::scriptClips(LevelScripts clips) {
       .at(23, [](Clip& panel) { panel.gotoAndStop(1); });
 }
 
-void Step_Bublin::init() {
-  record().levelup = false;
-  drawClock();
-  drawScore();
-  setInitState();
+void Step_Bublin::fillBar() {
+  CareStep::fillBar();
+  secondFill_.tick(gameBar());
+}
+
+void Step_Bublin::react() {
+  BabyReaction();
+  BoyReaction();
+  PetReaction();
 }
 
 void Step_Bublin::setPetMoods(const std::string& catEffect) {
@@ -61,169 +73,6 @@ void Step_Bublin::setPetMoods(const std::string& catEffect) {
   petMood.later = {
       kPetStirTicks,
       {{.from = "happy", .to = "normal", .only = "cat"}, {.from = "watch", .to = "normal", .only = "bunny"}}};
-}
-
-// The tick
-
-void Step_Bublin::onEnter(Event&) {
-  evenWhilePaused();
-  if (over() || record().Paused) return;
-
-  pose("btnPause", 1);
-  show("bighand");
-  drawScore();
-  beforeClock();
-  const bool timeIsUp = tickClock();
-  if (timeIsUp && !finalPose()) return gameOver(kLost);
-
-  fill.tick(gameBar());
-  secondFill_.tick(gameBar());
-  afterBar();
-  if (finalPose()) {
-    wonStep();
-    if (timeIsUp || countDown()) return ShowLevelUp();
-  }
-
-  child("bighand").setPosition(stage().pointer());
-  react();
-  guardButtons();
-  silenceCarried();
-  if (++ticks_ == rules_.firstWishTick) firstWish();
-  pointHands();
-}
-
-void Step_Bublin::wonStep() {
-  isClickable = true;
-  gameBar().gotoAndStop(kFullBar);
-  whileWon();
-  if (!carry.hasHome()) return;
-  restoreWhenWon(carry.home());
-  carry.copy().hide();
-  removeDragObject();
-}
-
-bool Step_Bublin::countDown() { return fill.countHold(kWonHoldTicks); }
-
-void Step_Bublin::react() {
-  BabyReaction();
-  BoyReaction();
-  PetReaction();
-}
-
-// With a copy in hand, a press on a button is only a wrong press.
-void Step_Bublin::guardButtons() {
-  const bool free = !carry.carrying();
-  if (free && finalPose() && rules_.togglesFreezeWhenWon) return;
-  if (!free) hide("bighand");
-  child("soundBn").setPresses(free, free);
-  child("soundBnEffects").setPresses(free, free);
-  if (free || !isClickable) child("btnPause").setPressable(free);
-}
-
-void Step_Bublin::silenceCarried() {
-  if (carry.carrying("Dlumi")) stopSounds(kLumiSounds);
-  if (carry.carrying("Dboy") || carry.carrying("Dboy2")) stopSounds(kBoySounds);
-}
-
-// The press
-
-void Step_Bublin::onDown(Event& press) {
-  const std::string name = press.target.name();
-  if (name == "btnNext") {
-    sound().playSound(SOUND_CLICK);
-    record().isLevelUp = false;
-    return gameOver(kNext);
-  }
-  if (name == "btnPause" && !isClickable) {
-    hide("bighand");
-    requestPause();
-  }
-  if (name == "playNest") game().playMoreGames();
-  if (name == "button_FB") game().links().openLMLFBLogo();
-  pressButton(name);
-  if (carry.gliding()) return;
-
-  tryDrops(Aim::Box);
-  if (carry.hasHome()) setTweenValue();
-  if (carry.carrying()) return;
-  clickActivity(name);
-  // The pointer hand is hidden while a copy is out, so the press that drops one never picks up another.
-  if (showing("bighand") && !isClickable) attachDragObject(name);
-}
-
-void Step_Bublin::onMove(Event& move) {
-  Clip* tag = find("tool");
-  if (!tag) return;
-  if (finalPose()) tag->hide();
-  if (finalPose() || carry.carrying()) return NameTag::park(*tag);
-  nameTag.mouseOverText(*tag, move.target);
-}
-
-void Step_Bublin::attachDragObject(const std::string& name) {
-  if (find("D" + name)) pickUp("D" + name, find(name));
-}
-
-void Step_Bublin::pickUp(std::string_view copy, Clip* home, const Frame& takenLook) {
-  hide("bighand");
-  carry.take(child(copy), home);
-  carry.copy().raise();
-  if (home) home->gotoAndStop(takenLook);
-  if (Clip* tag = find("tool")) NameTag::park(*tag);
-  pointHands();
-}
-
-void Step_Bublin::setTweenValue() {
-  carry.glideTo(glideTarget(), [this] {
-    Clip& home = carry.home();
-    home.setPresses(true, true);
-    home.show();
-    onMotionFinish(home);
-    removeDragObject();
-  });
-  playEffects("drop");
-  lumiMood.reset();
-  penalise();
-}
-
-// Points and the end
-
-void Step_Bublin::score(BarFill& channel) {
-  gameScore += kPointsPerWish;
-  channel.open();
-}
-
-void Step_Bublin::ShowLevelUp() {
-  showMouse();
-  hide("bighand");
-  record().levelup = record().isLevelUp = true;
-  sound().stopAllSoundEffects();
-  bonusScore_ = clock.secondsLeft() * kBonusPerSecond;
-  showResult(child("levelUp"), gameScore, "bonusScore", bonusScore_, calculateStar());
-}
-
-// In this game three stars are the best.
-Rating Step_Bublin::calculateStar() {
-  const Rating rating = ratingFor(clock.secondsLeft());
-  const int stars = int(Rating::Least) + 1 - int(rating);
-  record().star = stars;
-  record().starCount += stars;
-  return rating;
-}
-
-void Step_Bublin::showScore() { record().totalScore(record().currentLevel) = gameScore + bonusScore_; }
-
-// The level is gone when this returns.
-void Step_Bublin::gameOver(Outcome outcome) {
-  record().levelup = true;
-  showScore();
-  if (outcome == kLost) {
-    sound().stopAllSoundEffects();
-    game().createYouLose();
-  } else if (++record().currentLevel <= game().profile().maxLevel) {
-    game().createTutorial();
-  } else {
-    game().startGame();
-  }
 }
 
 }  // namespace glowbox::bublin
