@@ -30,7 +30,7 @@ TEST_F(Bath, LumiFretsWithAndWithoutTheKittenAndFallsSilentWhenLifted) {
     }
   };
   reach("takeMe");
-  expectMoods("baby", {"watch1", "tense1", "sobbing1", "tense1", "sobbing1"});
+  expectMoods("baby", {"tenseUp", "sobbingUp", "tenseUp", "sobbingUp"});
   EXPECT_THAT(sounding(), Contains("SOUND_SOB"));
   driver.press("baby.hit");
   expectMoods("baby", {"normal1", "normal1"});

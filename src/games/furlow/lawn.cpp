@@ -77,6 +77,8 @@ void Step1_Furlow::seatLumi() {
 
 void Step1_Furlow::clickActivity(const std::string& name) {
   if (name != "babyhit" || !showing("pickBunny")) return;
+  // A wish that is not up yet would ask for the bunny once she holds it.
+  startHint = false;
   hint.hide();
   pose("baby", "pickbunny");
   hide("pickBunny");

@@ -45,6 +45,7 @@ const Effect kJoinedEffects[]{
     {"clean", SOUND_CLEAN, 5, 5},
     {"find", SOUND_FIND, 5, 5},
     {"potty", SOUND_POTTY, 5, 5},
+    {"bunnywatch", {}, 5, 5},
 };
 
 const EffectTable& effectsOf(int level) {
@@ -97,6 +98,10 @@ void Step_Furlow::scriptClips(LevelScripts clips) {
 void Step_Furlow::react() {
   BabyReaction();
   BunnyReaction();
+}
+
+void Step_Furlow::BabyReaction() {
+  if (Clip* baby = find("baby")) tickMood(lumiMood, {baby});
 }
 
 void Step_Furlow::BunnyReaction() {

@@ -27,6 +27,7 @@ class Step_Furlow : public CareStep {
 
   void scriptClips(LevelScripts clips) override;
   void react() override;
+  void BabyReaction() override;
   // The bunny waits only while it is in sight.
   virtual void BunnyReaction();
   bool finalPose() const override { return posed("baby", "happy"); }

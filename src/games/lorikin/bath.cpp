@@ -90,10 +90,10 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
     return drop(copy, whenActing(wish), "baby.hit", [this, then] { (this->*then)(); });
   };
   // A spot takes the shampoo once it is armed, and only once.
-  const auto spot = [this, &drop](const char* area) {
+  const auto spot = [this, &drop](const char* area, const char* squirtClip) {
     return drop(
         "Dshampoo", [this, area] { return wishIs("wantShampoo") && child(area).presses().self; }, area,
-        [this, area] { squirt(area); });
+        [this, area, squirtClip] { squirt(area, squirtClip); });
   };
   drops = {
       drop("Dspray", whenActing("wantSpray"), "hitSpray", [this] { placeSpray(); }),
@@ -102,8 +102,8 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
       drop("Dbird", whenActing("wannaReady"), "hitStand", [this] { seatJerryAgain(); }),
       drop("Dbird", whenActing("dropWater"), "hitTub1", [this] { dipJerry(); }),
       drop("Dstand", whenActing("wantStand"), "hitTub", [this] { placeStand(); }),
-      spot("hitS1"),
-      spot("hitS2"),
+      spot("hitS1", "tub2.bird.s1"),
+      spot("hitS2", "tub2.bird.s2"),
       onLumi("Dmug", "wantMug", &Step4_Lorikin::giveMug),
       onLumi("Dcleaner", "wantCleaner", &Step4_Lorikin::giveCleaner),
       onLumi("Dmug", "wantMug1", &Step4_Lorikin::giveWater),
@@ -457,8 +457,8 @@ void Step4_Lorikin::closeWindow() {
   playEffects("window");
 }
 
-void Step4_Lorikin::squirt(const char* spot) {
-  child(std::string("tub2.bird.") + (spot == std::string_view("hitS1") ? "s1" : "s2")).gotoAndPlay(2);
+void Step4_Lorikin::squirt(const char* spot, const char* squirtClip) {
+  child(squirtClip).gotoAndPlay(2);
   child(spot).setX(kUsedX);
   setPressable(spot, false);
   bubble.close();

@@ -47,7 +47,7 @@ class Step4_Lorikin : public Step_Lorikin {
   void seatJerry();
   void sprayJerry();
   void closeWindow();
-  void squirt(const char* spot);
+  void squirt(const char* spot, const char* squirtClip);
   void rinse();
   void liftToWater();
   void dipJerry();

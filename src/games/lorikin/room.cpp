@@ -23,9 +23,10 @@ enum Hand {
   kAtParrot,
 };
 
-// Bubble places
-constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{458.1f, 182.5f},
-    kByMedicine{284, 184.5f};
+// Bubble places. Each sends its tail to the head of the one who wishes: at the table it comes from her
+// right, turned, so that it cannot be taken for Jerry's beside her.
+constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{504, 182},
+    kByMedicine{284, 184.5f}, kByParrot{628, 140}, kByDog{424, 261}, kByCage{234, 261};
 
 // Where the things of the first-aid box glide back to, on the lower edge.
 constexpr Point kBoxHome{158, 173}, kCottonHome{407, 495}, kAntisepticHome{500, 481}, kCreamHome{420, 479},
@@ -220,7 +221,7 @@ void Step1_Lorikin::setScreen() {
   pose("baby", "blank");
   pose("bird", "normal");
   pose("dog1", "blank");
-  bubble.moveTo(kAtStart);
+  bubble.moveTo(kByParrot);
 }
 
 void Step1_Lorikin::decideFirstAction() {
@@ -276,6 +277,8 @@ void Step1_Lorikin::actHint() {
     pointAt(kAtCage);
   } else if (wishIs("closeWindow")) {
     pointAt(kAtWindow);
+  } else if (wishIs("pickMe")) {
+    pointAt(kAtChair);  // she herself is what to press
   } else if (wishIs("feedCherry") && carry.carrying("Dcherry")) {
     pointAt(kAtParrot);
   } else if (wishIs("openBox")) {
@@ -442,6 +445,7 @@ void Step1_Lorikin::clapEnds() {
 
 void Step1_Lorikin::giveBrunoSurprise() {
   pose("baby3", "normal");
+  bubble.moveTo(kByDog);
   ask("giveBone");
   pose("dog1", "normal1");
   stopSound(SOUND_BARK);
@@ -458,6 +462,7 @@ void Step1_Lorikin::boneGiven() {
 void Step1_Lorikin::dogBoneGone() {
   pose("dog1", "blank");
   makeWhole("baby3");
+  bubble.moveTo(kAtStart);
   ask("wannaSit");
 }
 
@@ -576,7 +581,7 @@ void Step1_Lorikin::birdLaid() {
   setPressable("baby1", true);
   pose("dog1", "goAnim1");
   moveLumi(Place::Table);
-  bubble.moveTo(kByTable);
+  bubble.moveTo(kByTable, true);
   updateScoreBar();
   stopClock();
 }
@@ -660,7 +665,7 @@ void Step1_Lorikin::babyCame() {
   loopCnt = 0;
   pose("baby1", "antiAnim");
   playEffects("wound");
-  bubble.moveTo(kByTable);
+  bubble.moveTo(kByTable, true);
   show("baby1");
   hide("baby2");
   moveLumi(Place::Table);
@@ -784,6 +789,7 @@ void Step1_Lorikin::birdCaged() {
   wishMet();
   setPressable("hitCage", false);
   pose("cage", "normal");
+  bubble.moveTo(kByCage);
   ask("wantFood1");
 }
 
@@ -800,6 +806,7 @@ void Step1_Lorikin::foodTaken() {
   loopCnt = 0;
   pose("cage", "eatAnim");
   playEffects("eat");
+  bubble.moveTo(kByTable, true);
   ask("closeDoor");
   lumiMood.reset();
 }

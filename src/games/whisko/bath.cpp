@@ -374,13 +374,14 @@ void Step2_Whisko::setMoods() {
   const MoodTable byTable{{.from = "normal", .to = "tense", .effect = "tense", .only = "baby"},
                           {.from = "normal1", .to = "watch1", .effect = "watch", .only = "baby"},
                           {"watch1", "tense1", "tense"}};
-  lumiMood.later = {kMoodTicks, byTable + kLumiFrets + lumiFrets("1") + lumiFrets("2")};
+  lumiMood.later = {kMoodTicks, byTable + kLumiFrets + lumiFrets("1") + lumiFrets("2") + lumiFrets("Up")};
 }
 
 // Carrying, and the hand that helps with it
 
 void Step2_Whisko::actHint() {
-  if (wishIs("clickLumi")) pointAt(kAtLumi);
+  if (wishIs("takeMe")) pose("baby", "normalUp");
+  if (wishIs("takeMe") || wishIs("clickLumi")) pointAt(kAtLumi);
   if (wishIs("wantBottle") && !carry.carrying("Dbottle")) pointAt(kAtBottle);
   if (wishIs("wantRat") && carry.carrying("Drat")) offerTubToMouse(true);
 }

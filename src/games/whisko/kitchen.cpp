@@ -30,6 +30,10 @@ enum Pointing {
   kBesideBowl,
   kAtCatInBowl,
   kAtLumiOnRug,
+  kLiftFromArmchair,
+  kLiftFromCushion,
+  kLiftFromBowl,
+  kLiftFromRug,
 };
 
 // The frames of Lumi's carried copy, and of the plate before her
@@ -37,16 +41,21 @@ enum CarriedLook { kGlad = 1, kCross, kWorried };
 enum Dish { kEmpty = 1, kMilk };
 constexpr int kPawInWater = 3, kWoolMess = 55;
 
-// A wish to be carried: who is lifted for it, and where to.
+// A wish to be carried: who is lifted for it, and where to. The hand first points at her, as her bubble
+// shows her only where she wants to be.
 struct Trip {
   const char *wish, *from, *area;
-  Pointing hand;
+  Pointing hand, atLumi;
 };
 constexpr Trip kLumiTrips[]{
-    {"pickMe", "baby", "hitPlace1", kAtCushion},      {"wantFish", "baby1", "hitPlace2", kAtFridge},
-    {"takeMe", "baby1", "hitPlace3", kAtArmchair},    {"saveFish", "baby", "hitPlace4", kAtPlayRug},
-    {"wannaSit", "baby2", "hitPlace3", kAtArmchair},  {"makeStand", "baby", "hitPlace5", kBesideBowl},
-    {"wannaRead", "baby4", "hitPlace3", kAtArmchair}, {"myMeow", "baby", "hitPlace1", kAtCushion},
+    {"pickMe", "baby", "hitPlace1", kAtCushion, kLiftFromArmchair},
+    {"wantFish", "baby1", "hitPlace2", kAtFridge, kLiftFromCushion},
+    {"takeMe", "baby1", "hitPlace3", kAtArmchair, kLiftFromCushion},
+    {"saveFish", "baby", "hitPlace4", kAtPlayRug, kLiftFromArmchair},
+    {"wannaSit", "baby2", "hitPlace3", kAtArmchair, kLiftFromRug},
+    {"makeStand", "baby", "hitPlace5", kBesideBowl, kLiftFromArmchair},
+    {"wannaRead", "baby4", "hitPlace3", kAtArmchair, kLiftFromBowl},
+    {"myMeow", "baby", "hitPlace1", kAtCushion, kLiftFromArmchair},
 };
 
 constexpr std::string_view kProps[]{"plate1", "milk", "ball", "book", "plane"};
@@ -198,7 +207,11 @@ void Step4_Whisko::bringCatToMilk() {
 }
 
 void Step4_Whisko::actHint() {
-  if (wishIs("giveLove")) pointAt(kAtLumiOnCushion);
+  if (wishIs("giveLove")) return pointAt(kAtLumiOnCushion);
+  const Trip* trip = std::ranges::find(kLumiTrips, std::string_view(nextAction), &Trip::wish);
+  if (trip == std::end(kLumiTrips)) return;
+  pointAt(trip->atLumi);
+  pose(trip->from, "normalUp");
 }
 
 void Step4_Whisko::strokeCat() {
@@ -525,7 +538,7 @@ void Step4_Whisko::afterBar() {
 
 void Step4_Whisko::setMoods() {
   const MoodTable looksOn{{.from = "watch", .to = "normal", .when = [this] { return mealWaits_; }}};
-  lumiMood.later = {kMoodTicks, looksOn + kLumiFrets + lumiFrets("1")};
+  lumiMood.later = {kMoodTicks, looksOn + kLumiFrets + lumiFrets("1") + lumiFrets("Up")};
   catMood.later = {kMoodTicks, kCatFrets};
 }
 

@@ -11,7 +11,8 @@ namespace glowbox::whisko {
 
 inline const SoundGroup kCatComplaints{SOUND_CANGRY, SOUND_WATCH1};
 
-// A family is the number on the labels of one way of standing: "normal1", "tense1", "sobbing1".
+// A family is the number on the labels of one way of standing: "normal1", "tense1", "sobbing1". "Up" is
+// hers with both arms raised, to be picked up and carried.
 
 // With time. With nothing in her hands she first watches.
 inline const MoodTable kLumiFrets{

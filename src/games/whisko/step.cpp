@@ -226,7 +226,8 @@ void Step_Whisko::setTweenValue() {
 void Step_Whisko::penalise() {
   if (!lumiMood.waits()) return;
   loseHappiness();
-  if (Clip* lumi = waitingLumi()) stepMood(*lumi, lumiUpset() + lumiUpset("1") + lumiUpset("2"));
+  if (Clip* lumi = waitingLumi())
+    stepMood(*lumi, lumiUpset() + lumiUpset("1") + lumiUpset("2") + lumiUpset("Up"));
 }
 
 // Points and the end

@@ -1,0 +1,120 @@
+// The bunny's first level, on the lawn, and through it the base that every bunny level runs.
+#include "level_test.h"
+
+namespace glowbox {
+namespace {
+
+using testing::Contains;
+
+constexpr int kTicksPerSecond = 25;
+constexpr int kPressesToSeat = 2, kPressesToTheArrow = 3;
+
+class Lawn : public LevelTest {
+ protected:
+  Lawn() : LevelTest("Furlow", 1) {}
+
+  void waitForArrow() {
+    driver.tickUntil([this] { return seen("hintHandCursor"); }, "the arrow", 400);
+  }
+  void tickUntilSecondsLeft(int seconds) {
+    driver.tickUntil(
+        [&] {
+          return driver.get("txtTime").text == (seconds < 10 ? "00:0" : "00:") + std::to_string(seconds);
+        },
+        "the time", 2000);
+  }
+};
+
+TEST_F(Lawn, NothingCanBeTakenBeforeLumiStandsSadAndTheBunnyOnlyOnceSheIsSeated) {
+  driver.tick(30);
+  driver.press(Point{342, 200});
+  driver.tick();
+  EXPECT_EQ(inHand(), "") << "she is still walking in";
+
+  playSteps(kPressesToSeat);
+  pressOver("baby.babyhit");
+  driver.tick();
+  EXPECT_EQ(pose("baby"), "rubbing") << "no hand points at her yet";
+  EXPECT_EQ(points(), 100);
+}
+
+TEST_F(Lawn, LumiDroppedAnywhereElseStandsAsSheWasWithHerSoundAndNothingIsLost) {
+  waitFor("babywalk", "tense");
+  heard();
+  dropWrongly("babywalk");
+  driver.tick(kGlideTicks + 1);
+  EXPECT_EQ(inHand(), "");
+  EXPECT_EQ(pose("babywalk"), "tense");
+  EXPECT_TRUE(seen("pickHandCursor"));
+  EXPECT_FALSE(seen("putHandCursor"));
+  EXPECT_THAT(heard(), Contains("SOUND_TENSED"));
+  EXPECT_EQ(points(), 0);
+  EXPECT_EQ(frame("gameBar"), 1);
+}
+
+// A fresh bubble starts from its frame 2, so one that stays open was never asked for again.
+TEST_F(Lawn, TheBunnysWishComesOnceAfterTheFirstPat) {
+  playSteps(kPressesToSeat);
+  waitForWish("hint", "h_bunny");
+  for (int tick = 0; tick < 80; ++tick) {
+    driver.tick();
+    ASSERT_EQ(pose("hint"), "canAct") << "tick " << tick;
+  }
+}
+
+TEST_F(Lawn, TakingTheBunnyBeforeItsWishIsUpLeavesNoWishBehind) {
+  playSteps(kPressesToSeat);
+  driver.tickUntil([this] { return seen("pickBunny"); }, "the hand on Lumi");
+  pressOver("baby.babyhit");
+  driver.tick(40);
+  EXPECT_FALSE(seen("hint"));
+  EXPECT_EQ(pose("baby"), "normal");
+}
+
+TEST_F(Lawn, TheArrowsBonusAndStarFollowTheSecondsLeft) {
+  const struct { int secondsLeft, bonus, star; } rows[]{{45, 135, 3}, {20, 60, 2}, {10, 30, 1}};
+  for (const auto& row : rows) {
+    driver.level("Furlow", 1);
+    driver.record().starCount = 7;
+    playSteps(kPressesToTheArrow);
+    waitForArrow();
+    tickUntilSecondsLeft(row.secondsLeft);
+    driver.press("hintArrow");
+    driver.tick();
+    EXPECT_EQ(driver.get("levelUp.scoreBox.bonusScore").text, std::to_string(row.bonus));
+    EXPECT_EQ(driver.record().star, row.star);
+    EXPECT_EQ(driver.record().starCount, row.star) << "the first level counts the stars anew";
+    EXPECT_FALSE(seen("hintArrow"));
+  }
+}
+
+TEST_F(Lawn, AnUnpressedArrowStillLosesAndKeepsThePoints) {
+  playSteps(kPressesToTheArrow);
+  waitForArrow();
+  driver.tickUntil([this] { return driver.get("YouLose_Furlow").found; }, "the lose screen",
+                   60 * kTicksPerSecond);
+  EXPECT_EQ(driver.record().totalScore1, 200);
+}
+
+TEST_F(Lawn, ThePauseButtonWorksWhileLumiPatsButNotOnThePanel) {
+  playSteps(kPressesToSeat);
+  driver.tick();
+  driver.press("btnPause");
+  EXPECT_TRUE(driver.record().Paused);
+  driver.press("btnPlay");
+  driver.tick();
+  ASSERT_FALSE(driver.record().Paused);
+
+  playSteps(kPressesToTheArrow - kPressesToSeat);
+  waitForArrow();
+  driver.tick(20);
+  driver.press("hintArrow");
+  driver.tick();
+  driver.press("btnPause");
+  driver.tick();
+  EXPECT_FALSE(driver.record().Paused);
+  EXPECT_TRUE(driver.record().isLevelUp);
+}
+
+}  // namespace
+}  // namespace glowbox
