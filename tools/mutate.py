@@ -116,12 +116,12 @@ class Copy:
 
 
 def levels(model, modules):
-    """The levels that the driver can play, by module."""
+    """The levels that the driver can play to their end in the undamaged copy, by module."""
     found = {}
     for module in modules:
-        found[module] = [n for n in range(1, 13) if subprocess.run(
-            [model.folder / "drive"], input=f"level {module} {n}\n", capture_output=True, text=True,
-            errors="replace", env=model.env, cwd="/").stdout.startswith('{"ok":true')]
+        found[module] = [n for n in range(1, 13) if '"ok":false' not in subprocess.run(
+            [model.folder / "drive"], input=f"level {module} {n}\nplay\n", capture_output=True, text=True,
+            errors="replace", env=model.env, cwd="/").stdout]
     return found
 
 
@@ -187,6 +187,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", 4)))
     parser.add_argument("--only", default="", help="damage only the files whose path matches this")
     args = parser.parse_args()
+    # So that an interrupted run still takes its X servers down.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     build = args.build.resolve()
     rng = random.Random(args.seed)
 
@@ -228,16 +230,18 @@ def main():
 
     counts = {}
     faults = []
-    with ThreadPoolExecutor(args.jobs) as pool:
-        for done, (target, kind, driver, window) in enumerate(pool.map(attempt, cases), 1):
-            print(f"{done}/{len(cases)} {target} ({kind}): driver {driver[0]}, window {window[0]}", file=sys.stderr)
-            for way, (verdict, why) in (("driver", driver), ("window", window)):
-                counts[(way, verdict)] = counts.get((way, verdict), 0) + 1
-                if verdict == "fault":
-                    faults.append(f"{way}: {target} ({kind}): {why}")
-    for server, _ in displays:
-        server.terminate()
-    model.close()
+    try:
+        with ThreadPoolExecutor(args.jobs) as pool:
+            for done, (target, kind, driver, window) in enumerate(pool.map(attempt, cases), 1):
+                print(f"{done}/{len(cases)} {target} ({kind}): driver {driver[0]}, window {window[0]}", file=sys.stderr)
+                for way, (verdict, why) in (("driver", driver), ("window", window)):
+                    counts[(way, verdict)] = counts.get((way, verdict), 0) + 1
+                    if verdict == "fault":
+                        faults.append(f"{way}: {target} ({kind}): {why}")
+    finally:
+        for server, _ in displays:
+            server.terminate()
+        model.close()
 
     print(f"{len(cases)} damaged copies of {len(targets)} files, each through the driver and the window")
     for way in ("driver", "window"):

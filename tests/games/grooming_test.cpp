@@ -114,6 +114,19 @@ TEST_F(Grooming, TheHandForAPlaceShowsOnlyWhileItsThingIsInHand) {
   EXPECT_EQ(frame("hand1"), 1);
 }
 
+// The hand that asks for a press on Lumi points at the kitten, which sits within her hit area.
+TEST_F(Grooming, WhereTheHandAsksForLumiAPressOnTheKittenCounts) {
+  for (const auto& [steps, act] : {std::pair{6, "drayerAnim"}, {kBeforePin - 1, "poniAnim"}}) {
+    driver.level("Whisko", 3);
+    playSteps(steps);
+    driver.tickUntil([&] { return frame("hand1") == 6; }, "the hand at Lumi");
+    EXPECT_EQ(driver.stage().objectAt(driver.get("hand1").box.centre()).name(), "cat") << act;
+    driver.press("cat");
+    EXPECT_EQ(pose("baby"), act);
+    EXPECT_EQ(frame("hand1"), 1);
+  }
+}
+
 TEST_F(Grooming, TheReflectionFollowsTheKittenButNeitherSoundsNorCounts) {
   playSteps(kBeforeMirror + 2);
   heard();

@@ -89,7 +89,7 @@ TEST_F(Tank, TheBoyTensesAtOnceWhenLumiSobsOverAPiece) {
 TEST_F(Tank, ThePotStaysPutFromTheWishToWatchItUntilTheNextOrder) {
   playSteps(kPressesBeforeWatching + 1);
   EXPECT_THAT(sounding(), Contains("SOUND_JUMP"));
-  driver.tick(10);
+  driver.tick(30);
   EXPECT_THAT(sounding(), Not(Contains("SOUND_JUMP")));
   driver.press("fish");
   EXPECT_EQ(inHand(), "");

@@ -49,7 +49,8 @@ void Step3_Bublin::scriptFurnishing(LevelScripts clips) {
   clips["fishcopy_540"].playsAt(2, "jump").silencesAt(20, {SOUND_JUMP}).at(45, [](Clip& fish) {
     fish.gotoAndPlay(2);
   });
-  clips["Babyclapingtankcopy_506"].at(9, [this](Clip&) {
+  // Long enough for the fish to leap twice.
+  clips["Babyclapingtankcopy_506"].at(30, [this](Clip&) {
     if (fishWatch) endWatching();
   });
 

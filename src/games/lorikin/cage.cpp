@@ -20,7 +20,7 @@ enum HandFrame {
   kAtJerryOnCage = 12,
   kAtJerryOnTable,
 };
-constexpr int kBinAtRest = 1, kBinTakesBandage = 3;
+constexpr int kBinAtRest = 1, kBinOpen = 2, kBinTakesBandage = 3;
 
 const EffectTable kEffects{
     .plays = {{"sob", SOUND_SOB},     {"watch", SOUND_WATCH},   {"click", SOUND_CLICK},
@@ -387,6 +387,8 @@ void Step2_Lorikin::tapRemoved() {
   pose("baby", "normal");
   child("Dtap").setPosition(kBandageAt);
   carryCopy("Dtap");
+  // The bin waits open for the bandage.
+  pose("dustbin", kBinOpen);
   nextAction = "throwTap";
   canPick = true;
   pointAt(kAtDustbin);

@@ -406,9 +406,10 @@ void Step3_Whisko::pressed(const std::string& name) {
     if (attachDragObject(name)) actProp();
   } else if (name == "hitPillow") {
     if (acting("dropCat") && pointsAt(kAtPillow)) putCatDown();
-  } else if (name == "cat") {
+  } else if (name == "cat" && !pointsAt(kAtLumi)) {
     if (nextAction.starts_with("moveHand") && pointsAt(kAtKitten)) stroke();
-  } else if (name == "hit" && pointsAt(kAtLumi)) {
+  } else if ((name == "hit" || name == "cat") && pointsAt(kAtLumi)) {
+    // The kitten sits within her hit area, and the hand points at it.
     if (acting("makePony")) makePony();
     if (wishIs("startDryer")) startDryer();
   }
