@@ -24,6 +24,7 @@ enum HandFrame {
   kAtWaterTub,
   kAtJerry = 12,
   kAtJerryByWindow,
+  kAtJerryOnHand,
 };
 
 // The bath tub, as the story fills it.
@@ -269,6 +270,8 @@ void Step4_Lorikin::actHint() {
   } else if (wishIs("wantJerry")) {
     setPressable("hitBird", true);
   } else if (wishIs("placeBird")) {
+    // The bubble draws the tub; the hand says it is Jerry to press.
+    pointAt(kAtJerryOnHand);
     setPressable("hitBird1", true);
   } else if (wishIs("dropWater")) {
     setPressable("hitStandNew", true);
