@@ -117,7 +117,12 @@ void Game::prepareLevel(int number) const {
 void Game::decideSound() {
   const std::vector<MusicId>& music = profile().levelMusic;
   const int number = record().currentLevel;
-  if (number >= 1 && number <= std::ssize(music)) sound().playMusic(music[number - 1]);
+  if (number < 1 || number > std::ssize(music)) return;
+  sound().playMusic(music[number - 1]);
+  const auto& own = profile().levelMusicOwnVolume;
+  if (own && own->first == number && !record().musicOff) {
+    if (CustomSound* tune = sound().music(music[number - 1])) tune->setVolume(own->second);
+  }
 }
 
 void Game::showPopup() {
@@ -133,7 +138,7 @@ void Game::trackScreen(std::string_view name) {
 bool Game::pauseGame() {
   if (goingToClose) return false;
   if (container_ && !record().isLevelUp) {
-    state_ = State::Pause;
+    if (state_ != State::Pause) pausedState_ = std::exchange(state_, State::Pause);
     addChild(pauseScreen_);
     pauseScreen_->init();
     takeSnapshot();
@@ -145,18 +150,28 @@ bool Game::pauseGame() {
 
 void Game::unpauseGame() {
   if (pauseScreenShows()) {
-    state_ = State::Play;
+    state_ = pausedState_;
     pauseScreen_->remove();
     sound().playSound(profile().resumeSound);
     record().Paused = false;
     pauseScreen_->removeFromParent();
   }
-  if (const auto snapshot = std::exchange(pausedBmp_, nullptr)) snapshot->removeFromParent();
+  dropSnapshot();
   restoreVolumes(profile().resumeVolumes);
   if (std::exchange(record().pauseHome, false)) createWelcome();
 }
 
 bool Game::pauseScreenShows() const { return &pauseScreen_->parent() == this; }
+
+void Game::takeDownPauseScreen(Volumes volumes) {
+  if (pauseScreenShows()) pauseScreen_->removeFromParent();
+  dropSnapshot();
+  restoreVolumes(volumes);
+}
+
+void Game::dropSnapshot() {
+  if (const auto snapshot = std::exchange(pausedBmp_, nullptr)) snapshot->removeFromParent();
+}
 
 // The level's clips play on while the game is paused. The still hides them and takes their presses.
 void Game::takeSnapshot() {

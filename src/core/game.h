@@ -27,7 +27,9 @@ struct GameContext {
 // A subclass supplies the screen flow.
 class Game : public Clip {
  public:
-  enum class State { Menu, Play, Pause };
+  // The swap flow knows only the first three: anything but the welcome is Play. The overlay flow names
+  // each screen: Play is a card there, and Game a level.
+  enum class State { Menu, Play, Pause, Instruction, Setting, Credit, Game, Win, Lose };
 
   explicit Game(const GameContext& context);
   ~Game() override;
@@ -67,6 +69,12 @@ class Game : public Clip {
   virtual void createWelcome() = 0;
   virtual void createInstruction() = 0;
   virtual void createCreditScreen() = 0;
+  // Where the side screens lead back to. Without overlays, that is the welcome screen.
+  virtual void removeInstructionScreen() { createWelcome(); }
+  virtual void removeCreditScreen() { createWelcome(); }
+  // Only a game with a settings screen has these.
+  virtual void createSetting() {}
+  virtual void removeSettingScreen() {}
   virtual void createTutorial() = 0;
   virtual void startGame() = 0;
   virtual void startLevel() = 0;
@@ -109,9 +117,11 @@ class Game : public Clip {
   void tearDownLevel();
   void prepareLevel(int number) const;
   void trackScreen(std::string_view name);
+  // Takes a pause screen left showing off, with its still, and sets these volumes where sound is on.
+  void takeDownPauseScreen(Volumes volumes);
 
   State state_ = State::Menu;
-  Held welcome_, instruction_, creditScreen_, tutorial_, youWin_, youLose_;
+  Held welcome_, instruction_, creditScreen_, setting_, tutorial_, youWin_, youLose_;
   std::shared_ptr<Container> container_;
 
  private:
@@ -122,6 +132,7 @@ class Game : public Clip {
   void handleDeactive();
   bool pauseScreenShows() const;
   void takeSnapshot();
+  void dropSnapshot();
   void mute();
   void restoreVolumes(Volumes volumes);
 
@@ -129,6 +140,7 @@ class Game : public Clip {
   Held pauseScreen_, exitScreen_;
   std::shared_ptr<Clip> pausedBmp_;
   std::vector<Listener> registrations_;
+  State pausedState_ = State::Play;
   bool guardingOrientation_ = false;
 };
 

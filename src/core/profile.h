@@ -60,7 +60,11 @@ struct Volumes {
 
 // Everything that tells one game from another.
 struct Profile {
+  // Whether each screen replaces the one before, or the side screens lie over the welcome screen.
+  enum class Flow { Swap, Overlays };
+
   std::string assets;  // its folder under assets/
+  Flow flow = Flow::Swap;
   std::function<std::unique_ptr<Record>()> createRecord = [] { return std::make_unique<Record>(); };
   Screens screens;
   Levels levels;
@@ -71,7 +75,11 @@ struct Profile {
   std::vector<MusicId> levelMusic;  // level number 1 first
   SoundId clickSound, resumeSound;
   std::optional<int> levelVolume;  // of the music, set when a level starts
+  // The own volume of one level's music, set whenever it is asked for while music is on.
+  std::optional<std::pair<int, int>> levelMusicOwnVolume;  // level number, volume
   Volumes resumeVolumes, activationVolumes;
+  Volumes welcomeVolumes{.music = 60, .effects = 100};  // the overlay flow's, where sound is on
+  std::optional<SoundId> handOverSilences;  // an effect that a hand-over between levels stops as well
 
   // A completed level raises currentLevel itself and asks for the next card, where others call endLevel.
   bool levelsRaiseNumber = false;

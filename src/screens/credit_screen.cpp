@@ -5,7 +5,7 @@
 namespace glowbox {
 
 CreditScreen::CreditScreen(Game& game, const Controls& controls) : ButtonScreen(game, controls) {
-  leaveBy("BtnBack", &Game::createWelcome);
+  leaveBy("BtnBack", &Game::removeCreditScreen);
 }
 
 }  // namespace glowbox

@@ -5,7 +5,7 @@
 namespace glowbox {
 
 Instruction::Instruction(Game& game, const Controls& controls) : ButtonScreen(game, controls) {
-  leaveBy("BtnBack", &Game::createWelcome);
+  leaveBy("BtnBack", &Game::removeInstructionScreen);
   answer("next", [this] { nextFrame(); });
   answer("prev", [this] { prevFrame(); });
 }

@@ -5,6 +5,7 @@
 
 #include "art/library.h"
 #include "core/orientation_guard.h"
+#include "core/overlay_flow.h"
 #include "core/swap_flow.h"
 #include "shell/pack_clips.h"
 #include "stage/audio.h"
@@ -140,7 +141,11 @@ void SWCClass::completeHandler(Module& module) {
   removeExitScreen();
 
   const GameContext context{module.profile, *module.record, *module.art, links_, device_};
-  loadedObject_ = stage().create<SwapFlow>(*module.art, "", context);
+  if (module.profile.flow == Profile::Flow::Overlays) {
+    loadedObject_ = stage().create<OverlayFlow>(*module.art, "", context);
+  } else {
+    loadedObject_ = stage().create<SwapFlow>(*module.art, "", context);
+  }
   // Not the bare module name: a click on that would be a click on a game button.
   loadedObject_->setName("game");
   addChild(loadedObject_);

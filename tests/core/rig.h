@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "art/library.h"
+#include "core/overlay_flow.h"
 #include "core/swap_flow.h"
 #include "driver/driver.h"
 #include "shell/module_file.h"
@@ -40,20 +41,29 @@ struct ProbeHost : Clip, GameHost {
 // A game with its real profile, but blank screens and probes for levels, started under a host of its own.
 class Rig {
  public:
-  explicit Rig(const std::string& module) : profile(readModuleFile(programFolder() / (module + ".so"))) {
+  // The profile may be changed before the game starts.
+  explicit Rig(const std::string& module, const std::function<void(Profile&)>& change = {})
+      : profile(readModuleFile(programFolder() / (module + ".so"))) {
     profile.screens = {.welcome = screenOf<Screen>("Welcome"),
                        .instruction = screenOf<Screen>("Instruction"),
                        .creditScreen = screenOf<Screen>("Credits"),
+                       .setting = screenOf<Screen>("Settings"),
                        .tutorial = screenOf<Screen>("Card"),
                        .pauseScreen = screenOf<Screen>("Pause"),
                        .youWin = screenOf<Screen>("Win"),
                        .youLose = screenOf<Screen>("Lose")};
     profile.levels.assign(4, levelOf<ProbeLevel>("Level"));
+    if (change) change(profile);
     record = profile.createRecord();
 
     host = stage.create<ProbeHost>(art(), "");
     stage.root().addChild(host);
-    game = stage.create<SwapFlow>(art(), "", GameContext{profile, *record, art(), links, device.device()});
+    const GameContext context{profile, *record, art(), links, device.device()};
+    if (profile.flow == Profile::Flow::Overlays) {
+      game = stage.create<OverlayFlow>(art(), "", context);
+    } else {
+      game = stage.create<SwapFlow>(art(), "", context);
+    }
     host->addChild(game);
     game->Main();
   }
