@@ -87,6 +87,8 @@ struct Profile {
   std::optional<int> levelWithoutCard;
   // The game's panels never lower isLevelUp, so startLevel does.
   bool startLevelClearsLevelUp = false;
+  // The pause screen comes over a level-up panel too.
+  bool pausesOverPanel = false;
   // A level that is left for the welcome screen takes every sound with it.
   bool welcomeSilencesLevel = false;
   bool guardsOrientation = false;

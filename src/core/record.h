@@ -29,6 +29,7 @@ struct Record {
   bool pauseHome = false;  // the pause screen is being left for the welcome screen
 
   bool musicOff = false, soundOff = false;
+  bool musicFlag = false;  // a level holds its music down, and a resume keeps it there
   bool showLogo = false;  // despite its name, logos made while it is set are hidden
   bool isOutGoingLinks = true;
 

@@ -1,0 +1,391 @@
+#include "step.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/overlay_flow.h"
+
+namespace glowbox::jinglet {
+namespace {
+
+constexpr int kTicksPerSecond = 25, kBarPenalty = 2;
+constexpr Point kPanelPlace{416.35f, -265.6f};
+
+const MoodTable kLumiFrets{
+    {"normal", "watch", "watch"},      {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},       {"sobbing", "tense", "tense"},
+    {"crying", "sobbing", "sob"},      {"*ExpNormal*", kNextFrame, "tense"},
+    {"*ExpTense*", kNextFrame, "sob"}, {"*ExpSobbing*", kPreviousFrame, "tense"},
+};
+const MoodTable kNoFrets;
+
+}  // namespace
+
+Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
+    : CareLevel(game, *rules.effects, rules.seconds, kParkX, kTicksPerSecond), rules_(std::move(rules)) {
+  canPick = rules_.canPick;
+}
+
+JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
+
+void Step_Jinglet::scriptClips(LevelScripts) {}
+
+void Step_Jinglet::init() {
+  setScreen();
+  drawClock();
+  drawScore();
+  record().clickLevelup = false;
+  if (!rules_.startEffect.empty()) playEffects(rules_.startEffect);
+  currentBaby = &child("lumi");
+  currentElf = find(rules_.elf);
+  lumiMood.later = {kMoodTicks, lumiFrets()};
+  elfMood.later = {kMoodTicks, elfFrets()};
+  for (const auto& area : children())
+    if (area->name().starts_with("hit")) area->setPressable(false);
+  hide("levelUp");
+  canShow = true;
+  placeLevel();
+}
+
+const MoodTable& Step_Jinglet::lumiFrets() const { return kLumiFrets; }
+const MoodTable& Step_Jinglet::elfFrets() const { return kNoFrets; }
+
+std::vector<std::pair<SoundId, std::vector<std::string>>> Step_Jinglet::lumiLoops() const {
+  return {{SOUND_CRY, {"crying"}}, {SOUND_SOB, {"sobbing"}}, {SOUND_WATCH, {"watch"}}, {SOUND_TENSED, {"tense"}}};
+}
+
+// The tick
+
+void Step_Jinglet::onEnter(Event&) {
+  drawScore();
+  if (record().Paused) {
+    child("bigHand").setX(kPausedHandX);
+    sound().setMusicVolume(0);
+    sound().setSoundVolume(0);
+    return;
+  }
+  pose("btnPause", 1);
+  if (levelPop) return;
+
+  attachHand();
+  beforeSounds();
+  stopLumiLoopSounds();
+  stopLoopSounds(currentElf, elfLoops());
+
+  if (canCntr && ++popupCntr_ >= rules_.popupCloses) {
+    canCntr = false;
+    popupCntr_ = 0;
+    child("popUp").gotoAndPlay("nextAni");
+  }
+  counters();
+  if (canShow && ++orderWait_ == rules_.orderWait) {
+    orderWait_ = 0;
+    canShow = false;
+    decideFirstAction();
+  }
+
+  child("soundPannel").setPressable(carry.carrying());
+  if (carry.carrying()) {
+    hide("bigHand");
+    showHand = false;
+  }
+  if (clock.secondsLeft() > 0 && ++tempTime_ > kTicksPerSecond - 1) {
+    tempTime_ = 0;
+    drawClock();
+  }
+
+  if (isHappy && ++happyCnt_ >= kHoldTicks) {
+    for (const Hold::Row& end : happyHold.rows) {
+      if (!posed(end.who, Frame(end.pose))) continue;
+      isHappy = false;
+      happyCnt_ = 0;
+      end.then();
+      break;
+    }
+  }
+  if (levelPop) return;
+
+  bubbleH.showWhenDue(showBubbleH, bubbleCntH_, rules_.bubbleDelay, nextActionH);
+  if (find("bubbleE")) bubbleE.showWhenDue(showBubbleE, bubbleCntE_, rules_.bubbleDelay, nextActionE);
+  if (!waitsH() && currentBaby) tickMood(lumiMood, {currentBaby});
+  if (!waitsE() && currentElf) tickMood(elfMood, {currentElf});
+}
+
+// Her cry and sob stop through the dispatcher, and so not once the level is over.
+void Step_Jinglet::stopLumiLoopSounds() {
+  if (carry.carrying("Dlumi")) {
+    playEffects("stopCry");
+    playEffects("stopSob");
+    stopSounds({SOUND_WATCH, SOUND_TENSED});
+  }
+  if (!currentBaby) return;
+  for (const auto& [id, poses] : lumiLoops()) {
+    if (std::ranges::any_of(poses, [this](const std::string& pose) { return labelFits(*currentBaby, pose); }))
+      continue;
+    if (id == SOUND_CRY) playEffects("stopCry");
+    else if (id == SOUND_SOB) playEffects("stopSob");
+    else stopSound(id);
+  }
+}
+
+void Step_Jinglet::stopLoopSounds(const Clip* who,
+                                  const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops) {
+  if (!who) return;
+  for (const auto& [id, poses] : loops)
+    if (std::ranges::none_of(poses, [who](const std::string& pose) { return labelFits(*who, pose); }))
+      stopSound(id);
+}
+
+void Step_Jinglet::attachHand() {
+  if (!showHand) return;
+  Clip& hand = child("bigHand");
+  hand.setPosition(stage().pointer());
+  hand.setPresses(false, false);
+  hand.show();
+  stage().setPointerHidden(true);
+}
+
+void Step_Jinglet::hideHand(float x) {
+  showHand = false;
+  child("bigHand").setX(x);
+  hide("bigHand");
+}
+
+// Bubbles
+
+void Step_Jinglet::askH(std::string wish) {
+  nextActionH = std::move(wish);
+  showBubbleH = true;
+  lumiMood.stop();
+}
+
+void Step_Jinglet::askE(std::string wish) {
+  nextActionE = std::move(wish);
+  showBubbleE = true;
+  elfMood.stop();
+}
+
+void Step_Jinglet::actHintH() {
+  lumiMood.start();
+  hintH();
+}
+
+void Step_Jinglet::actHintE() { elfMood.start(); }
+
+void Step_Jinglet::metH() {
+  lumiMood.stop();
+  bubbleH.close();
+}
+
+void Step_Jinglet::metE() {
+  elfMood.stop();
+  bubbleE.close();
+}
+
+void Step_Jinglet::stopClocks() {
+  lumiMood.stop();
+  elfMood.stop();
+}
+
+Condition Step_Jinglet::whenH(std::string wish) const {
+  return [this, wish] { return wishH(wish) && canActH(); };
+}
+
+Condition Step_Jinglet::whenE(std::string wish) const {
+  return [this, wish] { return wishE(wish) && canActE(); };
+}
+
+// The press
+
+void Step_Jinglet::onDown(Event& press) {
+  const std::string name = press.target.name();
+  beforeButtons(name);
+  pressButtons(name);
+  if (levelPop || carry.gliding()) return;
+
+  placeDrops(name);
+  if (carry.carrying()) tryDrops(Aim::Pointer);
+  if (carry.hasHome() && !staysInHand()) setTweenValue();
+  afterDrops(name);
+  if (carry.carrying() || !canPick || endGame) return;
+  if (name == "popUp") return pressSanta();
+  pressed(name);
+}
+
+void Step_Jinglet::pressButtons(const std::string& name) {
+  if (name == "btnPause") {
+    hideHand(kPausedHandX);
+    if (!carry.carrying() && !levelPop && !record().Paused) {
+      pose("btnPause", 2);
+      if (game().pauseGame()) showHand = true;
+    }
+  }
+  if (!levelPop || !posed("levelUp", Frame("end"))) return;
+  if (name == "btnHome") {
+    sound().stopAllSoundEffects();
+    sound().playSound(SOUND_SELECTION);
+    record().step1_1Finished = false;
+    record().currentLevel = 1;
+    game().createWelcome();
+  } else if (name == "btnReplay") {
+    if (rules_.total > 0) record().totalScore(rules_.total) = 0;
+    sound().stopAllSoundEffects();
+    sound().playSound(SOUND_SELECTION);
+    record().step1_1Finished = false;
+    record().currentLevel = rules_.slot;
+    sound().playMusic(rules_.music);
+    game().startLevel();
+  } else if (name == "btnNext") {
+    sound().playSound(SOUND_SELECTION);
+    record().isLevelUp = false;
+    // The interlude is never carded: the first level goes on past it.
+    record().currentLevel = rules_.slot == 1 ? 2 : rules_.slot;
+    gameOver(kNext);
+  }
+}
+
+void Step_Jinglet::pressSanta() {
+  Clip& santa = child("popUp");
+  if (santa.currentLabel() != "end") return;
+  stopSounds({SOUND_SANTAHOHOSOUND, SOUND_SANTAHOHOSOUND2});
+  updateScoreBar();
+  canCntr = false;
+  popupCntr_ = 0;
+  santa.gotoAndPlay("nextAni");
+}
+
+void Step_Jinglet::callSanta(int visit) {
+  comeCntr = visit;
+  child("popUp").gotoAndPlay(2);
+}
+
+bool Step_Jinglet::attachDragObject(const std::string& name) {
+  if (carry.carrying() || endGame || !canPick) return false;
+  Clip& source = child(name);
+  source.hide();
+  playEffects("click");
+  hide("bigHand");
+  carry.take(child("D" + name), &source);
+  actProp(name);
+  stage().setPointerHidden(true);
+  return true;
+}
+
+void Step_Jinglet::carryCopy(std::string_view copy) {
+  hide("bigHand");
+  carry.take(child(copy));
+  stage().setPointerHidden(true);
+}
+
+void Step_Jinglet::removeDragObject() {
+  carry.putAway();
+  if (endGame) return;
+  showHand = true;
+  attachHand();
+}
+
+void Step_Jinglet::setTweenValue() {
+  carry.glideTo(carry.home().position(), [this] { onMotionFinish(); });
+  playEffects("drop");
+  if (barPays()) gameBar().gotoAndStop(std::max(1, gameBar().currentFrame() - kBarPenalty));
+  if (!waitsH() && lumiMinds() && currentBaby) {
+    stepMood(*currentBaby, lumiUpset());
+    lumiMood.reset();
+  }
+  if (!waitsE() && currentElf) {
+    stepMood(*currentElf, elfUpset());
+    elfMood.reset();
+  }
+}
+
+const MoodTable& Step_Jinglet::lumiUpset() const {
+  static const MoodTable upset{
+      {"normal", "tense", "tense"},         {"watch", "tense", "tense"},       {"tense", "sobbing", "sob"},
+      {"*ExpNormal*", kNextFrame, "tense"}, {"*ExpTense*", kNextFrame, "sob"},
+  };
+  return upset;
+}
+
+const MoodTable& Step_Jinglet::elfUpset() const {
+  static const MoodTable upset{
+      {"normal", "tense"},
+      {"tense", "sobbing"},
+      {"*ExpNormal*", kNextFrame},
+      {"*ExpTense*", kNextFrame},
+  };
+  return upset;
+}
+
+void Step_Jinglet::onMotionFinish() {
+  if (!carry.hasHome()) return;
+  Clip& source = carry.home();
+  restore(source);
+  source.setPresses(true, false);
+  withdrawHint();
+  carry.forgetHome();
+  removeDragObject();
+}
+
+void Step_Jinglet::restore(Clip& source) const { source.show(); }
+
+// Points and the end
+
+void Step_Jinglet::updateScoreBar() {
+  gameScore += kPointsPerWish;
+  gameBar().gotoAndStop(std::min(gameBar().totalFrames(), gameBar().currentFrame() + rules_.barStep));
+}
+
+void Step_Jinglet::endLevelWithPanel() {
+  levelPop = true;
+  hideHand(kParkX);
+  showMouse();
+  showLevelUp();
+  endGame = true;
+  stopClocks();
+}
+
+void Step_Jinglet::showLevelUp() {
+  hideHand(kParkX);
+  showMouse();
+  endGame = true;
+  int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * rules_.bonusPerSecond : 0;
+  if (bonus >= gameScore) bonus = gameScore - kPointsPerWish;
+  Clip& panel = child("levelUp");
+  panel.setPosition(kPanelPlace);
+  panel.show();
+  takePlaceOf(panel, "swapMC");
+  if (rules_.total > 0) record().totalScore(rules_.total) = gameScore + bonus;
+  const Rating rating = calculateStar();
+  sound().stopAllSoundEffects();
+  showResult(panel, gameScore, "bonusScore", bonus, rating);
+  record().isLevelUp = true;
+  sound().playSound(SOUND_LEVELCOMPLETESOUND);
+}
+
+void Step_Jinglet::takePlaceOf(Clip& clip, std::string_view marker) {
+  const auto& stack = children();
+  const auto at = std::ranges::find_if(stack, [marker](const auto& each) { return each->name() == marker; });
+  if (at != stack.end()) addChildAt(clip.shared_from_this(), size_t(at - stack.begin()));
+}
+
+// In this game one star is the best, and a clock that stands still always gives it.
+Rating Step_Jinglet::calculateStar() {
+  const Rating rating = ratingFor(clock.secondsLeft());
+  record().star = int(rating);
+  record().starCount += int(rating);
+  sound().stopAllSoundEffects();
+  return rating;
+}
+
+void Step_Jinglet::gameOver(Outcome outcome) {
+  showMouse();
+  if (&parent().parent() != &game()) return;
+  sound().stopAllSoundEffects();
+  if (outcome == kLost) {
+    if (rules_.total > 0) record().totalScore(rules_.total) = gameScore;
+    endGame = true;
+  }
+  game().endLevel(outcome);
+}
+
+}  // namespace glowbox::jinglet
