@@ -30,7 +30,7 @@ struct Record {
 
   bool musicOff = false, soundOff = false;
   bool musicFlag = false;  // a level holds its music down, and a resume keeps it there
-  bool showLogo = false;  // despite its name, logos made while it is set are hidden
+  bool showLogo = false;   // despite its name, logos made while it is set are hidden
   bool isOutGoingLinks = true;
 
   bool babyHappy = false;  // the happiness bar is filling

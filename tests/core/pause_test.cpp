@@ -61,6 +61,26 @@ TEST(Pause, WithoutALevelOrUnderAPanelItOnlyMutesUntilActivation) {
   }
 }
 
+TEST(Pause, AGameThatPausesOverItsPanelResumesToIt) {
+  Rig rig("Bublin", [](Profile& profile) { profile.pausesOverPanel = true; });
+  rig.startLevel(1);
+  rig.record->isLevelUp = true;
+  EXPECT_TRUE(rig.game->pauseGame());
+  EXPECT_EQ(rig.scene(), "container Pause MUSIC_INGAME1");
+  rig.game->unpauseGame();
+  EXPECT_EQ(rig.scene(), "container MUSIC_INGAME1 SOUND_CLICK");
+  EXPECT_TRUE(rig.record->isLevelUp);
+}
+
+TEST(Pause, AResumeKeepsMusicThatALevelHoldsDown) {
+  Rig rig("Bublin");
+  rig.startLevel(1);
+  rig.record->musicFlag = true;
+  rig.game->pauseGame();
+  rig.game->unpauseGame();
+  EXPECT_EQ(rig.volumes(), (Loudness{0, 80}));
+}
+
 TEST(Pause, AChannelThatIsSwitchedOffStaysOff) {
   Rig rig("Bublin");
   rig.startLevel(1);

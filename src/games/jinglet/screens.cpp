@@ -24,7 +24,8 @@ Screens screens() {
       .instruction = screenOf<Instruction>("Instruction_Jinglet", controls()),
       .creditScreen = screenOf<CreditScreen>("CreditScreen_Jinglet", controls()),
       .tutorial = screenOf<Tutorial>("Tutorial_Jinglet", controls()),
-      .pauseScreen = screenOf<PauseScreen>("PauseScreen_Jinglet", controls(), PauseScreen::SystemPointer::Kept),
+      .pauseScreen =
+          screenOf<PauseScreen>("PauseScreen_Jinglet", controls(), PauseScreen::SystemPointer::Kept),
       .youWin = screenOf<YouWin>("YouWin_Jinglet", controls(), ResultRules{}, YouWin::BestStar::One),
       .youLose = screenOf<YouLose>("YouLose_Jinglet", controls(), ResultRules{}),
       .exitScreen = screenOf<ExitScreen>("ExitScreen_Jinglet"),

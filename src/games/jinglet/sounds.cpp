@@ -6,8 +6,8 @@ SoundTable soundTable() {
   using enum Repeat;
   SoundTable table{.game = "jinglet"};
   table.musics = {
-      {MUSIC_WELCOME, "WelcomeSound", 1, kLoop},  {MUSIC_INGAME1, "IngameSound1", 0.8, kLoop},
-      {MUSIC_INGAME2, "IngameSound2", 1, kLoop},  {MUSIC_INGAME3, "IngameSound3", 0.7, kLoop},
+      {MUSIC_WELCOME, "WelcomeSound", 1, kLoop},   {MUSIC_INGAME1, "IngameSound1", 0.8, kLoop},
+      {MUSIC_INGAME2, "IngameSound2", 1, kLoop},   {MUSIC_INGAME3, "IngameSound3", 0.7, kLoop},
       {MUSIC_INGAME4, "IngameSound4", 1.3, kLoop}, {MUSIC_YOUWIN, "WinSound", 1, kLoop},
       {MUSIC_GAMEOVER, "LoseSound", 1, kLoop},
   };

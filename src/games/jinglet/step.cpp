@@ -51,7 +51,8 @@ const MoodTable& Step_Jinglet::lumiFrets() const { return kLumiFrets; }
 const MoodTable& Step_Jinglet::elfFrets() const { return kNoFrets; }
 
 std::vector<std::pair<SoundId, std::vector<std::string>>> Step_Jinglet::lumiLoops() const {
-  return {{SOUND_CRY, {"crying"}}, {SOUND_SOB, {"sobbing"}}, {SOUND_WATCH, {"watch"}}, {SOUND_TENSED, {"tense"}}};
+  return {
+      {SOUND_CRY, {"crying"}}, {SOUND_SOB, {"sobbing"}}, {SOUND_WATCH, {"watch"}}, {SOUND_TENSED, {"tense"}}};
 }
 
 // The tick
@@ -122,9 +123,12 @@ void Step_Jinglet::stopLumiLoopSounds() {
   for (const auto& [id, poses] : lumiLoops()) {
     if (std::ranges::any_of(poses, [this](const std::string& pose) { return labelFits(*currentBaby, pose); }))
       continue;
-    if (id == SOUND_CRY) playEffects("stopCry");
-    else if (id == SOUND_SOB) playEffects("stopSob");
-    else stopSound(id);
+    if (id == SOUND_CRY)
+      playEffects("stopCry");
+    else if (id == SOUND_SOB)
+      playEffects("stopSob");
+    else
+      stopSound(id);
   }
 }
 

@@ -169,7 +169,8 @@ class Step_Jinglet : public CareLevel {
   bool silentOutOfTime() const final { return true; }
   void pressButtons(const std::string& name);
   void stopLumiLoopSounds();
-  void stopLoopSounds(const Clip* who, const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops);
+  void stopLoopSounds(const Clip* who,
+                      const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops);
   void takePlaceOf(Clip& clip, std::string_view marker);
   void setTweenValue();
   void onMotionFinish();
