@@ -1,5 +1,7 @@
 #include "core/overlay_flow.h"
 
+#include <utility>
+
 #include "core/container.h"
 
 namespace glowbox {
@@ -10,6 +12,7 @@ void OverlayFlow::createWelcome() {
   clearGraphics1();
   arm(welcome_, screens().welcome);
   resetScore();
+  // After the welcome's arming, which may start a sound of its own.
   sound().stopAllSoundEffects();
   if (youWin_ || instruction_ || youLose_ || creditScreen_ || container_ || tutorial_ || setting_) {
     toWelcome();
@@ -18,14 +21,24 @@ void OverlayFlow::createWelcome() {
   }
   welcome_->placed();
   sound().playMusic(profile().welcomeMusic);
-  if (!record().musicOff && !record().Paused) sound().setMusicVolume(profile().welcomeVolumes.music);
+  if (rules().welcomeSetsMusic && !record().musicOff && !record().Paused)
+    sound().setMusicVolume(profile().welcomeVolumes.music);
   prepare(screens().welcome.className);
   prepare(screens().tutorial.className, 1);
 }
 
 // One leftover screen at most; the swap to the welcome takes the rest.
 void OverlayFlow::clearGraphics1() {
-  if (youWin_) {
+  if (container_) {
+    if (rules().levelTakesItsSounds) {
+      sound().stopCurrentSound();
+      sound().stopCurrentMusic();
+    }
+    sound().stopAllSoundEffects();
+    dropContainer();
+  } else if (youWin_) {
+    if (youWin_->onDisplay())
+      for (const SoundId id : rules().winSounds) sound().stopSound(id);
     youWin_->remove();
     drop(youWin_);
   } else if (youLose_) {
@@ -33,9 +46,6 @@ void OverlayFlow::clearGraphics1() {
     drop(youLose_);
   } else if (tutorial_) {
     drop(tutorial_);
-  } else if (container_) {
-    sound().stopAllSoundEffects();
-    dropContainer();
   } else {
     takeDownPauseScreen(profile().welcomeVolumes);
   }
@@ -46,6 +56,7 @@ void OverlayFlow::createInstruction() { overlay(instruction_, screens().instruct
 void OverlayFlow::removeInstructionScreen() {
   drop(instruction_);
   state_ = State::Menu;
+  if (!rules().welcomeStaysArmed) createWelcome();
 }
 
 void OverlayFlow::createSetting() { overlay(setting_, screens().setting, State::Setting); }
@@ -55,12 +66,16 @@ void OverlayFlow::removeSettingScreen() {
   state_ = State::Menu;
 }
 
-// Over the settings, from which it is opened.
 void OverlayFlow::createCreditScreen() { overlay(creditScreen_, screens().creditScreen, State::Credit); }
 
+// Back to the settings, if they are open beneath; otherwise to the welcome screen, from which it came.
 void OverlayFlow::removeCreditScreen() {
   drop(creditScreen_);
-  state_ = State::Setting;
+  if (setting_) {
+    state_ = State::Setting;
+  } else {
+    createWelcome();
+  }
 }
 
 void OverlayFlow::overlay(Held& screen, const ScreenFactory& factory, State state) {
@@ -79,16 +94,29 @@ void OverlayFlow::createTutorial() {
   arm(tutorial_, screens().tutorial);
   toCard();
   tutorial_->placed();
+  if (rules().cardStopsEffects) sound().stopAllSoundEffects();
   decideSound();
+}
+
+void OverlayFlow::startGame() {
+  if (!profile().levelsRaiseNumber) return startLevel();
+  if (record().currentLevel <= 1) {
+    resetScore();
+    startLevel();
+  } else if (record().currentLevel <= profile().maxLevel) {
+    startLevel();
+  } else {
+    createYouWin();
+  }
 }
 
 void OverlayFlow::startLevel() {
   state_ = State::Game;
   clearGraphics();
   createContainer();
-  sound().stopAllSoundEffects();
+  if (rules().everyStartAsksMusic) sound().stopAllSoundEffects();
   toLevel();
-  decideSound();
+  if (rules().everyStartAsksMusic || std::exchange(record().isReplayCalled, false)) decideSound();
   prepare(screens().youWin.className);
 }
 
@@ -100,15 +128,17 @@ void OverlayFlow::startGame1() {
   if (profile().handOverSilences) sound().stopSound(*profile().handOverSilences);
 }
 
+// A game whose levels raise the number themselves expects it raised already.
 void OverlayFlow::endLevel(int n) {
+  const int next = record().currentLevel + (profile().levelsRaiseNumber ? 0 : 1);
   if (n == 0) {
     sound().stopAllSoundEffects();
     createYouLose();
     trackScreen("GameLose");
-  } else if (record().currentLevel < profile().maxLevel) {
-    ++record().currentLevel;
+  } else if (next <= profile().maxLevel) {
+    record().currentLevel = next;
     createTutorial();
-    trackScreen(std::to_string(record().currentLevel));
+    trackScreen(std::to_string(next));
   } else {
     createYouWin();
     trackScreen("GameWin");
@@ -116,16 +146,16 @@ void OverlayFlow::endLevel(int n) {
 }
 
 void OverlayFlow::createYouWin() {
-  state_ = State::Win;
+  state_ = rules().resultsArePlay ? State::Play : State::Win;
   clearGraphics();
-  sound().stopAllSoundEffects();
+  if (rules().winStopsEffects) sound().stopAllSoundEffects();
   arm(youWin_, screens().youWin);
   toResult(youWin_);
   sound().playMusic(profile().winMusic);
 }
 
 void OverlayFlow::createYouLose() {
-  state_ = State::Lose;
+  state_ = rules().resultsArePlay ? State::Play : State::Lose;
   stage().setPointerHidden(false);
   clearGraphics();
   sound().stopAllSoundEffects();
@@ -149,27 +179,39 @@ void OverlayFlow::clearGraphics() {
 }
 
 void OverlayFlow::toWelcome() {
-  for (Held* screen : {&instruction_, &creditScreen_, &youWin_, &setting_}) drop(*screen);
+  for (Held* screen : {&instruction_, &creditScreen_, &youWin_, &youLose_}) drop(*screen);
+  if (rules().settingsLeaveWithWelcome) drop(setting_);
   dropContainer();
-  addChildAt(welcome_, 0);
+  if (rules().welcomeStaysArmed) {
+    addChildAt(welcome_, 0);
+  } else {
+    addChild(welcome_);
+  }
 }
 
 void OverlayFlow::toCard() {
-  drop(welcome_);
+  dropWelcome();
   dropContainer();
   addChildAt(tutorial_, 0);
 }
 
 void OverlayFlow::toLevel() {
-  drop(welcome_);
+  dropWelcome();
+  drop(creditScreen_);
   drop(tutorial_);
   addChildAt(container_, 0);
 }
 
 void OverlayFlow::toResult(Held& result) {
+  drop(tutorial_);
   dropContainer();
   addChildAt(result, 0);
   result->placed();
+}
+
+void OverlayFlow::dropWelcome() {
+  if (welcome_ && welcome_->onDisplay() && rules().welcomeLaugh) sound().stopSound(*rules().welcomeLaugh);
+  drop(welcome_);
 }
 
 }  // namespace glowbox

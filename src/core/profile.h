@@ -58,6 +58,27 @@ struct Volumes {
   int music = 0, effects = 0;
 };
 
+// Where the games whose side screens lie over the welcome screen differ.
+struct OverlayRules {
+  // The welcome screen stays armed under the instruction and goes back to the bottom when the flow returns to
+  // it; otherwise closing the instruction, or credits opened from the welcome, arms it anew, on top.
+  bool welcomeStaysArmed = true;
+  // The welcome screen sets the music's volume too, unless music is off or the game paused.
+  bool welcomeSetsMusic = true;
+  // Every level start stops the effects and asks for its music; otherwise only a replay asks for it.
+  bool everyStartAsksMusic = true;
+  bool cardStopsEffects = false;
+  bool winStopsEffects = true;
+  // The settings go when the flow returns to the welcome screen.
+  bool settingsLeaveWithWelcome = true;
+  // A level dropped for the welcome screen stops the effect and music that it asked for last.
+  bool levelTakesItsSounds = false;
+  // The win and lose screens count as Play, as the cards do.
+  bool resultsArePlay = false;
+  std::optional<SoundId> welcomeLaugh;  // stopped when a card or a level replaces a shown welcome screen
+  std::vector<SoundId> winSounds;       // stopped when a shown win screen is cleared away
+};
+
 // Everything that tells one game from another.
 struct Profile {
   // Whether each screen replaces the one before, or the side screens lie over the welcome screen.
@@ -80,6 +101,7 @@ struct Profile {
   Volumes resumeVolumes, activationVolumes;
   Volumes welcomeVolumes{.music = 60, .effects = 100};  // the overlay flow's, where sound is on
   std::optional<SoundId> handOverSilences;  // an effect that a hand-over between levels stops as well
+  OverlayRules overlays;
 
   // A completed level raises currentLevel itself and asks for the next card, where others call endLevel.
   bool levelsRaiseNumber = false;

@@ -29,8 +29,9 @@ struct Record {
   bool pauseHome = false;  // the pause screen is being left for the welcome screen
 
   bool musicOff = false, soundOff = false;
-  bool musicFlag = false;  // a level holds its music down, and a resume keeps it there
-  bool showLogo = false;   // despite its name, logos made while it is set are hidden
+  bool isReplayCalled = false;  // the next level start is a replay, and asks for the level's music again
+  bool musicFlag = false;       // a level holds its music down, and a resume keeps it there
+  bool showLogo = false;        // despite its name, logos made while it is set are hidden
   bool isOutGoingLinks = true;
 
   bool babyHappy = false;  // the happiness bar is filling

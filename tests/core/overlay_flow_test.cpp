@@ -9,14 +9,42 @@ using State = Game::State;
 // Five slots for four levels: slot 2 is handed over to from slot 1, and its tune is the last one's.
 void fiveSlots(Profile& profile) {
   profile.flow = Profile::Flow::Overlays;
+  profile.levelsRaiseNumber = false;
   profile.maxLevel = 5;
   profile.levels.assign(5, levelOf<ProbeLevel>("Level"));
   profile.levelMusicOwnVolume = {{5, 60}};
   profile.handOverSilences = SoundId{2, "SOUND_CRY"};
 }
 
+// The show's flow: four levels, an overlay closed arms the welcome anew, and only a replay asks for music.
+void show(Profile& profile) {
+  profile.flow = Profile::Flow::Overlays;
+  profile.levelsRaiseNumber = false;
+  profile.maxLevel = 4;
+  profile.welcomeVolumes = {.music = 80, .effects = 80};
+  profile.overlays = {.welcomeStaysArmed = false,
+                      .welcomeSetsMusic = false,
+                      .everyStartAsksMusic = false,
+                      .cardStopsEffects = true,
+                      .settingsLeaveWithWelcome = false,
+                      .levelTakesItsSounds = true,
+                      .resultsArePlay = true};
+}
+
+// The clinic's: like the show's, but five levels that raise the number themselves, and a welcome that laughs.
+void clinic(Profile& profile) {
+  show(profile);
+  fiveSlots(profile);
+  profile.levelMusicOwnVolume.reset();
+  profile.levelsRaiseNumber = true;
+  profile.overlays.cardStopsEffects = profile.overlays.winStopsEffects = false;
+  profile.overlays.settingsLeaveWithWelcome = true;
+  profile.overlays.levelTakesItsSounds = false;
+  profile.overlays.welcomeLaugh = SoundId{4, "SOUND_LAUGH"};
+}
+
 struct OverlayRig : Rig {
-  OverlayRig() : Rig("Furlow", fiveSlots) {}
+  explicit OverlayRig(void (*rules)(Profile&) = fiveSlots) : Rig("Furlow", rules) {}
   State state() const { return game->GameState(); }
 };
 
@@ -132,6 +160,67 @@ TEST(OverlayFlow, ALostLevelGivesTheLoseScreenWithThePointer) {
   EXPECT_EQ(rig.state(), State::Lose);
   EXPECT_NE(rig.stage.cursor(), Cursor::Hidden);
   EXPECT_EQ(rig.host->calls.back(), "GameLose");
+}
+
+TEST(OverlayFlow, TheShowArmsItsWelcomeAnewWhenASideScreenClosesOverIt) {
+  OverlayRig rig(show);
+  EXPECT_EQ(rig.volumes(), std::make_pair(80, 80));
+  for (void (Game::*open)() : {&Game::createInstruction, &Game::createCreditScreen}) {
+    (*rig.game.*open)();
+    EXPECT_EQ(rig.game->children().size(), 2);
+    if (open == &Game::createInstruction)
+      rig.game->removeInstructionScreen();
+    else
+      rig.game->removeCreditScreen();
+    EXPECT_EQ(rig.scene(), "Welcome MUSIC_WELCOME_FURLOW");
+    EXPECT_EQ(rig.state(), State::Menu);
+  }
+  rig.game->createSetting();
+  rig.game->createCreditScreen();
+  rig.game->removeCreditScreen();
+  EXPECT_EQ(rig.scene(), "Welcome Settings MUSIC_WELCOME_FURLOW") << "back to the settings beneath";
+  EXPECT_EQ(rig.state(), State::Setting);
+  EXPECT_EQ(rig.device.audio.started().size(), 1) << "the welcome's tune runs on";
+}
+
+TEST(OverlayFlow, TheShowsWholeGameReportsEachCardAndAReplayRestartsTheTune) {
+  OverlayRig rig(show);
+  rig.game->createTutorial();
+  rig.cry();
+  rig.device.audio.takeStarted();
+  rig.game->startGame();
+  EXPECT_EQ(rig.scene(), "container MUSIC_INGAME1 SOUND_CRY") << "the card's tune runs on; effects too";
+
+  rig.record->isReplayCalled = true;
+  rig.game->startLevel();
+  EXPECT_EQ(rig.scene(), "container MUSIC_INGAME1");
+  EXPECT_EQ(rig.device.audio.started().size(), 1) << "the tune from its beginning";
+  EXPECT_FALSE(rig.record->isReplayCalled);
+
+  for (int level = 1; level <= 4; ++level) {
+    rig.game->endLevel(1);
+    if (level < 4) rig.game->startGame();
+  }
+  EXPECT_EQ(rig.scene(), "Win MUSIC_YOUWIN");
+  EXPECT_EQ(rig.state(), State::Play);
+  EXPECT_THAT(rig.host->calls, ElementsAre("popup", "2", "3", "4", "GameWin"));
+}
+
+TEST(OverlayFlow, TheClinicsLevelsMoveOnByThemselvesToTheWin) {
+  OverlayRig rig(clinic);
+  rig.game->sound().playSound({4, "SOUND_LAUGH"});
+  rig.game->createTutorial();
+  EXPECT_EQ(rig.scene(), "Card MUSIC_INGAME1") << "the welcome's laugh goes with it";
+  rig.game->startGame();
+  for (int level = 2; level <= 5; ++level) {
+    rig.record->currentLevel = level;
+    rig.game->createTutorial();
+    rig.game->startGame();
+  }
+  rig.record->currentLevel = 6;
+  rig.game->startGame();
+  EXPECT_EQ(rig.scene(), "Win MUSIC_YOUWIN");
+  EXPECT_THAT(rig.host->calls, ElementsAre("popup")) << "no level reports its end";
 }
 
 }  // namespace
