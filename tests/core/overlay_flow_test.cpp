@@ -1,4 +1,6 @@
 #include "rig.h"
+#include "screens/link_buttons.h"
+#include "screens/setting_screen.h"
 
 namespace glowbox {
 namespace {
@@ -221,6 +223,27 @@ TEST(OverlayFlow, TheClinicsLevelsMoveOnByThemselvesToTheWin) {
   rig.game->startGame();
   EXPECT_EQ(rig.scene(), "Win MUSIC_YOUWIN");
   EXPECT_THAT(rig.host->calls, ElementsAre("popup")) << "no level reports its end";
+}
+
+TEST(OverlayFlow, TheSettingsStayArmedUnderTheCreditsAndLeaveByTheirBackButton) {
+  OverlayRig rig([](Profile& profile) {
+    fiveSlots(profile);
+    const Controls controls{
+        On::Press, SoundId{8, "SOUND_CLICK"}, {{"BtnRate", opens::moreGames, ExtraButton::Sound::Press}}};
+    profile.screens.setting = screenOf<SettingScreen>("Settings", controls);
+  });
+  rig.game->createSetting();
+  rig.device.audio.takeStarted();
+  rig.stage.press({130, 30});
+  EXPECT_EQ(rig.state(), State::Credit);
+  rig.game->removeCreditScreen();
+  rig.stage.press({230, 30});
+  EXPECT_EQ(rig.scene(), "Welcome Settings MUSIC_WELCOME_FURLOW SOUND_CLICK")
+      << "the store page, and a click";
+  rig.stage.press({30, 30});
+  EXPECT_EQ(rig.scene(), "Welcome MUSIC_WELCOME_FURLOW SOUND_CLICK");
+  EXPECT_EQ(rig.state(), State::Menu);
+  EXPECT_EQ(rig.device.audio.started().size(), 3);
 }
 
 }  // namespace
