@@ -16,7 +16,7 @@ const Registered kPlayground({
         {carrying("Ddbunny") && seen("giveBunnyHand"), dropOn("baby.hit")},
         {carrying("Ddbunny") && seen("givebunny"), dropOn("baby")},
         {wish("hint", "h_ball"), bring("ball", "baby.hit")},
-        {wish("hint", "h_ball1"), bring("ball1", "baby.hit")},
+        {wish("hint", "h_ball1"), bring("ball1", "baby.hit").as("Dball")},
         {wish("hint", "h_racket"), bring("racket", "baby.hit")},
         {wish("hint", "h_broom"), bring("broom", "baby.hit")},
         {wish("hint", "h_bunny") && seen("pickBunnyHand"), press("bunny1.hitbunny")},
