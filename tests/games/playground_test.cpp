@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "every_level.h"
+#include "shell/swc_class.h"
 
 namespace glowbox {
 namespace {
@@ -147,8 +148,9 @@ TEST_F(Playground, PressingLumiBeforeTheSecondBunnyIsOutStartsNoHideAndSeek) {
   EXPECT_EQ(pose("baby"), "withbunny");
 }
 
-// The last level's Next ends the game: the win screen, its total written and the panel's flag cleared.
-TEST_F(Playground, NextOnThePanelShowsTheWinScreen) {
+// The last level's Next ends the game: the win screen, its total written and the panel's flag cleared, and then
+// the menu.
+TEST_F(Playground, NextOnThePanelShowsTheWinScreenAndThenTheMenu) {
   ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
   EXPECT_EQ(points(), 1100);
   const int bonus = std::stoi(driver.get("levelUp.scoreBox.bonusScore").text);
@@ -158,6 +160,9 @@ TEST_F(Playground, NextOnThePanelShowsTheWinScreen) {
   EXPECT_TRUE(showsScreen(driver, &Screens::youWin));
   EXPECT_FALSE(driver.record().isLevelUp);
   EXPECT_EQ(driver.record().totalScore5, 1100 + bonus);
+
+  driver.tickUntil([&] { return driver.shell().GameState() == SWCClass::State::Menu; }, "the menu");
+  EXPECT_THAT(sounding(), testing::IsEmpty());
 }
 
 }  // namespace
