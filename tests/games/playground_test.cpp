@@ -22,6 +22,32 @@ class Playground : public LevelTest {
   bool bubbleMirrored() const { return bubble().stance().scale.x < 0; }
 };
 
+// Lumi first watches at 60 ticks and then frets every 70; the bunny watches silently at 40 and turns sad at 100.
+TEST_F(Playground, MoodsStepOnTheirTicksAndTheBunnyWatchesInSilence) {
+  const auto ticksUntil = [this](std::string_view path, std::string_view label) {
+    int ticks = 0;
+    while (pose(path) != label && ticks < 400) ++ticks, driver.tick();
+    return ticks;
+  };
+  driver.tick();
+  ASSERT_EQ(pose("baby"), "normal");
+  EXPECT_EQ(ticksUntil("baby", "watch"), 60);
+  EXPECT_EQ(ticksUntil("baby", "tense"), 70);
+  EXPECT_EQ(ticksUntil("baby", "sobbing"), 70);
+  EXPECT_THAT(heard(), testing::IsSupersetOf({"SOUND_WATCH", "SOUND_TENSED", "SOUND_SOB"}));
+
+  driver.level("Furlow", 5);
+  playSteps(kFirstBall);
+  driver.tick(40);
+  EXPECT_EQ(frame("gameBar"), 1 + 9) << "the first success gains nine frames";
+  waitFor("bunny", "normal");
+  heard();
+  ticksUntil("bunny", "watch");
+  EXPECT_THAT(heard(), testing::Not(testing::Contains(testing::StartsWith("SOUND_B"))));
+  EXPECT_LE(ticksUntil("bunny", "sad"), 100);
+  EXPECT_THAT(heard(), testing::Contains("SOUND_BSOB"));
+}
+
 // A press area on the riding Lumi would take her off the slide before the ride has put the bunny down, and the
 // story would wait for a bunny that never runs back.
 TEST_F(Playground, APressOnLumiWhileSheSlidesLeavesTheRideToEnd) {
