@@ -4,6 +4,7 @@
 #include "screens/exit_screen.h"
 #include "screens/instruction.h"
 #include "screens/pause_screen.h"
+#include "screens/setting_screen.h"
 #include "screens/tutorial.h"
 #include "screens/welcome.h"
 #include "screens/widgets.h"
@@ -20,16 +21,16 @@ Controls controls() { return {On::Press, SOUND_SELECTION, {}}; }
 
 Screens screens() {
   return {
-      .welcome = screenOf<Welcome>("Welcome_Jinglet", controls()),
-      .instruction = screenOf<Instruction>("Instruction_Jinglet", controls()),
-      .creditScreen = screenOf<CreditScreen>("CreditScreen_Jinglet", controls()),
-      .tutorial = screenOf<Tutorial>("Tutorial_Jinglet", controls()),
-      .pauseScreen =
-          screenOf<PauseScreen>("PauseScreen_Jinglet", controls(), PauseScreen::SystemPointer::Kept),
-      .youWin = screenOf<YouWin>("YouWin_Jinglet", controls(), ResultRules{}, YouWin::BestStar::One),
-      .youLose = screenOf<YouLose>("YouLose_Jinglet", controls(), ResultRules{}),
+      .welcome = screenOf<Welcome>("JGWelcome", controls()),
+      .instruction = screenOf<Instruction>("JGInstruction", controls()),
+      .creditScreen = screenOf<CreditScreen>("JGCreditScreen", controls()),
+      .setting = screenOf<SettingScreen>("JGSetting", controls()),
+      .tutorial = screenOf<Tutorial>("JGTutorial", controls()),
+      .pauseScreen = screenOf<PauseScreen>("JGPauseScreen", controls(), PauseScreen::SystemPointer::Kept),
+      .youWin = screenOf<YouWin>("JGYouWin", controls(), ResultRules{}, YouWin::BestStar::One),
+      .youLose = screenOf<YouLose>("JGYouLose", controls(), ResultRules{}),
       .exitScreen = screenOf<ExitScreen>("ExitScreen_Jinglet"),
-      .sharedScripts = widgetScripts({.musicOn = 60, .effectsOn = 100}),
+      .sharedScripts = widgetScripts({.musicOn = 40, .effectsOn = 100}),
   };
 }
 
