@@ -165,3 +165,7 @@ snap() {
 bump() { one_step 1 1.0 | lasting 0.4; }
 hover() { notes 0:12 "c'" | lasting 0.12 | swell 0.002 0.08 | fx gain -6; }
 choose() { notes 0:12 "c'/g'/" | lasting 0.3 | swell 0.002 0.15; }
+
+# Music that someone plays in the room: a run on the piano, a beat on a small drum kit.
+piano_play() { notes 0:0 "c e g e f a c' a g b d' b c'4" | lasting 2.3 | swell 0.002 0.4; rest 0.4; }
+drum_play() { notes drums "C,, ^F,, D,, ^F,, C,, C,, D,, ^F,," | lasting 1.1 | swell 0.002 0.05; rest 0.2; }

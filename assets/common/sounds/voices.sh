@@ -7,6 +7,7 @@ lumi() { adult_voice="1.25 6.9 0.93" child_voice="" "$@"; }          # a small g
 liam() { adult_voice="1.18 4.9 0.94" child_voice="0.94 -2 1" "$@"; } # a boy a little older, at about 270 Hz
 man() { adult_voice="0.85 -4.2 0.89" "$@"; }                         # a grown man, at about 115 Hz
 mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }          # the plain voice; she laughs at about 270 Hz
+jake() { adult_voice="1.16 3.6 0.97" child_voice="0.9 -3 1" "$@"; }    # a boy of Liam's age, deeper, at about 250 Hz
 elf() { adult_voice="1.34 4.2 1.08" child_voice="1.12 -1 1.06" "$@"; } # a small, quick elf, at about 260 Hz
 santa() { adult_voice="0.78 -6.8 0.84" child_voice="0.7 -9 0.9" "$@"; } # a big, round old man, at about 95 Hz
 
