@@ -1,0 +1,7 @@
+#include "levels.h"
+
+namespace glowbox::romparoo {
+
+Levels levels() { return {}; }
+
+}  // namespace glowbox::romparoo

@@ -1,0 +1,293 @@
+#include "step.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace glowbox::romparoo {
+
+Step_Romparoo::Step_Romparoo(Game& game, Rules rules)
+    : CareLevel(game, *rules.effects, rules.seconds, kParkX, rules.ticksPerSecond),
+      rules_(std::move(rules)),
+      fill_(rules_.bar, barFilling_) {}
+
+void Step_Romparoo::scriptClips(LevelScripts clips) {
+  // The panel has no scripts of its own: it rests before it plays, and where its Next answers.
+  clips["Levelup_Romparoo"].stopsAt(1).stopsAt(kPanelRests);
+}
+
+void Step_Romparoo::init() {
+  setScreen();
+  drawClock();
+  drawScore();
+  for (const auto& area : children())
+    if (area->name().starts_with("hit")) area->setPresses(false, false);
+  for (Waiter* who : waiters) who->timer.later = {who->moodTicks, who->frets};
+  canShow_ = true;
+}
+
+// The tick
+
+void Step_Romparoo::onEnter(Event&) {
+  drawScore();
+  if (record().Paused) return child("bigHand").setX(kPausedHandX);
+  if (Clip* pause = find("btnPause")) pause->gotoAndStop(1);
+  if (levelPop) return;
+
+  attachHand();
+  beforeSounds();
+  stopLoopSounds();
+  if (canShow_ && ++openingTicks_ == kOpeningTicks) {
+    openingTicks_ = 0;
+    canShow_ = false;
+    firstOrder();
+  }
+  child("soundPannel").setPressable(carry.carrying());
+  if (carry.carrying()) {
+    hide("bigHand");
+    showHand = false;
+  }
+  moods();
+  if (!endGame && tickClock() && !wins()) return timeOut();
+  holdLaugh();
+  if (levelPop) return;
+  for (Sequence* followUp : followUps) followUp->tick();
+  counters();
+  fill_.tick(gameBar());
+
+  hintH.showWhenDue(showBubbleH_, bubbleCntH_, kBubbleDelay, nextAction);
+  if (find("hint")) hint.showWhenDue(showBubble_, bubbleCnt_, rules_.petBubbleDelay, nextAction);
+  // The friends count on the pets' count.
+  if (find("hintF")) hintF.showWhenDue(showBubbleF_, bubbleCnt_, kBubbleDelay, nextAction);
+}
+
+void Step_Romparoo::attachHand() {
+  if (!showHand) return;
+  Clip& hand = child("bigHand");
+  hand.setPosition(stage().pointer());
+  hand.setPresses(false, false);
+  hand.show();
+  hand.raise();
+}
+
+void Step_Romparoo::hideHand(float x) {
+  showHand = false;
+  child("bigHand").setX(x);
+  hide("bigHand");
+}
+
+bool Step_Romparoo::carrying(const Waiter& who) const {
+  return std::ranges::any_of(who.carriedAs, [this](const std::string& copy) { return carry.carrying(copy); });
+}
+
+// A loop goes on only while a word of its pose calls for it.
+void Step_Romparoo::stopLoopSounds() {
+  for (const Waiter* who : waiters) {
+    const Clip* live = who->live();
+    if (!live) continue;
+    const std::string_view label = live->currentLabel();
+    for (const auto& [word, sound] : who->loopPoses) {
+      if (label.find(word) != std::string_view::npos) continue;
+      if (sound == SOUND_CRY)
+        playEffects("stopCry");
+      else if (sound == SOUND_SOB)
+        playEffects("stopSob");
+      else
+        stopSound(sound);
+    }
+  }
+}
+
+void Step_Romparoo::moods() {
+  for (Waiter* who : waiters) {
+    if (!who->alwaysFrets && !who->timer.waits()) continue;
+    if (carrying(*who)) continue;
+    if (Clip* live = who->live()) tickMood(who->timer, {live});
+  }
+}
+
+void Step_Romparoo::timeOut() {
+  removeDragObject();
+  canPick = false;
+  hideHand(kParkX);
+  showMouse();
+  gameOver(kLost);
+}
+
+void Step_Romparoo::holdLaugh() {
+  if (!isHappy || ++happyCnt_ < rules_.holdTicks) return;
+  for (const Hold::Row& end : holdEnds) {
+    if (!posed(end.who, Frame(end.pose))) continue;
+    isHappy = false;
+    happyCnt_ = 0;
+    end.then();
+    return;
+  }
+  if (!wins()) return;
+  stopSounds({SOUND_LAUGH, SOUND_LAUGHR, SOUND_LAUGHC, SOUND_LAUGHB});
+  endWithPanel();
+}
+
+// The press
+
+void Step_Romparoo::onDown(Event& press) {
+  const std::string name = press.target.name();
+  if (name == "btnPause") {
+    hideHand(kPausedHandX);
+    if (!carry.carrying() && !levelPop && !record().Paused) {
+      pose("btnPause", 2);
+      if (game().pauseGame()) showHand = true;
+    }
+  }
+  if (name == "btnNext" && levelPop && child("levelUp").currentFrame() == kPanelRests) {
+    record().isLevelUp = false;
+    return gameOver(kNext);
+  }
+  pressButton(name);
+  if (endGame || busy || carry.gliding()) return;
+
+  if (carry.carrying()) tryDrops(Aim::Pointer);
+  const bool character = std::ranges::any_of(
+      carriedCharacters, [this](const std::string& copy) { return carry.carrying(copy); });
+  if (carry.hasHome() && !character) setTweenValue();
+  if (!carry.carrying() && canPick) pressed(name);
+}
+
+bool Step_Romparoo::attachDragObject(const std::string& name) {
+  if (carry.carrying() || endGame || !canPick || !find("D" + name)) return false;
+  Clip& source = child(name);
+  if (!steps(name)) source.hide();
+  takeAlong(std::string("D") + name, &source);
+  return true;
+}
+
+void Step_Romparoo::takeAlong(std::string_view copy, Clip* source) {
+  playEffects("click");
+  hide("bigHand");
+  actProp(source ? source->name() : std::string(copy));
+  carry.take(child(copy), source);
+  carry.copy().raise();
+}
+
+void Step_Romparoo::removeDragObject() {
+  carry.putAway();
+  if (endGame) return;
+  showHand = true;
+  attachHand();
+}
+
+// A wrong press: the thing glides home, and each who waits pays for it once the latest bubble has acted.
+void Step_Romparoo::setTweenValue() {
+  carry.glideTo(carry.home().position(), [this] { onMotionFinish(); });
+  playEffects("drop");
+  if (!changeExp) return;
+  for (Waiter* who : waiters) {
+    if (!who->timer.waits()) continue;
+    Clip* live = who->live();
+    if (!live) continue;
+    const MoodStep* step = stepMood(*live, who->upset);
+    if (!step || !step->costs) continue;
+    loseHappiness();
+    who->timer.reset();
+  }
+}
+
+void Step_Romparoo::onMotionFinish() {
+  if (!carry.hasHome()) return;
+  Clip& source = carry.home();
+  source.setPresses(true, false);
+  restore(source);
+  carry.forgetHome();
+  removeDragObject();
+}
+
+void Step_Romparoo::restore(Clip& source) { source.show(); }
+
+// Orders
+
+void Step_Romparoo::ask(Bubble& bubble, Waiter& who, std::string order) {
+  nextAction = std::move(order);
+  who.timer.start();
+  changeExp = false;
+  if (&bubble == &hintH) showBubbleH_ = true;
+  if (&bubble == &hint) showBubble_ = true;
+  if (&bubble == &hintF) showBubbleF_ = true;
+}
+
+void Step_Romparoo::acted(const Bubble& bubble) {
+  changeExp = true;
+  if (bubble.showing()) acting(nextAction);
+}
+
+Condition Step_Romparoo::when(const Bubble& bubble, std::string order) const {
+  return [this, &bubble, order] { return orderIs(order) && actsAt(bubble); };
+}
+
+void Step_Romparoo::closeBubbles() {
+  pose("hand", 1);
+  for (const char* bubble : {"hintH", "hint", "hintF"})
+    if (Clip* found = find(bubble)) found->gotoAndStop(1);
+}
+
+// Points and the end
+
+void Step_Romparoo::updateScoreBar() {
+  gameScore += kPointsPerWish;
+  record().babyHappy = true;
+  fill_.open();
+}
+
+void Step_Romparoo::endWithPanel() {
+  showHand = false;
+  if (carry.carrying()) {
+    Clip* source = carry.hasHome() ? &carry.home() : nullptr;
+    removeDragObject();
+    if (source) {
+      source->show();
+      source->gotoAndStop(1);
+    }
+  }
+  hide("bigHand");
+  showMouse();
+  levelPop = true;
+  gameBar().gotoAndStop(kFullBar);
+  showLevelUp();
+  endGame = true;
+  isHappy = false;
+  happyCnt_ = 0;
+}
+
+void Step_Romparoo::showLevelUp() {
+  hideHand(kParkX);
+  showMouse();
+  endGame = true;
+  const int left = clock.secondsLeft();
+  const int bonus = left > 0 ? left * rules_.bonusPerSecond : 0;
+  record().totalScore(rules_.number) = gameScore + bonus;
+  const Rating rating = calculateStar();
+  sound().stopAllSoundEffects();
+  showResult(child("levelUp"), gameScore, "bonusScore", bonus, rating);
+  record().isLevelUp = true;
+}
+
+// In this game one star is the best.
+Rating Step_Romparoo::calculateStar() {
+  const Rating rating = ratingFor(clock.secondsLeft());
+  record().star = int(rating);
+  record().starCount += int(rating);
+  sound().stopAllSoundEffects();
+  return rating;
+}
+
+void Step_Romparoo::gameOver(Outcome outcome) {
+  showMouse();
+  if (&parent().parent() != &game()) return;
+  sound().stopAllSoundEffects();
+  if (outcome == kLost) {
+    record().totalScore(rules_.number) = gameScore;
+    endGame = true;
+  }
+  game().endLevel(outcome);
+}
+
+}  // namespace glowbox::romparoo

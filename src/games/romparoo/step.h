@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/care_level.h"
+#include "levels/happiness.h"
+#include "levels/hold.h"
+#include "levels/mood.h"
+#include "levels/result.h"
+#include "levels/sequence.h"
+#include "sounds.h"
+
+namespace glowbox::romparoo {
+
+// One who can wish: Lumi, a pet or a friend. Its clock of impatience runs while its wish is pending, and
+// Lumi's runs always, since an idle Lumi looks up now and then.
+struct Waiter {
+  std::string name;                    // for the level's own tests
+  std::function<Clip*()> live;         // the copy that shows it now; null while none does
+  std::vector<std::string> carriedAs;  // its drag copies: while one is carried, its clock stands
+  MoodTable frets, upset;              // steps of its clock, and of a wrong press while it waits
+  SoundGroup loops;                    // its loop sounds, stopped while it is carried
+  std::vector<std::pair<std::string, SoundId>> loopPoses;  // a word of its pose that keeps a loop going
+  int moodTicks = 80;
+  bool alwaysFrets = false;  // its clock runs whether it waits or not
+  MoodTimer timer;
+};
+
+// The order of a party level's tick and press: one order at a time, across the bubbles of Lumi, the pets and
+// the friends; a wrong press costs two frames of the bar for each who waits; characters carried stay in hand.
+// See docs/party_levels.md.
+class Step_Romparoo : public CareLevel {
+ public:
+  void init() final;
+  void onEnter(Event&) final;
+  void onDown(Event& press) final;
+  void onMove(Event&) override {}
+
+  // The bubbles call these at their acting point.
+  void actHintH() { acted(hintH); }
+  void actHint() { acted(hint); }
+  void actHintF() { acted(hintF); }
+
+  // Shared by the level's follow-ups and the clips that count their passes.
+  int loopCnt = 0, loopCnt1 = 0, loopCnt2 = 0;
+  bool isHappy = false;
+
+ protected:
+  struct Rules {
+    int number;
+    const EffectTable* effects;
+    int seconds = 300;
+    int ticksPerSecond = 25;
+    BarPace bar{.window = 15, .interval = 5};
+    int petBubbleDelay = 5;
+    int holdTicks = 15;
+    int bonusPerSecond = 9;
+    std::string winner, winPose;  // the pose that ends the level, and the one who shows it
+  };
+  enum Outcome { kLost = 0, kNext = 1 };
+  static constexpr int kOpeningTicks = 5, kBubbleDelay = 5, kPanelRests = 15;
+  static constexpr float kParkX = -300, kPausedHandX = -500;
+
+  Step_Romparoo(Game& game, Rules rules);
+
+  // Set-up
+
+  void scriptClips(LevelScripts clips) override;
+  virtual void setScreen() = 0;
+  // After the opening count: the first order.
+  virtual void firstOrder() = 0;
+
+  // A tick's steps, in their order
+
+  virtual void beforeSounds() {}
+  // Before the bubbles: the level's own counters. Follow-ups (`followUps`) run first.
+  virtual void counters() {}
+
+  // A press's steps, in their order. The right drops are in `drops`.
+
+  virtual void pressButton(const std::string&) {}
+  // With nothing carried and picks open, also right after a drop in the same press.
+  virtual void pressed(const std::string& name) = 0;
+  // What a pick-up arms.
+  virtual void actProp(const std::string&) {}
+  // Sources that change frame when taken, and back when their copy glides home. Others hide.
+  virtual bool steps(const std::string&) const { return false; }
+  virtual void restore(Clip& source);
+  // The order's picture is up and acting: the level points its hand.
+  virtual void acting(std::string_view) {}
+
+  // Orders
+
+  // Opens the order in the bubble, a little later. The one who asks waits from now on.
+  void ask(Bubble& bubble, Waiter& who, std::string order);
+  bool orderIs(std::string_view order) const { return nextAction == order; }
+  bool actsAt(const Bubble& bubble) const { return bubble.clip().currentLabel() == "canAct"; }
+  Condition when(const Bubble& bubble, std::string order) const;
+  void closeBubbles();
+  void pointAt(const Frame& label) const { pose("hand", label); }
+  bool pointsAt(std::string_view label) const { return posed("hand", Frame(std::string(label))); }
+  // Met: its clock stands.
+  static void rest(Waiter& who) { who.timer.stop(); }
+
+  // Picking up
+
+  bool attachDragObject(const std::string& name);
+  // A carry that names its copy and source itself.
+  void takeAlong(std::string_view copy, Clip* source);
+  void removeDragObject() final;
+
+  // Points and the end
+
+  void updateScoreBar();
+  void endWithPanel();
+
+  Bubble hintH{*this, "hintH"}, hint{*this, "hint"}, hintF{*this, "hintF"};
+  std::string nextAction;
+  // Each tick in this order; Lumi first.
+  std::vector<Waiter*> waiters;
+  // Lumi's copies that a carry leaves in hand; and the pets' and friends'.
+  std::vector<std::string> carriedCharacters;
+  std::vector<Hold::Row> holdEnds;
+  std::vector<Sequence*> followUps;
+  bool busy = false, canPick = true, showHand = true, changeExp = false;
+
+ private:
+  bool over() const final { return endGame; }
+  void acted(const Bubble& bubble);
+  void attachHand();
+  void hideHand(float x);
+  void stopLoopSounds();
+  void moods();
+  void setTweenValue();
+  void onMotionFinish();
+  void timeOut();
+  void holdLaugh();
+  void showLevelUp();
+  Rating calculateStar();
+  void gameOver(Outcome outcome);
+  bool wins() const { return posed(rules_.winner, Frame(rules_.winPose)); }
+  bool carrying(const Waiter& who) const;
+
+  Rules rules_;
+  bool barFilling_ = false, showBubbleH_ = false, showBubble_ = false, showBubbleF_ = false;
+  BarFill fill_;
+  int openingTicks_ = 0, bubbleCntH_ = 0, bubbleCnt_ = 0, happyCnt_ = 0;
+  bool canShow_ = false, endGame = false, levelPop = false;
+};
+
+}  // namespace glowbox::romparoo
