@@ -35,8 +35,8 @@ void Step3_Furlow::scriptCharacters(LevelScripts clips) {
                      {"placejump", SOUND_JUMP},
                      {"jump", SOUND_JUMP}})
       .silencesAt("happy", {SOUND_DRINK});
-  // The head shake of the bath, which ends where it began.
-  clips["Mc_rabbit_sayno_257"].endsAt(22, [](Clip& clip) { clip.parent().gotoAndStop("normal"); });
+  // The bath's head shake, drawn dry, ends where it began.
+  clips["Mc_rabbit_sayno_257k"].endsAt(22, [](Clip& clip) { clip.parent().gotoAndStop("normal"); });
 
   clips["Symbol30_316"]
       .endsAt(1,
