@@ -1,3 +1,5 @@
+#include <span>
+
 #include "driver/walkthrough.h"
 
 namespace glowbox {
@@ -7,7 +9,7 @@ using namespace walk;
 
 Sight bunnyWants(std::initializer_list<const char*> wishes) {
   Sight any = wish("bunnyhint", *wishes.begin());
-  for (const char* other : wishes) any = any || wish("bunnyhint", other);
+  for (const char* other : std::span(wishes.begin() + 1, wishes.end())) any = any || wish("bunnyhint", other);
   return any;
 }
 
