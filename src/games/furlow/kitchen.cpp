@@ -200,7 +200,8 @@ void Step3_Furlow::placeLettuce() {
   pose("door", 1);
   child("door").setPresses(false, false);
   bothNormal();
-  calm();
+  lumiMood.reset();
+  bunnynoCount = 0;
   updateScoreBar();
   orders_.busy = false;
   orders_.setDelay(kFirstOrderTicks, kFirstOrderTicks + kOrderSpread);
@@ -219,14 +220,16 @@ void Step3_Furlow::feedWish(const std::string& bunnyPose) {
   if (bunnyPose == "lecttuseeat") hide("feedbunny");
   pose("baby", "bunnywatch");
   pose("bunny", bunnyPose);
-  calm();
+  lumiMood.reset();
+  bunnynoCount = 0;
   updateScoreBar();
 }
 
 void Step3_Furlow::putEggplantBack() {
   hide({"placeeggp", "hint", "tableeggp"});
   bothNormal();
-  calm();
+  lumiMood.reset();
+  bunnynoCount = 0;
   child("eggplant").prevFrame();
   updateScoreBar();
   checkComplete();
