@@ -16,6 +16,7 @@ constexpr int kBottleClosed = 2, kBottleOpen = 3, kBottleFilled = 11;
 constexpr int kEmptyCopy = 1, kFullCopy = 2;  // of the bowl and the bottle in hand
 constexpr float kTagAbove = 60;
 
+// Their frame goes one on for each thing taken, and one back for each put back.
 const std::array kPiles{"tomato", "eggplant", "carrot1", "lecttuse1", "milk1", "bowl1"};
 bool isPile(std::string_view name) { return std::ranges::find(kPiles, name) != kPiles.end(); }
 
@@ -47,8 +48,8 @@ Step3_Furlow::Step3_Furlow(Game& game)
       {"carrot1", kTagAbove, [this, whole] { return whole(child("carrot1")); }, {}, {}, "carrot"},
       {"milk2", kTagAbove, [this, whole] { return whole(child("milk2")); }, {}, {}, "milk"},
   };
-  drops1();
-  drops3();
+  milkAndFridgeDrops();
+  feedingDrops();
 }
 
 void Step3_Furlow::setInitState() {
@@ -114,7 +115,7 @@ void Step3_Furlow::openFridge() {
   if (fridgeopenCount == 2) hint.showHint("h_lecttuse");
 }
 
-void Step3_Furlow::drops1() {
+void Step3_Furlow::milkAndFridgeDrops() {
   const auto lumiWants = [this](const char* wish) { return [this, wish] { return hint.restsOn(wish); }; };
   const auto solid = [this](const char* place) { child(place).setAlpha(1); };
   drops = {
@@ -255,7 +256,7 @@ void Step3_Furlow::checkComplete() {
 
 // Act 3: the bowl, the spoon and the bottle
 
-void Step3_Furlow::drops3() {
+void Step3_Furlow::feedingDrops() {
   const auto bunnyWants = [this](std::vector<std::string> wishes) {
     return [this, wishes = std::move(wishes)] {
       return std::ranges::any_of(wishes, [this](const std::string& wish) { return bunnyhint.restsOn(wish); });
@@ -304,7 +305,7 @@ void Step3_Furlow::drops3() {
              pose("baby", "foodpour");
              updateScoreBar();
            }},
-      {.copy = "Dbowl", .when = lumiWants("h_fillbowl"), .target = "bowl11", .then = [this] { fillBowlDropped(); }},
+      {.copy = "Dbowl", .when = lumiWants("h_fillbowl"), .target = "bowl11", .then = [this] { setBowlBeforeBunny(); }},
       // The spoon alone goes by the pointer, and whatever the bubble is doing.
       {.copy = "Dspoon",
        .when = [this] { return bunnyhint.wish() == "eatbowl"; },
@@ -349,7 +350,7 @@ void Step3_Furlow::drops3() {
   drops.insert(drops.end(), more.begin(), more.end());
 }
 
-void Step3_Furlow::fillBowlDropped() {
+void Step3_Furlow::setBowlBeforeBunny() {
   hide({"hint", "placeFood", "pickbowlHand"});
   pose("baby", "bunnywatch");
   lumiMood.reset();

@@ -34,14 +34,14 @@ class Step3_Furlow : public Step_Furlow {
 
   // The story, in its order
   void openFridge();
-  void drops1();
+  void milkAndFridgeDrops();
   void placeLettuce();
   void getOrder();
   void feedWish(const std::string& pose);
   void putEggplantBack();
   void checkComplete();
-  void drops3();
-  void fillBowlDropped();
+  void feedingDrops();
+  void setBowlBeforeBunny();
   void feed();
 
   void putBack();
