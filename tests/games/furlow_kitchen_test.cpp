@@ -13,7 +13,7 @@ using testing::UnorderedElementsAreArray;
 
 // Presses of the walkthrough before a step
 constexpr int kToLettuce = 15, kToFirstScoop = 43, kToSecondScoop = 47;
-const std::vector<std::string> kEightWishes{"h_carrot1", "h_carrot2",  "h_lecttuse1", "h_lecttuse2",
+const std::vector<std::string> kEightWishes{"h_carrot1",   "h_carrot2",  "h_lecttuse1", "h_lecttuse2",
                                             "h_lecttuse3", "h_eggplant", "h_eggplant1", "h_tomato"};
 
 class FurlowKitchen : public LevelTest {
@@ -89,7 +89,8 @@ TEST_F(FurlowKitchen, ASpentSourceTakesNoPressSoWhatWasPlacedStays) {
     driver.tick(kGlideTicks);
     EXPECT_EQ(inHand(), "");
   }
-  for (const char* placed : {"milkjug1", "carrot1", "milk1", "milk2", "milkjug2"}) EXPECT_TRUE(seen(placed)) << placed;
+  for (const char* placed : {"milkjug1", "carrot1", "milk1", "milk2", "milkjug2"})
+    EXPECT_TRUE(seen(placed)) << placed;
   EXPECT_EQ(points(), 800);
 
   playSteps(2);

@@ -272,7 +272,10 @@ void Step3_Furlow::feedingDrops() {
        .when = bunnyWants({"h_lecttuse1", "h_lecttuse2", "h_lecttuse3"}),
        .target = "bunny",
        .then = [this] { feedWish("lecttuseeat"); }},
-      {.copy = "Dtomato", .when = bunnyWants({"h_tomato"}), .target = "bunny", .then = [this] { feedWish("tomato"); }},
+      {.copy = "Dtomato",
+       .when = bunnyWants({"h_tomato"}),
+       .target = "bunny",
+       .then = [this] { feedWish("tomato"); }},
       {.copy = "Deggplant",
        .when = bunnyWants({"h_eggplant"}),
        .target = "bunny",
@@ -305,7 +308,10 @@ void Step3_Furlow::feedingDrops() {
              pose("baby", "foodpour");
              updateScoreBar();
            }},
-      {.copy = "Dbowl", .when = lumiWants("h_fillbowl"), .target = "bowl11", .then = [this] { setBowlBeforeBunny(); }},
+      {.copy = "Dbowl",
+       .when = lumiWants("h_fillbowl"),
+       .target = "bowl11",
+       .then = [this] { setBowlBeforeBunny(); }},
       // The spoon alone goes by the pointer, and whatever the bubble is doing.
       {.copy = "Dspoon",
        .when = [this] { return bunnyhint.wish() == "eatbowl"; },
@@ -434,7 +440,8 @@ void Step3_Furlow::attachDragObject(const std::string& name) {
   }
   if (!home || !find(copy)) return;
   pickUp(copy, home, isPile(name) ? Frame(home->currentFrame() + 1) : Frame(2));
-  if (copy == "Dbowl" || copy == "Dmilk") pose(copy, name == "bowl" || name == "milk" ? kEmptyCopy : kFullCopy);
+  if (copy == "Dbowl" || copy == "Dmilk")
+    pose(copy, name == "bowl" || name == "milk" ? kEmptyCopy : kFullCopy);
 
   const bool open = hint.showing();
   if (copy == "Drunbunny") {

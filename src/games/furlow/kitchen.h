@@ -9,8 +9,8 @@
 namespace glowbox::furlow {
 
 // Level 3: the kitchen. The child fetches the milk from the fridge and helps Lumi fill her bottle, then puts
-// carrots and lettuce out; the bunny asks for eight things in turn, eats some and refuses the rest. Lumi fills
-// its bowl, it is fed by the spoon twice and runs off each time, and at last Lumi gives it its bottle.
+// carrots and lettuce out; the bunny asks for eight things in turn, eats some and refuses the rest. Lumi
+// fills its bowl, it is fed by the spoon twice and runs off each time, and at last Lumi gives it its bottle.
 class Step3_Furlow : public Step_Furlow {
  public:
   explicit Step3_Furlow(Game& game);

@@ -14,26 +14,24 @@ void Step3_Furlow::scriptClips(LevelScripts clips) {
 void Step3_Furlow::scriptCharacters(LevelScripts clips) {
   clips["Mc_Babyfront3_317"]
       .stopsAt("normal")
-      .posesSilence(kLumiSounds,
-                    {{"cry", SOUND_CRY},
-                     {"pickbunny", SOUND_LAUGH},
-                     {"happy", SOUND_LAUGH},
-                     {13, SOUND_LAUGH},
-                     {"watch", SOUND_WATCH},
-                     {"bunnywatch", SOUND_WATCH},
-                     {"tense", SOUND_TENSED},
-                     {"sobbing", SOUND_SOB},
-                     {"clap", SOUND_CLAP}})
+      .posesSilence(kLumiSounds, {{"cry", SOUND_CRY},
+                                  {"pickbunny", SOUND_LAUGH},
+                                  {"happy", SOUND_LAUGH},
+                                  {13, SOUND_LAUGH},
+                                  {"watch", SOUND_WATCH},
+                                  {"bunnywatch", SOUND_WATCH},
+                                  {"tense", SOUND_TENSED},
+                                  {"sobbing", SOUND_SOB},
+                                  {"clap", SOUND_CLAP}})
       .silencesAt("happy", {SOUND_DRINK});
   clips["Mc_Rabbitin03_343"]
       .stopsAt("normal")
       .pressesAt({"normal"}, true, false)
-      .posesSilence(kBunnySounds,
-                    {{"sad", SOUND_BSOB},
-                     {"happy", SOUND_BHAPPY},
-                     {"sayno", SOUND_BNO},
-                     {"placejump", SOUND_JUMP},
-                     {"jump", SOUND_JUMP}})
+      .posesSilence(kBunnySounds, {{"sad", SOUND_BSOB},
+                                   {"happy", SOUND_BHAPPY},
+                                   {"sayno", SOUND_BNO},
+                                   {"placejump", SOUND_JUMP},
+                                   {"jump", SOUND_JUMP}})
       .silencesAt("happy", {SOUND_DRINK});
   // The bath's head shake, drawn dry, ends where it began.
   clips["Mc_rabbit_sayno_257k"].endsAt(22, [](Clip& clip) { clip.parent().gotoAndStop("normal"); });
@@ -129,12 +127,16 @@ void Step3_Furlow::scriptBunnyActions(LevelScripts clips) {
     bunnyhint.showHint("eatbowl");
     pose("bunny", "normal");
   });
-  clips["Mc_rabbit_Eating_346"].actsDownTo(2).countsAt(1, eatCount).playsAt(5, "eat").endsAt(28, [this](Clip&) {
-    stopSound(SOUND_EAT);
-    eatCount = 0;
-    ++jumpCount;
-    pose("bunny", "jump");
-  });
+  clips["Mc_rabbit_Eating_346"]
+      .actsDownTo(2)
+      .countsAt(1, eatCount)
+      .playsAt(5, "eat")
+      .endsAt(28, [this](Clip&) {
+        stopSound(SOUND_EAT);
+        eatCount = 0;
+        ++jumpCount;
+        pose("bunny", "jump");
+      });
   clips["Symbol23_347"]
       .actsDownTo(2)
       .at(1,
@@ -212,8 +214,12 @@ void Step3_Furlow::scriptProps(LevelScripts clips) {
       .stopsAt(14)
       .stopsAt(15)
       .pressesAt({14, 15}, false, false);
-  clips["Mc_MIlkBottlecopy_366"].stopsAt(1).stopsAt(2).stopsAt(3).pressesAt({1}, true, false).pressesAt(
-      {2, 3}, false, false);
+  clips["Mc_MIlkBottlecopy_366"]
+      .stopsAt(1)
+      .stopsAt(2)
+      .stopsAt(3)
+      .pressesAt({1}, true, false)
+      .pressesAt({2, 3}, false, false);
   clips["milkjugcopy2_299"]
       .stopsAt(1)
       .pressesAt({1, 3}, true, false)
@@ -231,10 +237,19 @@ void Step3_Furlow::scriptProps(LevelScripts clips) {
   bowl.stopsAt(1).pressesAt({1}, true, false).at(2, [this](Clip&) { isClickable = true; });
   for (const int spoonful : {7, 13, 19, 25}) bowl.endsAt(spoonful, [this](Clip&) { attachSpoon(); });
   for (const int after : {8, 14, 20, 26}) bowl.stopsAt(after);
-  clips["Symbol16_336"].stopsAt(1).stopsAt(2).stopsAt(3).stopsAt(4).pressesAt({1, 2, 3}, true, false).pressesAt(
-      {4}, false, false);
-  clips["Symbol17_340"].stopsAt(1).stopsAt(2).stopsAt(3).pressesAt({1, 2}, true, false).pressesAt({3}, false,
-                                                                                                   false);
+  clips["Symbol16_336"]
+      .stopsAt(1)
+      .stopsAt(2)
+      .stopsAt(3)
+      .stopsAt(4)
+      .pressesAt({1, 2, 3}, true, false)
+      .pressesAt({4}, false, false);
+  clips["Symbol17_340"]
+      .stopsAt(1)
+      .stopsAt(2)
+      .stopsAt(3)
+      .pressesAt({1, 2}, true, false)
+      .pressesAt({3}, false, false);
   StoryScripts eggplants = clips["Symbol18_357"];
   for (const int frame : {1, 2, 3, 4, 5}) eggplants.stopsAt(frame).pressesAt({frame}, true, false);
 }
