@@ -40,7 +40,7 @@ bool MoodTimer::tick(std::initializer_list<Clip*> characters, const PlayEffect& 
   const Turn* due = count_ == first.ticks ? &first : count_ >= later.ticks ? &later : nullptr;
   bool restarts = due == &later;
   for (Clip* who : characters)
-    if (due && who && stepMood(*who, due->steps, play)) restarts = true;
+    if (due && who && stepMood(*who, due->steps, play) && !due->runsOn) restarts = true;
   count_ = restarts ? 1 : count_ + 1;
   return restarts;
 }

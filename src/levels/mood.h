@@ -41,6 +41,7 @@ class MoodTimer {
   struct Turn {
     int ticks = -1;
     MoodTable steps;
+    bool runsOn = false;  // a step taken on the exact count does not restart the timer
   };
 
   // On exactly that count, a step that fits restarts the timer.

@@ -15,6 +15,7 @@ struct NameTag {
     float above = 0;            // how far above the thing the tag stands
     Condition when;             // if it fails, the tag stays as it is
     std::optional<float> x, y;  // where it stands instead, wherever the thing is
+    std::string label;          // of the tag's clip, if not the thing's name
   };
   std::vector<Row> rows;
 
