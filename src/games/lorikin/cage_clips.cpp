@@ -98,6 +98,8 @@ void Step2_Lorikin::scriptJerry(LevelScripts clips) {
     makeLumiHappy();
   });
   clips["normaltodogcopy2_590"].endsAt(9, [this](Clip&) { lumiSeen(); });
+  // Placed nowhere: shown anywhere, it holds its first frame.
+  clips["birdflyfromtabletoshouldercopy_557"].stopsAt(1).silencesAt(63, {SOUND_FLY});
 }
 
 }  // namespace glowbox::lorikin

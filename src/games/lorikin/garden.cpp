@@ -281,11 +281,17 @@ void Step3_Lorikin::runJerry() {
 void Step3_Lorikin::lumiToTree() {
   met(bubble);
   setPressable("hitTree1", false);
-  becomeCurrent(currentBaby, "baby2");
-  child("baby1").setX(kAwayX);
-  bubble.moveTo(kBubbleAtTree, true);
   pose("dog3", "blank");
   pose("dog4", "comeAnim");
+  babyReachedTree();
+}
+
+// Also the last frame of Lumi's run to the tree, a clip that no pose of the story shows.
+void Step3_Lorikin::babyReachedTree() {
+  becomeCurrent(currentBaby, "baby2");
+  child("baby1").setX(kAwayX);
+  stopClock();
+  bubble.moveTo(kBubbleAtTree, true);
   pose("baby2", "shockAnim");
 }
 

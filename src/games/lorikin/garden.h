@@ -57,6 +57,7 @@ class Step3_Lorikin : public Step_Lorikin {
   void orangeLaughDone();
   void comeDog();
   void goOnTree();
+  void babyReachedTree();
   void birdReachedTree();
   void dogReachedTree();
   void callMomToHelp();

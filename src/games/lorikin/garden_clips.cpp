@@ -56,6 +56,7 @@ void Step3_Lorikin::scriptLumi(LevelScripts clips) {
   clips["birdhappyafterkiss_770"].playsAt(9, "chirp").stopsAt(23);
 
   // By the tree.
+  clips["runneartree_640"].endsAt(6, [this](Clip&) { babyReachedTree(); });
   clips["lumoreaction_639"].stopsAt(13).at(13, goesOnTo("callAnim"));
   talks("callparrot_642", 4, 28).endsAt(36, [this](Clip&) { callMomToHelp(); });
   talks("bodytalktomom_643", 4, 32).endsAt(36, [this](Clip&) { babyTalkDone(); });
