@@ -10,7 +10,7 @@ bool Rubbing::move(const Clip& level, const Event& move) {
     const Spot& spot = rules_.spots[index];
     Clip& clip = level.child(spot.clip);
     // A spot that plays takes strokes until its last frame; the others take them on, toward the next change.
-    if (landed(level, spot, move) && !(spot.change == Change::Play && done(level, spot, 0))) {
+    if (landed(level, spot, move) && !(spot.change == Change::Play && done(level, index))) {
       if (rules_.stroked) rules_.stroked();
       ++strokesOn_[index];
       if (++strokesTowardChange_ >= rules_.strokesPerChange) {
@@ -40,10 +40,11 @@ bool Rubbing::landed(const Clip& level, const Spot& spot, const Event& move) con
   return rules_.lands == Lands::OnTarget ? &move.target == &area : area.box().contains(move.point);
 }
 
-bool Rubbing::done(const Clip& level, const Spot& spot, int strokes) const {
+bool Rubbing::done(const Clip& level, size_t index) const {
+  const Spot& spot = rules_.spots[index];
   const Clip& clip = level.child(spot.clip);
   switch (spot.change) {
-    case Change::Count: return strokes >= spot.by;
+    case Change::Count: return strokesOn_[index] >= spot.by;
     case Change::Step: return clip.atLastFrame() || clip.currentLabel() == "end";
     case Change::Play: return clip.atLastFrame();
     case Change::Fade: return clip.stance().alpha <= 0;
@@ -66,7 +67,7 @@ void Rubbing::change(Clip& clip, const Spot& spot) const {
 
 bool Rubbing::allDone(const Clip& level) const {
   for (size_t index = 0; index < rules_.spots.size(); ++index)
-    if (!done(level, rules_.spots[index], strokesOn_[index])) return false;
+    if (!done(level, index)) return false;
   return true;
 }
 

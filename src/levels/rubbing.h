@@ -51,7 +51,7 @@ class Rubbing {
 
  private:
   bool landed(const Clip& level, const Spot& spot, const Event& move) const;
-  bool done(const Clip& level, const Spot& spot, int strokes) const;
+  bool done(const Clip& level, size_t index) const;
   void change(Clip& clip, const Spot& spot) const;
   bool allDone(const Clip& level) const;
 
