@@ -33,6 +33,15 @@ void CareLevel::showAt(std::string_view path, const Frame& frame) const {
   pose(path, frame);
 }
 
+void CareLevel::rub(const Event& move) {
+  for (Rubbing& rubbing : rubs)
+    if (rubbing.move(*this, move)) return;
+}
+
+void CareLevel::haltRubs() const {
+  for (const Rubbing& rubbing : rubs) rubbing.out(*this);
+}
+
 bool CareLevel::showing(std::string_view path) const {
   const Clip* clip = find(path);
   return clip && clip->visible();

@@ -11,6 +11,7 @@
 #include "levels/effects.h"
 #include "levels/happiness.h"
 #include "levels/level_scripts.h"
+#include "levels/rubbing.h"
 
 namespace glowbox {
 
@@ -56,6 +57,10 @@ class CareLevel : public Step {
   void tryDrops(Aim usualAim);
   virtual void removeDragObject() { carry.putAway(); }
 
+  // Rubbing: a move may be a stroke of one of `rubs`, and leaving halts what plays while stroked.
+  void rub(const Event& move);
+  void haltRubs() const;
+
   // Moods
 
   bool tickMood(MoodTimer& timer, std::initializer_list<Clip*> characters);
@@ -78,6 +83,7 @@ class CareLevel : public Step {
   Countdown clock;
   Carry carry;
   Drops drops;
+  Rubbings rubs;
   int gameScore = 0;
 
  private:

@@ -102,11 +102,14 @@ void CareStep::onDown(Event& press) {
 }
 
 void CareStep::onMove(Event& move) {
-  Clip* tag = find("tool");
-  if (!tag) return;
-  if (finalPose()) tag->hide();
-  if (finalPose() || carry.carrying()) return NameTag::park(*tag);
-  nameTag.mouseOverText(*tag, move.target);
+  if (Clip* tag = find("tool")) {
+    if (finalPose()) tag->hide();
+    if (finalPose() || carry.carrying())
+      NameTag::park(*tag);
+    else
+      nameTag.mouseOverText(*tag, move.target);
+  }
+  rub(move);
 }
 
 void CareStep::attachDragObject(const std::string& name) {

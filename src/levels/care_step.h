@@ -32,6 +32,7 @@ class CareStep : public CareLevel {
   void onEnter(Event&) final;
   void onDown(Event& press) final;
   void onMove(Event& move) override;
+  void onOut(Event&) override { haltRubs(); }
 
  protected:
   CareStep(Game& game, const EffectTable& effects, const Rules& rules);

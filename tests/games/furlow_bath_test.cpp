@@ -9,7 +9,7 @@ class FurlowBath : public LevelTest {
   FurlowBath() : LevelTest("Furlow", 2) {}
 
   // The walkthrough's presses up to a wish, which it would meet at once.
-  static constexpr int kPressesToCloth = 10;
+  static constexpr int kPressesToCloth = 10, kPressesToSecondRinse = 6;
   void playUntilWish(int presses, std::string_view wish) {
     playSteps(presses);
     waitForWish("hint", wish);
@@ -102,6 +102,20 @@ TEST_F(FurlowBath, TheSyringeAndTheBandageStayInHandAndTheirPressesCountOnce) {
   driver.tick();
   EXPECT_EQ(pose("hint.hint"), "h_lumi");
   EXPECT_FALSE(seen("bandage"));
+}
+
+// The pour plays the soaped spots on from their start; while it rinses, they must not be seen growing again.
+TEST_F(FurlowBath, TheSecondRinseWashesTheFoamOffAndLeavesTheBunnyWet) {
+  playSteps(kPressesToSecondRinse);
+  ASSERT_EQ(inHand(), "Dmug");
+  pressOver("baby.babyhit");
+  waitFor("bunny", "foamwater");
+  int foamSeen = 0;
+  for (int tick = 0; tick < 24 && pose("bunny") == "foamwater"; ++tick, driver.tick())
+    foamSeen += seen("bunny.foam1") || seen("bunny.foam2");
+  EXPECT_EQ(foamSeen, 0) << "ticks on which the foam grew back";
+  waitFor("bunny", "wet");
+  EXPECT_EQ(frame("mug"), 3);
 }
 
 // A tool pressed on Lumi before she wants it goes home, upsets her and costs two bar frames.

@@ -16,6 +16,8 @@ class Lawn : public LevelTest {
   void waitForArrow() {
     driver.tickUntil([this] { return seen("hintHandCursor"); }, "the arrow", 400);
   }
+  // Where a hand taps: its pivot.
+  Point tipOf(std::string_view hand) const { return driver.clip(hand).stageMatrix()(Point{}); }
   void tickUntilSecondsLeft(int seconds) {
     driver.tickUntil(
         [&] {
@@ -69,6 +71,28 @@ TEST_F(Lawn, TakingTheBunnyBeforeItsWishIsUpLeavesNoWishBehind) {
   driver.tick(40);
   EXPECT_FALSE(seen("hint"));
   EXPECT_EQ(pose("baby"), "normal");
+}
+
+// A child presses where a hand taps, so that press must be the one the story waits for.
+TEST_F(Lawn, APressWhereEachHandTapsIsTheRightOne) {
+  driver.tickUntil([this] { return seen("pickHandCursor"); }, "the hand on Lumi", 400);
+  EXPECT_EQ(driver.press(tipOf("pickHandCursor")), "babywalk");
+  driver.tick();
+  ASSERT_EQ(inHand(), "Dbaby");
+  ASSERT_TRUE(seen("putHandCursor"));
+  driver.move(tipOf("putHandCursor"));
+  driver.press(tipOf("putHandCursor"));
+  driver.tick();
+  EXPECT_EQ(pose("baby"), "rubbing") << "Lumi set down where the hand taps";
+
+  driver.tickUntil([this] { return seen("pickBunny"); }, "the hand on the bunny");
+  EXPECT_EQ(driver.press(tipOf("pickBunny")), "babyhit");
+  driver.tick();
+  EXPECT_EQ(pose("baby"), "pickbunny");
+
+  waitForArrow();
+  driver.tickUntil([this] { return frame("hintArrow") >= 19; }, "the arrow taking presses");
+  EXPECT_EQ(driver.press(tipOf("hintHandCursor")), "hintArrow");
 }
 
 TEST_F(Lawn, TheArrowsBonusAndStarFollowTheSecondsLeft) {

@@ -37,6 +37,7 @@ Step4_Bublin::Step4_Bublin(Game& game)
        .then = [this] { giveCamera(); }},
   };
   nameTag.rows = {{"ball", 70}, {"wfood", 70}, {"medicine", 90}, {"camera", 70}};
+  setRubs();
   setMoods();
 }
 
@@ -78,16 +79,17 @@ void Step4_Bublin::giveWrongFood() {
   updateScoreBar();
 }
 
-void Step4_Bublin::onMove(Event& move) {
-  TankSide::onMove(move);
-  if (carry.carrying() || !posed("baby", "cry") || hint.wish() != "h_move") return;
-  // The boy's hit area has the same name as hers.
-  if (&move.target == &child("baby.babyhit")) stroke();
+// She is comforted by strokes of the bare pointer over her.
+void Step4_Bublin::setRubs() {
+  rubs.emplace_back(Rubbing::Rules{
+      .when = [this] { return !carry.carrying() && posed("baby", "cry") && hint.wish() == "h_move"; },
+      // The boy's hit area has the same name as hers.
+      .spots = {{.clip = "baby.babyhit", .by = kStrokesToComfort}},
+      .stroked = [this] { lumiMood.reset(); },
+      .then = [this] { comforted(); }});
 }
 
-void Step4_Bublin::stroke() {
-  lumiMood.reset();
-  if (++moveCount < kStrokesToComfort) return;
+void Step4_Bublin::comforted() {
   playEffects("sobbing");
   pose("baby", "sobbing");
   pose("boy", "tense");

@@ -10,8 +10,6 @@ class Step4_Bublin : public TankSide {
  public:
   explicit Step4_Bublin(Game& game);
 
-  void onMove(Event& move) override;
-
  private:
   void setInitState() override;
   void setMoods();
@@ -22,7 +20,8 @@ class Step4_Bublin : public TankSide {
   void giveForTank(const std::string& thing);
   void clickActivity(const std::string& name) override;
   void giveWrongFood();
-  void stroke();
+  void setRubs();
+  void comforted();
   void giveCamera();
 
   void pointHands() override;
@@ -38,7 +37,7 @@ class Step4_Bublin : public TankSide {
 
   Bubble hint1{*this, "hint1"};  // the boy's
   std::string heldForTank_;
-  int dropballCount = 0, moveCount = 0;
+  int dropballCount = 0;
   bool isPhotoClick = false;
 };
 

@@ -1,7 +1,5 @@
 #include "bath.h"
 
-#include <algorithm>
-
 #include "stage/stage.h"
 
 namespace glowbox::furlow {
@@ -65,6 +63,39 @@ Step2_Furlow::Step2_Furlow(Game& game)
        .target = "bunny1.hit",
        .then = [this] { giveInjection(); }},
   };
+  setRubs();
+}
+
+// The soap lathers a spot only while it moves over it; the cloth wipes a drop at every second stroke.
+void Step2_Furlow::setRubs() {
+  const auto soapSpot = [](const char* spot) {
+    return Rubbing::Spot{.clip = spot, .change = Rubbing::Change::Play, .area = std::string(spot) + ".hit"};
+  };
+  const auto drop = [](const char* drop) {
+    return Rubbing::Spot{.clip = drop, .change = Rubbing::Change::Fade};
+  };
+  rubs.emplace_back(
+      Rubbing::Rules{.when = [this] { return carry.inHand("Dsoap") && hint.wish() == "h_movesoap"; },
+                     .spots = {soapSpot("bunny.foam1"), soapSpot("bunny.foam2")},
+                     .lands = Rubbing::Lands::InBox,
+                     .stroked =
+                         [this] {
+                           pose("baby", "normal");
+                           lumiMood.reset();
+                           hide("pickbunnyHand");
+                         },
+                     .then = [this] { soaped(); }});
+  rubs.emplace_back(
+      Rubbing::Rules{.when = [this] { return carry.inHand("Dcloth") && hint.restsOn("h_movecloth"); },
+                     .spots = {drop("bunny1.wetbunny.drop1"), drop("bunny1.wetbunny.drop2")},
+                     .lands = Rubbing::Lands::InBox,
+                     .strokesPerChange = 2,
+                     .stroked =
+                         [this] {
+                           pose("baby", "normal1");
+                           lumiMood.reset();
+                         },
+                     .then = [this] { wiped(); }});
 }
 
 void Step2_Furlow::setInitState() {
@@ -174,6 +205,23 @@ void Step2_Furlow::giveInjection() {
   updateScoreBar();
 }
 
+void Step2_Furlow::soaped() {
+  pose("soap", 1);
+  removeDragObject();
+  hint.showHint("h_brush");
+  updateScoreBar();
+}
+
+void Step2_Furlow::wiped() {
+  pose("bunny1", "normal");
+  bunnynoCount = 0;
+  hint.hide();
+  pose("cloth", 1);
+  removeDragObject();
+  updateScoreBar();
+  hint.showHint("h_injection");
+}
+
 // Presses with nothing in hand
 
 void Step2_Furlow::clickActivity(const std::string& name) {
@@ -237,71 +285,6 @@ void Step2_Furlow::upsetBunny(Clip& bunny) {
     return;
   }
   loseHappiness();
-}
-
-// Rubbing: a spot grows only while the tool moves over it.
-
-void Step2_Furlow::onMove(Event& move) {
-  Step_Furlow::onMove(move);
-  if (carry.inHand("Dsoap") && hint.wish() == "h_movesoap") rubSoap(move.point);
-  if (carry.inHand("Dcloth") && hint.restsOn("h_movecloth")) wipeDrops(move.point);
-}
-
-void Step2_Furlow::onOut(Event&) {
-  if (!carry.carrying()) return;
-  if (hint.wish() == "h_movesoap") haltRubbed({"bunny.foam1", "bunny.foam2"});
-  if (hint.wish() == "h_movecloth") haltRubbed({"bunny1.wetbunny.drop1", "bunny1.wetbunny.drop2"});
-}
-
-void Step2_Furlow::haltRubbed(std::initializer_list<std::string_view> spots) {
-  for (std::string_view spot : spots) child(spot).stop();
-}
-
-void Step2_Furlow::rubSoap(Point pointer) {
-  for (const char* name : {"bunny.foam1", "bunny.foam2"}) {
-    Clip& spot = child(name);
-    if (spot.child("hit").box().contains(pointer) && !spot.atLastFrame()) {
-      pose("baby", "normal");
-      lumiMood.reset();
-      hide("pickbunnyHand");
-      spot.play();
-    }
-    if (child("bunny.foam1").atLastFrame() && child("bunny.foam2").atLastFrame()) {
-      pose("soap", 1);
-      spot.stop();
-      removeDragObject();
-      hint.showHint("h_brush");
-      updateScoreBar();
-      return;
-    }
-  }
-}
-
-void Step2_Furlow::wipeDrops(Point pointer) {
-  for (const char* name : {"bunny1.wetbunny.drop1", "bunny1.wetbunny.drop2"}) {
-    Clip& drop = child(name);
-    if (!drop.box().contains(pointer)) continue;
-    pose("baby", "normal1");
-    lumiMood.reset();
-    if (++waterTimer < 2) continue;
-    waterTimer = 0;
-    const float before = drop.stance().alpha;
-    drop.setAlpha(std::max(0.f, before - 1));
-    if (before > 0 && drop.stance().alpha <= 0) {
-      ++dropCount;
-      drop.hide();  // wiped away, as the eye sees it
-    }
-    if (dropCount == 2) {
-      pose("bunny1", "normal");
-      bunnynoCount = 0;
-      hint.hide();
-      pose("cloth", 1);
-      removeDragObject();
-      updateScoreBar();
-      hint.showHint("h_injection");
-      return;
-    }
-  }
 }
 
 }  // namespace glowbox::furlow

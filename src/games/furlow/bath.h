@@ -14,10 +14,8 @@ class Step2_Furlow : public Step_Furlow {
  public:
   explicit Step2_Furlow(Game& game);
 
-  void onMove(Event& move) override;
-  void onOut(Event& out) override;
-
  private:
+  void setRubs();
   void setInitState() override;
   void firstWish() override { hint.showHint("h_mug1"); }
   void afterBar() override;
@@ -33,9 +31,8 @@ class Step2_Furlow : public Step_Furlow {
   void giveBrush();
   void giveBandage();
   void giveInjection();
-  void rubSoap(Point pointer);
-  void wipeDrops(Point pointer);
-  void haltRubbed(std::initializer_list<std::string_view> spots);
+  void soaped();
+  void wiped();
   void upsetBunny(Clip& bunny);
 
   // In bath_clips.cpp
@@ -47,8 +44,6 @@ class Step2_Furlow : public Step_Furlow {
   Bubble hint{*this, "hint"};
   std::string pressed;
   int bunnynoCount = 0;
-  int waterTimer = 0;  // one count for both drops
-  int dropCount = 0;
   int brushCount = 0, clapCount = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "bath.h"
 
-#include <algorithm>
 #include <set>
 
 namespace glowbox::lorikin {
@@ -122,6 +121,7 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
       {"baby", "birdLaugh1", [this] { shiverDone(); }}, {"baby", "birdClap", [this] { splashClapDone(); }},
       {"baby", "endLaugh", [this] { laughDone(); }},
   };
+  setRubs();
 }
 
 void Step4_Lorikin::setScreen() {
@@ -202,13 +202,20 @@ void Step4_Lorikin::pressed(const std::string& name) {
 }
 
 // The sponge scrubs the foam off a little with every stroke over it.
-void Step4_Lorikin::moved(Clip& target) {
-  if (!carry.inHand("Dsponge") || !acting("wantSponge") || &target != &child("hitS3")) return;
-  pose("baby", "normal");
-  stopClock();
-  Clip& foam = child("foam.innerFoam");
-  foam.gotoAndStop(std::min(foam.currentFrame() + kScrubStep, foam.totalFrames()));
-  if (foam.currentLabel() != "end") return;
+void Step4_Lorikin::setRubs() {
+  rubs.emplace_back(Rubbing::Rules{
+      .when = [this] { return carry.inHand("Dsponge") && acting("wantSponge"); },
+      .spots =
+          {{.clip = "foam.innerFoam", .change = Rubbing::Change::Step, .by = kScrubStep, .area = "hitS3"}},
+      .stroked =
+          [this] {
+            pose("baby", "normal");
+            stopClock();
+          },
+      .then = [this] { scrubbed(); }});
+}
+
+void Step4_Lorikin::scrubbed() {
   show("sponge");
   setPressable("hitS3", false);
   removeDragObject();

@@ -21,7 +21,6 @@ class Step4_Lorikin : public Step_Lorikin {
   bool staysInHand() const override;
   void penalise() override;
   void pressed(const std::string& name) override;
-  void moved(Clip& target) override;
   std::string copyOf(const std::string& name) const override;
   void actProp(const std::string& name) override;
   void withdrawHint() override;
@@ -48,6 +47,8 @@ class Step4_Lorikin : public Step_Lorikin {
   void sprayJerry();
   void closeWindow();
   void squirt(const char* spot, const char* squirtClip);
+  void setRubs();
+  void scrubbed();
   void rinse();
   void liftToWater();
   void dipJerry();

@@ -237,13 +237,14 @@ void Step_Lorikin::restore(Clip& source) const {
 // The pointer: a rub, and the hover sound of the next button
 
 void Step_Lorikin::onMove(Event& move) {
-  if (!endGame && !carry.gliding()) moved(move.target);
+  if (!endGame && !carry.gliding()) rub(move);
   if (isOnBtn) return;
   isOnBtn = true;
   if (move.target.name() == "btnNext") sound().playSound(SOUND_MOUSEOVER);
 }
 
 void Step_Lorikin::onOut(Event& out) {
+  haltRubs();
   if (out.target.name() == "btnNext") return;
   sound().stopSound(SOUND_MOUSEOVER);
   isOnBtn = false;

@@ -87,8 +87,6 @@ class Step_Lorikin : public CareLevel {
   // A glide has brought the copy home: the source comes back, and the pick's hint goes.
   virtual void restore(Clip& source) const;
   virtual void withdrawHint() {}
-  // The pointer has moved over that instance, as when something in hand is rubbed on it.
-  virtual void moved(Clip&) {}
 
   // Picking up
 
