@@ -19,9 +19,12 @@ struct Wanted {
   const char* pose;
 };
 constexpr std::array kWanted{
-    Wanted{"h_hay", "hay", "Dhay", "hay"},           Wanted{"h_home", "home", "Dhome", "home"},
-    Wanted{"h_water", "water", "Dwater", "water"},   Wanted{"h_pillow", "pillow", "Dpillow", "pillow"},
-    Wanted{"h_drum", "drum", "Ddrum", "drum"},       Wanted{"h_cage", "cage", "Dcage", "cage"},
+    Wanted{"h_hay", "hay", "Dhay", "hay"},
+    Wanted{"h_home", "home", "Dhome", "home"},
+    Wanted{"h_water", "water", "Dwater", "water"},
+    Wanted{"h_pillow", "pillow", "Dpillow", "pillow"},
+    Wanted{"h_drum", "drum", "Ddrum", "drum"},
+    Wanted{"h_cage", "cage", "Dcage", "cage"},
     Wanted{"h_bunny", "bunny", "Dbunny1", "putbunny"},
 };
 
@@ -53,15 +56,16 @@ Step4_Furlow::Step4_Furlow(Game& game)
                      {"cry", "sobbing", "sobbing"},
                      {"Expwatch*", kNextFrame, "sobbing"}}};
 
-  const auto cageStep = [](const Wanted& one) { return std::string_view{one.thing} == "hay" ? "h_box" : "h_box1"; };
+  const auto cageStep = [](const Wanted& one) {
+    return std::string_view{one.thing} == "hay" ? "h_box" : "h_box1";
+  };
   for (const Wanted& one : kWanted)
     drops.push_back({.copy = one.copy,
                      .when = [this, wish = std::string(one.wish)] { return hint.wish() == wish; },
                      .cue = "giveHand",
                      .target = "baby.hit",
-                     .then = [this, thing = std::string(one.thing), next = std::string(cageStep(one))] {
-                       give(thing, next);
-                     }});
+                     .then = [this, thing = std::string(one.thing),
+                              next = std::string(cageStep(one))] { give(thing, next); }});
 }
 
 void Step4_Furlow::setInitState() {

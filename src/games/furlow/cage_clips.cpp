@@ -18,10 +18,9 @@ void Step4_Furlow::scriptClips(LevelScripts clips) {
 
 void Step4_Furlow::scriptLumi(LevelScripts clips) {
   // Each face keeps its own voice; her actions and her faces holding a thing keep none.
-  std::vector<StoryScripts::OwnSound> own{{"watch", SOUND_WATCH}, {"tense", SOUND_TENSED},
-                                          {"sobbing", SOUND_SOB},  {"cry", SOUND_CRY},
-                                          {"laugh", SOUND_LAUGH},  {"happy", SOUND_LAUGH},
-                                          {8, SOUND_CLAP},         {"clap1", SOUND_CLAP}};
+  std::vector<StoryScripts::OwnSound> own{
+      {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}, {"sobbing", SOUND_SOB}, {"cry", SOUND_CRY},
+      {"laugh", SOUND_LAUGH}, {"happy", SOUND_LAUGH},  {8, SOUND_CLAP},        {"clap1", SOUND_CLAP}};
   for (const char* thing : {"hay", "home", "drum", "water", "pillow", "bunny", "cage"}) {
     own.push_back({"Expwatch" + std::string(thing), SOUND_WATCH});
     own.push_back({"Expsobbing" + std::string(thing), SOUND_SOB});
@@ -97,8 +96,10 @@ void Step4_Furlow::scriptLumi(LevelScripts clips) {
         lumiMood.reset();
         pose("baby", "normal");
       });
-  clips["Babyfrontsittingclaping_406"].actsDownTo(2).countsAt(1, clapCount).repeatsUntil(
-      7, clapCount, 1, [this](Clip&) { pose("baby", "normal"); });
+  clips["Babyfrontsittingclaping_406"]
+      .actsDownTo(2)
+      .countsAt(1, clapCount)
+      .repeatsUntil(7, clapCount, 1, [this](Clip&) { pose("baby", "normal"); });
 }
 
 void Step4_Furlow::scriptCage(LevelScripts clips) {
@@ -109,7 +110,9 @@ void Step4_Furlow::scriptCage(LevelScripts clips) {
   // The hay settles on after Lumi has turned away, and only falls quiet at its end: the next wish is hers.
   clips["Cagehayspread_457"].stopsAt(1).endsAt(28, [this](Clip&) { stopSound(SOUND_HAY); });
 
-  const auto then = [](const char* label) { return [label](Clip& pose) { pose.parent().gotoAndStop(label); }; };
+  const auto then = [](const char* label) {
+    return [label](Clip& pose) { pose.parent().gotoAndStop(label); };
+  };
   clips["Mc_Rabbitincage_424"].stopsAt(1).silencesAt(8, {SOUND_DRINK});
   clips["Mc_rabbit_jump_455"].actsDownTo(4).endsAt(29, then("drink"));
   clips["Mc_rabbit_Drinking_426"]
