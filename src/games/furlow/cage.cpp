@@ -34,14 +34,6 @@ const Wanted* wanted(std::string_view wish) {
   return nullptr;
 }
 
-const MoodTable kLumiUpset{
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sobbing"},
-    {"sobbing", kStays},
-    {"cry", kStays},
-};
-
 }  // namespace
 
 Step4_Furlow::Step4_Furlow(Game& game)
@@ -49,12 +41,7 @@ Step4_Furlow::Step4_Furlow(Game& game)
                   {.number = 4, .seconds = 240, .bar = {.window = 25, .interval = 3}, .bonusPerSecond = 5}),
       orders_(game.device().random, {"h_home", "h_water", "h_pillow", "h_drum"}) {
   lumiMood.first = {60, {{"normal", "watch", "watch"}, {"Expnormal*", kNextFrame, "watch"}}};
-  lumiMood.later = {70,
-                    {{"watch", "tense", "tense"},
-                     {"tense", "sobbing", "sobbing"},
-                     {"sobbing", "tense", "tense"},
-                     {"cry", "sobbing", "sobbing"},
-                     {"Expwatch*", kNextFrame, "sobbing"}}};
+  lumiMood.later = {70, kLumiFretsOn + MoodTable{{"Expwatch*", kNextFrame, "sobbing"}}};
 
   const auto cageStep = [](const Wanted& one) {
     return std::string_view{one.thing} == "hay" ? "h_box" : "h_box1";
@@ -192,7 +179,7 @@ void Step4_Furlow::penalise() {
     baby.nextFrame();
     playEffects("sobbing");
   } else {
-    upset(baby, kLumiUpset);
+    upset(baby, kLumiOnAWrongPress);
   }
 }
 
