@@ -79,6 +79,11 @@ void Step4_Furlow::afterBar() {
   }
 }
 
+void Step4_Furlow::whileWon() {
+  hide("bighand");
+  hint.hide();
+}
+
 bool Step4_Furlow::carriesWish() const {
   const Wanted* wish = wanted(hint.wish());
   return wish && carry.carrying(wish->copy);

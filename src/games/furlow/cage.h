@@ -21,6 +21,7 @@ class Step4_Furlow : public Step_Furlow {
   void setInitState() override;
   void beforeClock() override;
   void afterBar() override;
+  void whileWon() override;
   void BunnyReaction() override {}
   void pointHands() override;
 
