@@ -107,7 +107,7 @@ void JGYouWin::remove() {
 void JGYouWin::script(Scripts& clips) {
   ResultScreen::script(clips);
   // Six short nods, Lumi dancing from the fourth, then the long one, in which she stands again.
-  const auto onThisScreen = [this](const Clip& head) { return &head.parent().parent() == this; };
+  const auto onThisScreen = [this](const Clip& head) { return contains(head); };
   clips["Elf_Happy_Moving_HeadYouWin_64"]
       .endsAt(11,
               [this, onThisScreen](Clip& head) {

@@ -1,0 +1,175 @@
+#include "jinglet/record.h"
+#include "visit.h"
+
+namespace glowbox {
+namespace {
+
+using jinglet::JingletRecord;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using State = Game::State;
+
+struct ElfVisit : Visit {
+  ElfVisit() : Visit("Jinglet") {}
+  JingletRecord& elf() { return game().record<JingletRecord>(); }
+};
+
+TEST(ElfTitle, TheInstructionAndSettingsLieOverTheTitleWhichAnswersOnceTheyClose) {
+  ElfVisit visit;
+  visit.click("BtnInstruction");
+  EXPECT_EQ(visit.game().GameState(), State::Instruction);
+  visit.click("BtnBack");
+  EXPECT_EQ(visit.game().GameState(), State::Menu);
+
+  visit.click("BtnSetting");
+  visit.click("BtnCredit");
+  EXPECT_EQ(visit.game().GameState(), State::Credit);
+  visit.click("BtnBack");
+  EXPECT_EQ(visit.game().GameState(), State::Setting);
+  EXPECT_TRUE(visit.shows("Setting")) << "the settings still show beneath";
+  visit.click("BtnRate");
+  EXPECT_EQ(visit.opened().size(), 1u) << "and still answer";
+  visit.click("BtnBack");
+  EXPECT_EQ(visit.game().GameState(), State::Menu);
+  EXPECT_FALSE(visit.shows("Setting"));
+
+  visit.heard();
+  visit.click("BtnPlay");
+  EXPECT_TRUE(visit.shows("Tutorial")) << "the title was never disarmed";
+  EXPECT_THAT(visit.heard(), Contains("SOUND_SELECTION"));
+}
+
+// Switching the music on gives 40, or while the fireplace room darkens the volume it has lowered its tune to.
+TEST(ElfToggles, MusicComesBackAtFortyOrAtTheFireplacesLoweredVolume) {
+  struct Row {
+    bool musicFlag, allBlack;
+    double volume;
+  };
+  for (const Row& row : {Row{false, false, 40}, Row{true, false, 68.7}, Row{false, true, 68.7}}) {
+    ElfVisit visit;
+    visit.elf().musicFlag = row.musicFlag;
+    visit.elf().allBlack = row.allBlack;
+    visit.elf().n1 = 68.7;
+    visit.click("BtnSetting");
+    visit.click("soundBn");
+    EXPECT_TRUE(visit.record().musicOff);
+    EXPECT_EQ(visit.game().sound().musicVolume(), 0);
+    visit.heard();
+    visit.click("soundBn");
+    EXPECT_FALSE(visit.record().musicOff);
+    EXPECT_DOUBLE_EQ(visit.game().sound().musicVolume(), row.volume);
+    EXPECT_THAT(visit.heard(), IsEmpty()) << "toggling makes no sound";
+  }
+}
+
+TEST(ElfToggles, ANewSettingsScreenShowsTheFlagsAndLeavesTheVolumes) {
+  ElfVisit visit;
+  visit.record().musicOff = true;
+  visit.game().sound().setMusicVolume(55);
+  visit.click("BtnSetting");
+  EXPECT_EQ(visit.get("soundBn").frame, 2);
+  EXPECT_EQ(visit.get("soundBnEffects").frame, 1);
+  EXPECT_EQ(visit.game().sound().musicVolume(), 55);
+}
+
+TEST(ElfPause, ItShowsTheFlagsEachTimeAndHomeLeavesTheLevelForTheTitle) {
+  ElfVisit visit;
+  visit.call(&Game::startLevel);
+  visit.tick();
+  visit.stage().setPointerHidden(true);
+  visit.deactivate();
+  visit.activate();
+  EXPECT_EQ(visit.game().GameState(), State::Pause);
+  EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
+  EXPECT_EQ(visit.get("soundBn").frame, 1);
+  visit.click("soundBn");
+  EXPECT_TRUE(visit.record().musicOff);
+  EXPECT_EQ(visit.get("soundBn").frame, 2);
+
+  visit.click("btnPlay");
+  visit.record().musicOff = false;
+  visit.deactivate();
+  visit.activate();
+  EXPECT_EQ(visit.get("soundBn").frame, 1) << "the flag as it is now";
+
+  visit.elf().totalScore3 = 500;
+  visit.elf().step1_1Finished = true;
+  visit.heard();
+  visit.click("btnHome");
+  EXPECT_TRUE(visit.shows("Welcome"));
+  EXPECT_EQ(visit.game().level(), nullptr);
+  EXPECT_EQ(visit.elf().totalScore3, 0);
+  EXPECT_FALSE(visit.elf().step1_1Finished);
+  EXPECT_THAT(visit.heard(), Contains("SOUND_SELECTION"));
+}
+
+TEST(ElfWin, TheStarsStopByTheRatingOneSoundEach) {
+  struct Row {
+    int star, stopFrame;
+    std::vector<std::string> sounds;
+  };
+  const Row rows[] = {{1, 6, {"SOUND_STAR1SOUND"}},
+                      {2, 12, {"SOUND_STAR1SOUND", "SOUND_STAR2SOUND"}},
+                      {3, 18, {"SOUND_STAR1SOUND", "SOUND_STAR2SOUND", "SOUND_STAR3SOUND"}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.star);
+    ElfVisit visit;
+    visit.elf().star = row.star;
+    visit.call(&Game::createYouWin);
+    EXPECT_TRUE(visit.elf().starFlag) << "from the reveal's first frame";
+    visit.heard();
+    visit.tick(40);
+    EXPECT_EQ(visit.get("starAnim").frame, row.stopFrame);
+    std::vector<std::string> heard = visit.heard();
+    std::erase_if(heard, [](const std::string& id) { return !id.starts_with("SOUND_STAR"); });
+    EXPECT_EQ(heard, row.sounds);
+  }
+}
+
+TEST(ElfWin, PlayAgainWaitsForTheStarsAndLeavesTheFlagClear) {
+  ElfVisit visit;
+  visit.record().musicOff = false;
+  visit.call(&Game::createYouWin);
+  EXPECT_EQ(visit.game().sound().musicVolume(), 40);
+  EXPECT_EQ(visit.record().currentLevel, 1);
+  visit.elf().starFlag = false;
+  visit.heard();
+  visit.click("BtnPlayAgain");
+  EXPECT_TRUE(visit.shows("YouWin"));
+  EXPECT_THAT(visit.heard(), IsEmpty());
+
+  visit.elf().starFlag = true;
+  visit.click("BtnPlayAgain");
+  EXPECT_TRUE(visit.shows("Welcome"));
+  EXPECT_FALSE(visit.elf().starFlag);
+  EXPECT_THAT(visit.heard(), Contains("SOUND_SELECTION"));
+}
+
+// Lumi dances from the end of the elf's fourth short nod, before the screen hands back on its 80th tick.
+TEST(ElfWin, TheElfNodsAndSetsLumiDancingAtTheEndOfTheFourthNod) {
+  ElfVisit visit;
+  visit.call(&Game::createYouWin);
+  visit.tick(19);
+  EXPECT_EQ(visit.get("elf").frame, 1);
+  visit.tick();
+  EXPECT_EQ(visit.get("elf").frame, 2);
+  int danced = 0;
+  for (int tick = 1; tick < 58 && !danced; ++tick) {
+    visit.tick();
+    if (visit.get("lumi").label == "dance") danced = tick;
+  }
+  EXPECT_EQ(danced, 4 * 10) << "frames 1 to 11, the return to 1 in the tick of 11";
+}
+
+TEST(ElfLose, TheMusicIsSoftAndPlayAgainAnswersAtOnce) {
+  ElfVisit visit;
+  visit.call(&Game::createYouLose);
+  EXPECT_EQ(visit.game().sound().musicVolume(), 40);
+  visit.click("BtnPlayAgain");
+  EXPECT_TRUE(visit.shows("Welcome"));
+}
+
+}  // namespace
+}  // namespace glowbox
