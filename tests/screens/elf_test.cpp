@@ -163,6 +163,47 @@ TEST(ElfWin, TheElfNodsAndSetsLumiDancingAtTheEndOfTheFourthNod) {
   EXPECT_EQ(danced, 4 * 10) << "frames 1 to 11, the return to 1 in the tick of 11";
 }
 
+// A level adds its panel high above the view; it slides down, and at rest starts the stars, which stop after
+// 4 - star of them, and the elf's dance. Each moves the score box on as it ends.
+TEST(ElfPanel, SlidesIntoViewAndRevealsFourLessTheRatingInStars) {
+  struct Row {
+    int star, revealStops, boxAfterReveal;
+  };
+  for (const Row& row : {Row{1, 22, 2}, Row{2, 15, 3}, Row{3, 8, 3}}) {
+    SCOPED_TRACE(row.star);
+    ElfVisit visit;
+    visit.call(&Game::startLevel);
+    Game& game = visit.game();
+    const auto panel = screenOf<Screen>("LevelUp").construct(visit.stage(), game.art(), game);
+    game.children().front()->addChild(panel);
+    panel->setPosition({416.35f, -265.6f});
+    visit.elf().star = row.star;
+    visit.elf().clickLevelup = false;
+    visit.stage().setPointerHidden(true);
+    visit.tick();
+    EXPECT_FALSE(panel->presses().self);
+
+    panel->gotoAndPlay(2);
+    visit.tick(13);
+    ASSERT_EQ(panel->currentLabel(), "end");
+    EXPECT_TRUE(panel->presses().self);
+    EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
+    const Clip& box = panel->child("scoreBox");
+    const Rect rest = box.box();
+    EXPECT_TRUE(kStageRect.contains({rest.x, rest.y}) && kStageRect.contains({rest.right() - 1, rest.bottom() - 1}))
+        << "at rest in view: " << rest.x << "," << rest.y << " " << rest.width << "x" << rest.height;
+    EXPECT_EQ(box.currentFrame(), 2);
+
+    visit.tick(row.revealStops);
+    EXPECT_EQ(box.child("stars").currentFrame(), row.revealStops);
+    EXPECT_TRUE(visit.elf().clickLevelup);
+    EXPECT_EQ(box.currentFrame(), row.boxAfterReveal);
+    visit.tick(77);
+    EXPECT_EQ(box.child("elf").currentFrame(), 77);
+    EXPECT_EQ(box.currentFrame(), row.boxAfterReveal + 1) << "the elf's dance has ended";
+  }
+}
+
 TEST(ElfLose, TheMusicIsSoftAndPlayAgainAnswersAtOnce) {
   ElfVisit visit;
   visit.call(&Game::createYouLose);

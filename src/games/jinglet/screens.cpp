@@ -51,7 +51,7 @@ void scriptLevelUp(Scripts& clips, Game& game) {
         box.gotoAndStop(2);
         game.stage().setPointerHidden(false);
         panel.setPresses(true, true);
-        if (Clip* stars = box.find("star_appe4_01_453"); stars && stars->currentFrame() == 1) stars->gotoAndPlay(2);
+        if (Clip* stars = box.find("stars"); stars && stars->currentFrame() == 1) stars->gotoAndPlay(2);
       });
   const auto stopAt = [&record, inLevel](int rating) {
     return [&record, inLevel, rating](Clip& stars) {
