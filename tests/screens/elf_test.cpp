@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "jinglet/record.h"
 #include "visit.h"
 
@@ -202,6 +204,49 @@ TEST(ElfPanel, SlidesIntoViewAndRevealsFourLessTheRatingInStars) {
     EXPECT_EQ(box.child("elf").currentFrame(), 77);
     EXPECT_EQ(box.currentFrame(), row.boxAfterReveal + 1) << "the elf's dance has ended";
   }
+}
+
+TEST(ElfFlow, HomeResetsTheHandOverAndTheFireplaceFlagsButNotItsVolume) {
+  ElfVisit visit;
+  JingletRecord& elf = visit.elf();
+  elf.currentLevel = 4;
+  visit.call(&Game::startLevel);
+  elf.step1Time = 100;
+  elf.step1Score = 300;
+  elf.step1Happiness = 40;
+  elf.step1_1Finished = elf.musicFlag = elf.allBlack = elf.clickLevelup = true;
+  elf.n1 = 50;
+  visit.heard();
+  visit.call(&Game::createWelcome);
+  EXPECT_EQ(visit.game().GameState(), State::Menu);
+  EXPECT_EQ(visit.game().children().front()->className(), "JGWelcome");
+  EXPECT_EQ(elf.currentLevel, 1);
+  EXPECT_EQ(std::tuple(elf.step1Time, elf.step1Score, elf.step1Happiness), std::tuple(240, 0, 0));
+  EXPECT_FALSE(elf.step1_1Finished || elf.musicFlag || elf.allBlack || elf.clickLevelup);
+  EXPECT_EQ(elf.n1, 50);
+  EXPECT_THAT(visit.heard(), Contains("MUSIC_WELCOME"));
+  EXPECT_EQ(visit.game().sound().musicVolume(), 60);
+}
+
+// The card after the first level is the third slot's, and a replay of a slot starts its tune again, unreported.
+TEST(ElfFlow, TheInterludeIsSkippedByTheCardsAndAReplayReportsNothing) {
+  ElfVisit visit;
+  visit.call(&Game::createTutorial);
+  visit.call(&Game::startGame);
+  visit.record().currentLevel = 2;
+  visit.log();
+  visit.stage().run([&] { visit.game().endLevel(1); });
+  EXPECT_EQ(visit.record().currentLevel, 3);
+  EXPECT_EQ(visit.get("JGTutorial").frame, 2);
+  EXPECT_EQ(visit.log().views.size(), 1u);
+
+  visit.record().currentLevel = 4;
+  visit.call(&Game::startLevel);
+  visit.heard();
+  visit.call(&Game::startLevel);
+  EXPECT_THAT(visit.heard(), Contains("MUSIC_INGAME3")) << "from its beginning";
+  EXPECT_THAT(visit.log().views, IsEmpty());
+  EXPECT_EQ(visit.game().GameState(), State::Game);
 }
 
 TEST(ElfLose, TheMusicIsSoftAndPlayAgainAnswersAtOnce) {
