@@ -91,10 +91,18 @@ TEST(ElfPause, ItShowsTheFlagsEachTimeAndHomeLeavesTheLevelForTheTitle) {
   EXPECT_EQ(visit.get("soundBn").frame, 2);
 
   visit.click("btnPlay");
+  EXPECT_EQ(visit.game().sound().musicVolume(), 0) << "music was switched off in the pause";
+  EXPECT_EQ(visit.game().sound().soundVolume(), 80);
   visit.record().musicOff = false;
   visit.deactivate();
   visit.activate();
   EXPECT_EQ(visit.get("soundBn").frame, 1) << "the flag as it is now";
+  visit.elf().musicFlag = true;
+  visit.click("btnPlay");
+  EXPECT_EQ(visit.game().sound().musicVolume(), 0) << "the fireplace holds its tune down";
+  visit.elf().musicFlag = false;
+  visit.deactivate();
+  visit.activate();
 
   visit.elf().totalScore3 = 500;
   visit.elf().step1_1Finished = true;
