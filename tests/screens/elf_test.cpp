@@ -115,6 +115,44 @@ TEST(ElfPause, ItShowsTheFlagsEachTimeAndHomeLeavesTheLevelForTheTitle) {
   EXPECT_THAT(visit.heard(), Contains("SOUND_SELECTION"));
 }
 
+// Each link on the pause screen opens its page itself, once it rests on its second frame.
+TEST(ElfPause, ItsLinksOpenTheirPagesFromTheirSecondFrame) {
+  ElfVisit visit;
+  visit.call(&Game::startLevel);
+  visit.deactivate();
+  visit.activate();
+  visit.opened();
+  visit.click("playNest");
+  visit.click("button_FB");
+  EXPECT_THAT(visit.opened(), IsEmpty());
+  visit.tick();
+  visit.click("playNest");
+  visit.click("button_FB");
+  EXPECT_THAT(visit.opened(), ElementsAre(testSettings().links.brandPortal))
+      << "the main site; the pack's portal has no social page to open";
+  EXPECT_TRUE(visit.record().Paused) << "the pause stays";
+}
+
+// A card's single hover button keeps its hum when the pointer leaves it; the result screens' several do not.
+TEST(ElfHover, TheCardKeepsItsHumAndTheResultScreensStopIt) {
+  for (const auto& [show, button, kept] : {std::tuple{&Game::createTutorial, "btnStart", true},
+                                           {&Game::createYouWin, "BtnPlayAgain", false},
+                                           {&Game::createYouLose, "BtnPlayAgain", false}}) {
+    SCOPED_TRACE(button);
+    ElfVisit visit;
+    visit.call(show);
+    const Point aside{20, 300};
+    visit.move(aside);
+    visit.heard();
+    visit.move(button);
+    EXPECT_THAT(visit.heard(), Contains("SOUND_MOUSEOVER"));
+    visit.move(visit.pointOn(button) + Point{4, 4});
+    EXPECT_THAT(visit.heard(), Not(Contains("SOUND_MOUSEOVER")));
+    visit.move(aside);
+    EXPECT_EQ(visit.sounding("SOUND_MOUSEOVER"), kept);
+  }
+}
+
 TEST(ElfWin, TheStarsStopByTheRatingOneSoundEach) {
   struct Row {
     int star, stopFrame;
