@@ -20,6 +20,10 @@ struct ElfVisit : Visit {
 
 TEST(ElfTitle, TheInstructionAndSettingsLieOverTheTitleWhichAnswersOnceTheyClose) {
   ElfVisit visit;
+  EXPECT_EQ(visit.game().GameState(), State::Menu);
+  EXPECT_EQ(visit.game().children().front()->className(), "JGWelcome");
+  EXPECT_EQ(visit.game().sound().musicVolume(), 60);
+  EXPECT_EQ(visit.game().sound().soundVolume(), 100);
   visit.click("BtnInstruction");
   EXPECT_EQ(visit.game().GameState(), State::Instruction);
   visit.click("BtnBack");
