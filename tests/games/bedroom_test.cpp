@@ -30,8 +30,9 @@ class Bedroom : public LevelTest {
 };
 
 TEST_F(Bedroom, EndsWithThePointsBonusAndTotalOfSantasVisitsAndTheClockAtFourMinutes) {
-  const struct { int taps, points, bonus, total; } rows[]{{0, 600, 500, 1100}, {1, 700, 600, 1300},
-                                                          {2, 800, 720, 1520}};
+  const struct {
+    int taps, points, bonus, total;
+  } rows[]{{0, 600, 500, 1100}, {1, 700, 600, 1300}, {2, 800, 720, 1520}};
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.taps) + " taps on Santa");
     driver.level("Jinglet", 1);
@@ -68,7 +69,7 @@ TEST_F(Bedroom, TheDoorwayTakesTheNightsPointsAndBarAndHandsBackThreeHundredMore
   EXPECT_EQ(driver.record().currentLevel, 1);
   EXPECT_EQ(points(), 500);
   EXPECT_EQ(frame("gameBar"), 55);
-  EXPECT_TRUE(seen("elf")) << "the elf has come home with her";
+  EXPECT_TRUE(seen("Mc_ElfInBedroom")) << "the elf has come home with her";
   EXPECT_THAT(sounding(), Not(Contains("SOUND_LUMIWOW")));
 }
 
@@ -90,9 +91,9 @@ TEST_F(Bedroom, TapsBeforeTheirTurnDoNothing) {
 
   playSteps(kPressesToTheMorning);
   driver.tick(12);
-  pressOver("elf");
+  pressOver("Mc_ElfInBedroom");
   driver.tick();
-  EXPECT_EQ(pose("elf"), "normal") << "the elf before Santa has gone";
+  EXPECT_EQ(pose("Mc_ElfInBedroom"), "normal") << "the elf before Santa has gone";
   playSteps(1);
   waitFor("lumi", "normal");
   pressOver("hitPlacePickLumi");
@@ -140,7 +141,7 @@ TEST_F(Bedroom, ThePanelReplaysTheNightGoesHomeOrGoesOnToTheThirdSlot) {
   EXPECT_EQ(runningClass(), "JGStep1");
   EXPECT_EQ(points(), 0);
   EXPECT_EQ(driver.record().totalScore1, 0);
-  EXPECT_FALSE(seen("elf")) << "the night again, not the morning";
+  EXPECT_FALSE(seen("Mc_ElfInBedroom")) << "the night again, not the morning";
 
   toPanel();
   pressOver("levelUp.btnHome");

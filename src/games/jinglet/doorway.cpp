@@ -56,7 +56,11 @@ const EffectTable kEffects{
 }  // namespace
 
 JGStep1_1::JGStep1_1(Game& game)
-    : Step_Jinglet(game, {.slot = 2, .total = 0, .effects = &kEffects, .seconds = 240, .barStep = 10,
+    : Step_Jinglet(game, {.slot = 2,
+                          .total = 0,
+                          .effects = &kEffects,
+                          .seconds = 240,
+                          .barStep = 10,
                           .music = MUSIC_INGAME1}) {
   happyHold.rows = {{"lumi", "laugh", [this] { buttonRises(); }}};
 }

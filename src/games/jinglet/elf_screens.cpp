@@ -54,8 +54,10 @@ JGPauseScreen::JGPauseScreen(Game& game, const Controls& controls)
     playPressSound();
   });
   // The toggle has acted on the same click already; the flags it wrote are written again.
-  for (const auto& [name, flag, value] : {std::tuple{"s1", &Record::musicOff, true}, {"s2", &Record::musicOff, false},
-                                          {"s3", &Record::soundOff, true}, {"s4", &Record::soundOff, false}}) {
+  for (const auto& [name, flag, value] : {std::tuple{"s1", &Record::musicOff, true},
+                                          {"s2", &Record::musicOff, false},
+                                          {"s3", &Record::soundOff, true},
+                                          {"s4", &Record::soundOff, false}}) {
     answer(name, [this, flag, value] {
       record().*flag = value;
       showFlags();
@@ -100,7 +102,8 @@ void JGYouWin::init() {
 void JGYouWin::remove() {
   ResultScreen::remove();
   ticks_.cancel();
-  for (const SoundId id : {SOUND_STAR1SOUND, SOUND_STAR2SOUND, SOUND_STAR3SOUND, SOUND_LAUGH}) sound().stopSound(id);
+  for (const SoundId id : {SOUND_STAR1SOUND, SOUND_STAR2SOUND, SOUND_STAR3SOUND, SOUND_LAUGH})
+    sound().stopSound(id);
   if (Clip* stars = find("starAnim")) stars->gotoAndStop(1);
 }
 

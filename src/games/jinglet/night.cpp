@@ -63,7 +63,9 @@ JGStep1::JGStep1(Game& game)
                           .popupCloses = 30,
                           .music = MUSIC_INGAME1}),
       morning_(record().step1_1Finished) {
-  drops = {{.copy = "Dlumi", .when = [this] { return wishH("fr_pick"); }, .target = "hitPlaceKeepLumi",
+  drops = {{.copy = "Dlumi",
+            .when = [this] { return wishH("fr_pick"); },
+            .target = "hitPlaceKeepLumi",
             .then = [this] { deliverLumi(); }}};
   happyHold.rows = {{"lumi", "laugh", [this] { wakeUpEnd(); }}, {"elf", "hug", [this] { hugEnd(); }}};
 }
@@ -90,7 +92,8 @@ void JGStep1::setScreen() {
 }
 
 void JGStep1::placeLevel() {
-  for (const char* area : {"hitPlaceKeepLumi", "hitPlacePickLumi", "darkPatch"}) child(area).setPressable(false);
+  for (const char* area : {"hitPlaceKeepLumi", "hitPlacePickLumi", "darkPatch"})
+    child(area).setPressable(false);
   if (!morning_) playEffects("night");
   pose("lumi", "sleeping");
   playEffects("sleep");
