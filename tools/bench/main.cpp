@@ -15,10 +15,11 @@
 namespace glowbox {
 namespace {
 
-constexpr char kUsage[] = R"(usage: bench [--runs N] [MODULE [LEVEL]]
+constexpr char kUsage[] = R"(usage: bench [--runs N] [--idle] [MODULE [LEVEL]]
 
 Measures the game full screen beside a bare window, on every level that has a walkthrough or on those named.
 Each run is a process of its own, and each figure the median of the runs (3 unless told), with their spread.
+With --idle it measures only the processor's share while nobody touches anything, which takes a minute.
 Without a display it starts a virtual one of 1920 by 1080. It takes some minutes a run, and wants an idle
 machine.
 )";
@@ -28,7 +29,7 @@ constexpr double kMemoryMb = 100, kGrowthMb = 3, kHiddenShare = 0.02, kLevelIdle
 constexpr double kEntryShareOfLaunch = 0.5;
 constexpr size_t kVisits = 50, kEntries = 8;
 constexpr int kRuns = 3;
-constexpr char kOneRun[] = "--one-run";
+constexpr char kOneRun[] = "--one-run", kIdle[] = "--idle";
 
 using Levels = std::vector<const Walkthrough*>;
 // One run's figures by name, as a run prints them and the report reads them.
@@ -117,9 +118,40 @@ Run measure(const Levels& levels) {
   return run;
 }
 
+struct Spread {
+  double median, least, most;
+};
+
+Spread spreadOf(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure) {
+  std::vector<double> values;
+  for (const Run& run : runs) values.push_back(figure(run));
+  return {median(values), std::ranges::min(values), std::ranges::max(values)};
+}
+
+Run measureIdle(const Levels& levels) {
+  Run run;
+  run["bare.idle"] = measureBareWindow().idleShare;
+  DrawingStore::use(DrawingStore::userFolder());
+  Tour tour;
+  run["idle.start"] = tour.idleShare();
+  tour.menu();
+  run["idle.menu"] = tour.idleShare();
+  for (const Walkthrough* level : levels) run["level.idle." + keyOf(*level)] = tour.idleIn(*level);
+  return run;
+}
+
+void printIdle(const std::vector<Run>& runs) {
+  std::puts("idle, % of a core      median  least   most");
+  for (const auto& [name, value] : runs.front()) {
+    const Spread spread = spreadOf(runs, [&](const Run& run) { return 100 * run.at(name); });
+    std::printf("%-22s %6.1f %6.1f %6.1f\n", name.c_str(), spread.median, spread.least, spread.most);
+  }
+}
+
 // The figures of each run, in processes of their own, so that none inherits another's heap.
-std::vector<Run> measureInTurns(int runs, std::span<char*> choice) {
+std::vector<Run> measureInTurns(int runs, bool idle, std::span<char*> choice) {
   std::string command = "'" + (programFolder() / "bench").string() + "' " + kOneRun;
+  if (idle) command += std::string(" ") + kIdle;
   for (const char* word : choice) command += std::string(" '") + word + "'";
   std::vector<Run> results;
   for (int i = 0; i < runs; ++i) {
@@ -133,16 +165,6 @@ std::vector<Run> measureInTurns(int runs, std::span<char*> choice) {
     results.push_back(std::move(run));
   }
   return results;
-}
-
-struct Spread {
-  double median, least, most;
-};
-
-Spread spreadOf(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure) {
-  std::vector<double> values;
-  for (const Run& run : runs) values.push_back(figure(run));
-  return {median(values), std::ranges::min(values), std::ranges::max(values)};
 }
 
 // Holds with a margin where every run meets the target; is met where the median does.
@@ -322,13 +344,22 @@ int main(int argc, char** argv) try {
   using namespace glowbox;
   const std::span arguments(argv, argc);
   std::span<char*> words = arguments.subspan(1);
-  const bool oneRun = !words.empty() && std::string_view(words.front()) == kOneRun;
+  bool oneRun = false, idle = false;
   int runs = kRuns;
-  if (oneRun) {
+  for (bool more = true; more && !words.empty();) {
+    const std::string_view word = words.front();
+    if (word == kOneRun) {
+      oneRun = true;
+    } else if (word == kIdle) {
+      idle = true;
+    } else if (word == "--runs" && words.size() >= 2) {
+      runs = std::atoi(words[1]);
+      words = words.subspan(1);
+    } else {
+      more = false;
+      continue;
+    }
     words = words.subspan(1);
-  } else if (words.size() >= 2 && std::string_view(words.front()) == "--runs") {
-    runs = std::atoi(words[1]);
-    words = words.subspan(2);
   }
   const Levels levels = choose(words);
   if (levels.empty() || words.size() > 2 || runs < 1) {
@@ -340,10 +371,15 @@ int main(int argc, char** argv) try {
   setenv("SDL_RENDER_VSYNC", "0", 1);
 
   if (oneRun) {
-    for (const auto& [name, value] : measure(levels)) std::printf("%s %.6f\n", name.c_str(), value);
+    for (const auto& [name, value] : idle ? measureIdle(levels) : measure(levels))
+      std::printf("%s %.6f\n", name.c_str(), value);
     return 0;
   }
-  const std::vector<Run> results = measureInTurns(runs, words);
+  const std::vector<Run> results = measureInTurns(runs, idle, words);
+  if (idle) {
+    printIdle(results);
+    return 0;
+  }
   printLevels(results, levels);
   printTargets(results);
   return 0;

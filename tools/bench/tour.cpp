@@ -122,6 +122,11 @@ LevelFigures Tour::play(const Walkthrough& level) {
   return figures_;
 }
 
+double Tour::idleIn(const Walkthrough& level) {
+  enter(level, kLookMs);
+  return idleShare();
+}
+
 double Tour::idleShare() {
   watch(kLookMs);
   // Pictures still in the making are the cost of arriving, not of staying.

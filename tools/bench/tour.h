@@ -31,6 +31,8 @@ class Tour {
   ~Tour();
 
   LevelFigures play(const Walkthrough& level);
+  // Enters the level and measures it left alone, as play() does before it plays.
+  double idleIn(const Walkthrough& level);
   // From the menu through the game's welcome screen and the level's card into the level, and back.
   void visit(const Walkthrough& level);
   // From a press on its button on the menu to the first frame of its welcome screen, which is then left.
