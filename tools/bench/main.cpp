@@ -90,7 +90,7 @@ Run measure(const Levels& levels) {
   {
     DrawingStore::use(DrawingStore::userFolder());
     Tour tour;
-    run["idle.start"] = tour.idleShare();
+    run["idle.start"] = tour.idleOnStart();
     tour.menu();
     run["idle.menu"] = tour.idleShare();
     run["memory.menu"] = megabytes("VmRSS:");
@@ -144,7 +144,7 @@ Run measureIdle(const Levels& levels) {
   run["bare.idle"] = measureBareWindow().idleShare;
   DrawingStore::use(DrawingStore::userFolder());
   Tour tour;
-  run["idle.start"] = tour.idleShare();
+  run["idle.start"] = tour.idleOnStart();
   tour.menu();
   run["idle.menu"] = tour.idleShare();
   for (const Walkthrough* level : levels) run["level.idle." + keyOf(*level)] = tour.idleIn(*level);

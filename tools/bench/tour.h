@@ -40,6 +40,8 @@ class Tour {
   void menu();
   // The share of a core that the host's own loop takes while nobody touches anything.
   double idleShare();
+  // On the start screen, once the box has opened and all have come out of it.
+  double idleOnStart();
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
   Hidden hide(const Walkthrough& level);
 
@@ -48,6 +50,7 @@ class Tour {
   void tick();
   void awaitFrame();
   void watch(double ms);
+  double idleShareAfter(double lookMs);
   double enter(const Walkthrough& level, double lookMs);
 
   Host host_;
