@@ -136,6 +136,7 @@ Run measureEntriesOnly() {
   DrawingStore::use(DrawingStore::userFolder());
   Tour tour;
   measureEntries(tour, run);
+  run["memory.peak"] = megabytes("VmHWM:");
   return run;
 }
 
