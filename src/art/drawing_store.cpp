@@ -6,9 +6,9 @@
 
 #include <array>
 #include <atomic>
-#include <functional>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>

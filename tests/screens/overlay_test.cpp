@@ -79,12 +79,12 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
 
 // Of the screen on top, and the shell's back button over it. The elf keeps its toggles on the settings alone.
 TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
-  const std::set<std::string> buttons{"btn_back",  "BtnPlay",        "BtnInstruction", "BtnCredit", "BtnSetting",
-                                      "BtnBack",   "BtnRate",        "next",           "btnStart",  "soundBn",
-                                      "soundBnEffects", "BtnPlayAgain"};
-  for (const auto show : {&Game::createWelcome, &Game::createInstruction, &Game::createSetting,
-                          &Game::createCreditScreen, &Game::createTutorial, &Game::createYouWin,
-                          &Game::createYouLose}) {
+  const std::set<std::string> buttons{"btn_back",   "BtnPlay", "BtnInstruction", "BtnCredit",
+                                      "BtnSetting", "BtnBack", "BtnRate",        "next",
+                                      "btnStart",   "soundBn", "soundBnEffects", "BtnPlayAgain"};
+  for (const auto show :
+       {&Game::createWelcome, &Game::createInstruction, &Game::createSetting, &Game::createCreditScreen,
+        &Game::createTutorial, &Game::createYouWin, &Game::createYouLose}) {
     visit.call(&Game::createWelcome);
     visit.call(show);
     visit.tick(20);
@@ -93,7 +93,8 @@ TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
     std::vector<Rect> taken;
     for (const auto& object : visit.tree()) {
       const std::string name = object.path.substr(object.path.rfind('.') + 1);
-      if (!buttons.contains(name) || (name != "btn_back" && object.path.find(top) == std::string::npos)) continue;
+      if (!buttons.contains(name) || (name != "btn_back" && object.path.find(top) == std::string::npos))
+        continue;
       SCOPED_TRACE(object.path);
       EXPECT_TRUE(object.pressable);
       EXPECT_GE(std::min(object.box.width, object.box.height), 56);

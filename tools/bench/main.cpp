@@ -384,7 +384,9 @@ int main(int argc, char** argv) try {
   setenv("SDL_RENDER_VSYNC", "0", 1);
 
   if (oneRun) {
-    const Run run = part == kIdle ? measureIdle(levels) : part == kEntriesOnly ? measureEntriesOnly() : measure(levels);
+    const Run run = part == kIdle          ? measureIdle(levels)
+                    : part == kEntriesOnly ? measureEntriesOnly()
+                                           : measure(levels);
     for (const auto& [name, value] : run) std::printf("%s %.6f\n", name.c_str(), value);
     return 0;
   }
