@@ -23,7 +23,7 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     visit.move(button);
     visit.tick();
     EXPECT_EQ(visit.clip(std::string("PauseScreen_") + GetParam() + ".bighand").position(), button);
-    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, GetParam() == std::string("Whisko"));
+    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko") || is("Romparoo"));
 
     visit.heard();
     EXPECT_EQ(visit.press(button), "btnPlay");
@@ -91,7 +91,7 @@ TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
       for (const Rect& other : taken) EXPECT_FALSE(object.box.meets(other));
       taken.push_back(object.box);
     }
-    EXPECT_GE(taken.size(), 4u);
+    EXPECT_GE(taken.size(), hasMusicToggle() ? 4u : 3u);
   }
 }
 

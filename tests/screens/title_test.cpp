@@ -50,6 +50,16 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
   const int effectsOn = is("Bublin") || is("Furlow") ? 70 : 100;
   const int musicOn = is("Bublin") || is("Furlow") ? 80 : is("Lorikin") ? 40 : 100;
+  if (!hasMusicToggle()) {
+    EXPECT_FALSE(visit.get("soundBn").found);
+    visit.click("soundBnEffects");
+    visit.click("BtnPlay");
+    EXPECT_EQ(visit.get("soundBnEffects").frame, 2);
+    EXPECT_EQ(visit.game().sound().soundVolume(), 0);
+    visit.click("soundBnEffects");
+    EXPECT_EQ(visit.game().sound().soundVolume(), effectsOn);
+    return;
+  }
   visit.click("soundBn");
   visit.click("BtnPlay");
   EXPECT_EQ(visit.get("soundBn").frame, 2);

@@ -49,10 +49,15 @@ class EachGame : public testing::TestWithParam<const char*> {
   bool is(const char* game) const { return GetParam() == std::string(game); }
   // What a button of a screen sounds like.
   const char* pressSound() const { return is("Lorikin") ? "SOUND_SELECTION" : "SOUND_CLICK"; }
+  // The party game's screens carry the effects toggle alone.
+  bool hasMusicToggle() const { return !is("Romparoo"); }
   // Without the sounds that the title's own animations make.
   std::vector<std::string> heardOverTheTitle() {
     std::vector<std::string> heard = visit.heard();
-    std::erase_if(heard, [](const std::string& id) { return id == "SOUND_CHIRP" || id == "SOUND_BARK"; });
+    // The party game's Lumi laughs on the title.
+    std::erase_if(heard, [this](const std::string& id) {
+      return id == "SOUND_CHIRP" || id == "SOUND_BARK" || (is("Romparoo") && id == "SOUND_LAUGH");
+    });
     return heard;
   }
 
@@ -60,7 +65,7 @@ class EachGame : public testing::TestWithParam<const char*> {
 };
 
 #define FOR_EACH_GAME(Suite)                                                                       \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin", "Furlow"), \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Romparoo"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

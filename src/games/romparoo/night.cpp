@@ -245,6 +245,8 @@ void Step1_Romparoo::waitersAndTables() {
 }
 
 void Step1_Romparoo::setScreen() {
+  // The shared band carries a music toggle, which this game does without.
+  if (Clip* music = find("soundBn")) music->hide();
   for (const char* lumi : {"baby1", "baby2", "baby3"}) {
     hide(lumi);
     child(lumi).setPresses(false, false);
@@ -285,8 +287,8 @@ void Step1_Romparoo::nightClock() {
     if (timeCounter2 < kLastHour) ++timeCounter2;
     return;
   }
-  int hour = timeCounter2;
-  if (hour > 12) hour -= 12;
+  if (timeCounter2 > 12) timeCounter2 = 1;
+  const int hour = timeCounter2;
   std::string text;
   if (hour <= kMorningHour)
     text = "0" + std::to_string(hour) + ":00AM";
