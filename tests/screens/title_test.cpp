@@ -199,5 +199,27 @@ TEST(Title, TheParrotsButtonsHumOnceAsThePointerComesOntoThem) {
   EXPECT_TRUE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the card's button does not";
 }
 
+// Each showing of the party title is a new screen, whose Lumi laughs from its 13th tick to its 31st.
+TEST(PartyTitle, LumiLaughsFromTheThirteenthTickToTheThirtyFirstAndPlayCutsItShort) {
+  Visit visit("Romparoo");
+  for (const bool playEarly : {false, true}) {
+    visit.call(&Game::createInstruction);
+    visit.call(&Game::createWelcome);
+    visit.tick(12);
+    EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+    visit.tick();
+    EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
+    if (playEarly) {
+      visit.click("BtnPlay");
+      EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+      break;
+    }
+    visit.tick(17);
+    EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
+    visit.tick();
+    EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+  }
+}
+
 }  // namespace
 }  // namespace glowbox
