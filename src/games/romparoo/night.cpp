@@ -29,11 +29,10 @@ const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_TENSED, SOUND_WATCH};
 const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
 const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
 
-// Where the bubbles stand for each stage of the story.
-constexpr Point kCribBubble{388.25, 118.8}, kPaperBubble{300.7, 253}, kDoorBubble{454.2, 127},
-    kBunnyPlaceBubble{587.45, 110.8}, kCatPlaceBubble{165.2, 123.05}, kCatBedBubble{430.25, 117.75},
-    kBirdPlaceBubble{429.05, 157.9}, kBunnyDream{121.8, 291.75}, kBirdDream{617.35, 114.2},
-    kBunnyPhone{302.15, 339.85}, kBirdPhone{617, 114};
+// Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
+constexpr Point kCribBubble{630, 300}, kPaperBubble{230, 300}, kDoorBubble{200, 112}, kBunnyPlaceBubble{480, 190},
+    kCatPlaceBubble{320, 190}, kCatBedBubble{320, 190}, kBirdPlaceBubble{450, 190}, kBunnyDream{600, 200},
+    kBirdDream{530, 110}, kBunnyPhone{600, 200}, kBirdPhone{530, 110}, kCatPhone{420, 330};
 
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
@@ -86,13 +85,13 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
                        }}}),
       dreams_(loopCnt, {{5,
                          [this] {
-                           placeBubble(hint, kBunnyDream, true);
+                           placeBubble(hint, kBunnyDream, false);
                            hint.showHint("bunny_drm");
                          }},
                         {6,
                          [this] {
                            Bubble dream{*this, "hintP"};
-                           placeBubble(dream, kBirdDream, true);
+                           placeBubble(dream, kBirdDream, false);
                            dream.showHint("bird_drm");
                          }}}),
       wonder_(loopCnt, {{3, [this] { pose("baby3", "wat_happened"); }}}) {
@@ -345,12 +344,12 @@ void Step1_Romparoo::showRandomHint() {
   if (order == "r_crib") {
     posR1 = true;
     pose("bunny1", "normal");
-    placeBubble(hint, kCribBubble, true);
+    placeBubble(hint, kCribBubble, false);
     askPet(bunny_, order);
   } else if (order == "c_paper") {
     posC1 = true;
     pose("cat1", "normal");
-    placeBubble(hint, kPaperBubble, true);
+    placeBubble(hint, kPaperBubble, false);
     askPet(cat_, order);
   } else {
     askLumi(order);
@@ -445,7 +444,7 @@ void Step1_Romparoo::pressed(const std::string& name) {
     attachDragObject(name);
   } else if (name == "hitC2" && orderIs("h_cat4") && lumiActs) {
     closeBubbles();
-    placeBubble(hintH, kCatBedBubble, false);
+    placeBubble(hintH, kCatBedBubble, true);
     updateScoreBar();
     pose("cat2", "sleep");
     playEffects("catSleep");
@@ -713,7 +712,7 @@ void Step1_Romparoo::lumiMoved(int place) {
     ask(hintH, lumi_, "h_cat3");
   } else {
     posH3 = true;
-    placeBubble(hintH, kBirdPlaceBubble, true);
+    placeBubble(hintH, kBirdPlaceBubble, false);
     ask(hintH, lumi_, "h_bird2");
   }
 }
@@ -877,10 +876,12 @@ void Step1_Romparoo::allAnimalsHappy() {
   hint.showHint("phone");
   playEffects("bunnyLaugh");
   pose("cat1", "normal");
-  Bubble{*this, "hintC"}.showHint("phone");
+  Bubble cat{*this, "hintC"};
+  placeBubble(cat, kCatPhone, true);
+  cat.showHint("phone");
   pose("bird", "normal");
   Bubble parrot{*this, "hintP"};
-  placeBubble(parrot, kBirdPhone, true);
+  placeBubble(parrot, kBirdPhone, false);
   parrot.showHint("phone");
 }
 
