@@ -30,9 +30,9 @@ const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
 const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kCribBubble{630, 300}, kPaperBubble{230, 300}, kDoorBubble{200, 112}, kBunnyPlaceBubble{480, 190},
-    kCatPlaceBubble{320, 190}, kCatBedBubble{320, 190}, kBirdPlaceBubble{450, 190}, kBunnyDream{600, 200},
-    kBirdDream{530, 110}, kBunnyPhone{600, 200}, kBirdPhone{530, 110}, kCatPhone{420, 330};
+constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112}, kBunnyPlaceBubble{480, 150},
+    kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kBirdPlaceBubble{455, 150}, kBunnyDream{600, 180},
+    kBirdDream{530, 100}, kBunnyPhone{600, 180}, kBirdPhone{530, 100}, kCatPhone{420, 270};
 
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
@@ -52,7 +52,7 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
                          if (child("door").currentFrame() != 1 || !(orderIs("open_door") || orderIs("open_door2")))
                            return;
                          pointAt("open_door");
-                         placeBubble(hintH, kDoorBubble, false);
+                         placeBubble(hintH, kDoorBubble, true);
                          hintH.clip().show();
                          hintH.picture().gotoAndStop("open_door");
                          hintH.clip().gotoAndStop("canAct");
