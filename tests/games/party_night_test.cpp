@@ -115,6 +115,27 @@ TEST_F(PartyNight, TheNightClockRunsFromEightInTheEveningToSevenAndTheMorningSwi
   EXPECT_EQ(frame("wClock"), 2);
 }
 
+TEST_F(PartyNight, PressesDuringAGlideHomeAreDroppedThePauseButtonsToo) {
+  firstPetWish();
+  dropWrongly("ball");
+  driver.press("dish");
+  driver.press("btnPause");
+  EXPECT_FALSE(driver.record().Paused);
+  driver.tick(kGlideTicks + 1);
+  EXPECT_EQ(inHand(), "") << "the dish was not taken while the ball glided";
+  EXPECT_TRUE(seen("dish"));
+}
+
+TEST_F(PartyNight, NextAnswersOnlyOnceThePanelHasComeToRest) {
+  ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
+  driver.stage().run([&] { driver.clip("levelUp").gotoAndStop(14); });
+  driver.press("btnNext");
+  EXPECT_TRUE(driver.runningLevel());
+  driver.stage().run([&] { driver.clip("levelUp").gotoAndStop(15); });
+  driver.press("btnNext");
+  EXPECT_FALSE(driver.runningLevel());
+}
+
 // The last press hands over to the clips; the clock may run out while they play, and the stars go by the time
 // left when the panel comes.
 struct Ending {
