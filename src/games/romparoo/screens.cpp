@@ -45,6 +45,17 @@ class Welcome_Romparoo : public Welcome {
   int cnt_ = 0;
 };
 
+// Going to the credits silences whatever the title was sounding.
+class CreditScreen_Romparoo : public CreditScreen {
+ public:
+  using CreditScreen::CreditScreen;
+
+  void init() override {
+    CreditScreen::init();
+    sound().stopAllSoundEffects();
+  }
+};
+
 Controls controls(std::vector<ExtraButton> extras = {}) { return {On::Press, SOUND_CLICK, std::move(extras)}; }
 
 // The link clips of the cards, the credits and the levels answer their own clicks.
@@ -65,7 +76,7 @@ Screens screens() {
   return {
       .welcome = screenOf<Welcome_Romparoo>("Welcome_Romparoo", controls({soundOnly, social})),
       .instruction = screenOf<Instruction>("Instruction_Romparoo", controls()),
-      .creditScreen = screenOf<CreditScreen>("CreditScreen_Romparoo", controls()),
+      .creditScreen = screenOf<CreditScreen_Romparoo>("CreditScreen_Romparoo", controls()),
       .tutorial = screenOf<Tutorial>("Tutorial_Romparoo", controls()),
       .pauseScreen = screenOf<PauseScreen>("PauseScreen_Romparoo", controls(), PauseScreen::SystemPointer::Hidden),
       .youWin = screenOf<YouWin>("YouWin_Romparoo", controls(), kResults, YouWin::BestStar::One),
