@@ -136,6 +136,21 @@ TEST_F(PartyNight, NextAnswersOnlyOnceThePanelHasComeToRest) {
   EXPECT_FALSE(driver.runningLevel());
 }
 
+TEST_F(PartyNight, APauseInTheNightHoldsItsClockWhereItWas) {
+  playSteps(kPressesToTheDoor);
+  driver.tickUntil([this] { return seen("digiTime"); }, "the night");
+  constexpr int kBeforePause = 10;
+  driver.tick(kBeforePause);
+  const std::string hour = driver.get("digiTime").text;
+  driver.press("btnPause");
+  ASSERT_TRUE(driver.record().Paused);
+  driver.tick(200);
+  EXPECT_EQ(driver.get("digiTime").text, hour);
+  driver.press("btnPlay");
+  ASSERT_FALSE(driver.record().Paused);
+  EXPECT_EQ(ticksUntil([this] { return !seen("digiBox"); }), 65 - kBeforePause);
+}
+
 // The last press hands over to the clips; the clock may run out while they play, and the stars go by the time
 // left when the panel comes.
 struct Ending {
