@@ -64,8 +64,9 @@ class EachGame : public testing::TestWithParam<const char*> {
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                                       \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Romparoo"), \
+#define FOR_EACH_GAME(Suite)                                                                     \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                         \
+                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Romparoo"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

@@ -6,18 +6,18 @@ namespace glowbox::romparoo {
 namespace {
 
 const EffectTable kEffects{
-    .plays = {{"click", SOUND_CLICK},         {"drop", SOUND_DROP},         {"watch", SOUND_WATCH},
-              {"tense", SOUND_TENSED},        {"sob", SOUND_SOB},           {"cry", SOUND_CRY},
-              {"laugh", SOUND_LAUGH},         {"clap", SOUND_CLAP},         {"talk", SOUND_TALK},
-              {"doorBell", SOUND_DOORBELL},   {"shock", SOUND_SHOCK},       {"doorOpen", SOUND_DOORO},
-              {"doorClose", SOUND_DOORC},     {"goodNight", SOUND_GN},      {"switchOn", SOUND_SWICHON},
-              {"jump", SOUND_JUMP},           {"fishJump", SOUND_JUMPF},    {"appear", SOUND_APPEAR},
-              {"bunnySob", SOUND_SOBR},       {"bunnyLaugh", SOUND_LAUGHR}, {"bunnyNo", SOUND_NOR},
-              {"bunnyEat", SOUND_EATR},       {"catWatch", SOUND_WATCHC},   {"catAngry", SOUND_ANGRYC},
-              {"catNo", SOUND_NOC},           {"catLaugh", SOUND_LAUGHC},   {"catEat", SOUND_EATC},
-              {"catDrink", SOUND_DRINKC},     {"meow", SOUND_MEOWC},        {"catSleep", SOUND_CATSLEEP},
-              {"catPaper", SOUND_PAPERC},     {"birdLaugh", SOUND_LAUGHB},  {"birdAngry", SOUND_ANGRYB},
-              {"birdSing", SOUND_SINGB},      {"cageShake", SOUND_SHAKE}},
+    .plays = {{"click", SOUND_CLICK},       {"drop", SOUND_DROP},         {"watch", SOUND_WATCH},
+              {"tense", SOUND_TENSED},      {"sob", SOUND_SOB},           {"cry", SOUND_CRY},
+              {"laugh", SOUND_LAUGH},       {"clap", SOUND_CLAP},         {"talk", SOUND_TALK},
+              {"doorBell", SOUND_DOORBELL}, {"shock", SOUND_SHOCK},       {"doorOpen", SOUND_DOORO},
+              {"doorClose", SOUND_DOORC},   {"goodNight", SOUND_GN},      {"switchOn", SOUND_SWICHON},
+              {"jump", SOUND_JUMP},         {"fishJump", SOUND_JUMPF},    {"appear", SOUND_APPEAR},
+              {"bunnySob", SOUND_SOBR},     {"bunnyLaugh", SOUND_LAUGHR}, {"bunnyNo", SOUND_NOR},
+              {"bunnyEat", SOUND_EATR},     {"catWatch", SOUND_WATCHC},   {"catAngry", SOUND_ANGRYC},
+              {"catNo", SOUND_NOC},         {"catLaugh", SOUND_LAUGHC},   {"catEat", SOUND_EATC},
+              {"catDrink", SOUND_DRINKC},   {"meow", SOUND_MEOWC},        {"catSleep", SOUND_CATSLEEP},
+              {"catPaper", SOUND_PAPERC},   {"birdLaugh", SOUND_LAUGHB},  {"birdAngry", SOUND_ANGRYB},
+              {"birdSing", SOUND_SINGB},    {"cageShake", SOUND_SHAKE}},
     .stops = {{"stopSob", SOUND_SOB},
               {"stopCry", SOUND_CRY},
               {"stopLaugh", SOUND_LAUGH},
@@ -30,9 +30,10 @@ const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
 const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112}, kBunnyPlaceBubble{480, 150},
-    kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kBirdPlaceBubble{455, 150}, kBunnyDream{600, 180},
-    kBirdDream{530, 100}, kBunnyPhone{600, 180}, kBirdPhone{530, 100}, kCatPhone{420, 270};
+constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
+    kBunnyPlaceBubble{480, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
+    kBirdPlaceBubble{455, 150}, kBunnyDream{600, 180}, kBirdDream{530, 100}, kBunnyPhone{600, 180},
+    kBirdPhone{530, 100}, kCatPhone{420, 270};
 
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
@@ -41,23 +42,24 @@ constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4
 Step1_Romparoo::Step1_Romparoo(Game& game)
     : Step_Romparoo(game, {.number = 1, .effects = &kEffects, .winner = "baby3", .winPose = "laugh_bird"}),
       jump_(loopCnt, {{3, [this] { pose("bunny2", "jump"); }}}),
-      bell_(loopCnt, {{5,
-                       [this] {
-                         if (child("bell").currentFrame() != 1) return;
-                         pose("bell", 2);
-                         playEffects("doorBell");
-                       }},
-                      {13,
-                       [this] {
-                         if (child("door").currentFrame() != 1 || !(orderIs("open_door") || orderIs("open_door2")))
-                           return;
-                         pointAt("open_door");
-                         placeBubble(hintH, kDoorBubble, true);
-                         hintH.clip().show();
-                         hintH.picture().gotoAndStop("open_door");
-                         hintH.clip().gotoAndStop("canAct");
-                         child("door").setPressable(true);
-                       }}}),
+      bell_(loopCnt,
+            {{5,
+              [this] {
+                if (child("bell").currentFrame() != 1) return;
+                pose("bell", 2);
+                playEffects("doorBell");
+              }},
+             {13,
+              [this] {
+                if (child("door").currentFrame() != 1 || !(orderIs("open_door") || orderIs("open_door2")))
+                  return;
+                pointAt("open_door");
+                placeBubble(hintH, kDoorBubble, true);
+                hintH.clip().show();
+                hintH.picture().gotoAndStop("open_door");
+                hintH.clip().gotoAndStop("canAct");
+                child("door").setPressable(true);
+              }}}),
       shock_(loopCnt, {{3,
                         [this] {
                           pose("baby1", "shock");
@@ -155,7 +157,9 @@ void Step1_Romparoo::waitersAndTables() {
   };
   cat_ = {
       .name = "cat",
-      .live = [this]() -> Clip* { return posC1 ? &child("cat1") : posC2 ? &child("cat2") : nullptr; },
+      .live = [this]() -> Clip* { return posC1   ? &child("cat1")
+                                         : posC2 ? &child("cat2")
+                                                 : nullptr; },
       .carriedAs = {"Dcat1"},
       .frets = {{.from = "normal", .to = "watch", .effect = "catWatch", .only = "cat1"},
                 {.from = "watch", .to = "angry", .effect = "catAngry", .only = "cat1"},
@@ -193,7 +197,10 @@ void Step1_Romparoo::waitersAndTables() {
        .target = "hitCrib",
        .then = [this] { bunnyInCrib(); }},
       {.copy = "Dchilli",
-       .when = [this] { return (orderIs("h_chilli") || orderIs("h_chilli1")) && showing("bird") && actsAt(hintH); },
+       .when =
+           [this] {
+             return (orderIs("h_chilli") || orderIs("h_chilli1")) && showing("bird") && actsAt(hintH);
+           },
        .target = "bird",
        .then = [this] { chilliGiven(orderIs("h_chilli1")); }},
       {.copy = "Dmilk",
@@ -209,7 +216,10 @@ void Step1_Romparoo::waitersAndTables() {
        .target = "hitMilk1",
        .then = [this] { dishGiven(); }},
       {.copy = "Dbunny1",
-       .when = [this] { return (orderIs("h_bunny3") || orderIs("h_bunny5")) && pointsAt("crib") && actsAt(hintH); },
+       .when =
+           [this] {
+             return (orderIs("h_bunny3") || orderIs("h_bunny5")) && pointsAt("crib") && actsAt(hintH);
+           },
        .target = "hitCrib",
        .then = [this] { bunnyBack(orderIs("h_bunny5")); }},
       {.copy = "Dcat1",
@@ -217,11 +227,17 @@ void Step1_Romparoo::waitersAndTables() {
        .target = "hitCat2",
        .then = [this] { catToBed(); }},
       // Lumi herself: the pick closed her bubble.
-      {.copy = "Dbaby", .when = [this] { return orderIs("h_baby1"); }, .target = "hitBaby2",
+      {.copy = "Dbaby",
+       .when = [this] { return orderIs("h_baby1"); },
+       .target = "hitBaby2",
        .then = [this] { lumiMoved(2); }},
-      {.copy = "Dbaby", .when = [this] { return orderIs("h_baby2"); }, .target = "hitBaby1",
+      {.copy = "Dbaby",
+       .when = [this] { return orderIs("h_baby2"); },
+       .target = "hitBaby1",
        .then = [this] { lumiMoved(1); }},
-      {.copy = "Dbaby", .when = [this] { return orderIs("h_baby3"); }, .target = "hitBaby3",
+      {.copy = "Dbaby",
+       .when = [this] { return orderIs("h_baby3"); },
+       .target = "hitBaby3",
        .then = [this] { lumiMoved(3); }},
       // Things given to Lumi.
       {.copy = "Dcat1",

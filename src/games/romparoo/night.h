@@ -8,9 +8,9 @@
 
 namespace glowbox::romparoo {
 
-// Level 1: a night at home. The pets wait alone, upset; the bell rings and Lumi comes in, calms and feeds them,
-// plays and phones, puts them to bed and says good night. The night clock runs to the morning, Lumi wakes the
-// bird, takes it out of its cage, and everyone laughs.
+// Level 1: a night at home. The pets wait alone, upset; the bell rings and Lumi comes in, calms and feeds
+// them, plays and phones, puts them to bed and says good night. The night clock runs to the morning, Lumi
+// wakes the bird, takes it out of its cage, and everyone laughs.
 class Step1_Romparoo : public Step_Romparoo {
  public:
   explicit Step1_Romparoo(Game& game);

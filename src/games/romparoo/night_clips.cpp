@@ -36,10 +36,9 @@ void Step1_Romparoo::scriptLumi(LevelScripts clips) {
           })
       .playsAt(22, "stopTalk")
       .endsAt(25, [this](Clip&) { lumi1SaidGM(); });
-  clips["BabyGN_233"]
-      .playsAt(7, "goodNight")
-      .silencesAt(27, {SOUND_GN})
-      .endsAt(30, [this](Clip&) { lumi1SaidGN(); });
+  clips["BabyGN_233"].playsAt(7, "goodNight").silencesAt(27, {SOUND_GN}).endsAt(30, [this](Clip&) {
+    lumi1SaidGN();
+  });
   clips["Babysittingmotalk_269"]
       .playsAt(5, "talk")
       .at(39,
@@ -78,9 +77,9 @@ void Step1_Romparoo::scriptLumi(LevelScripts clips) {
       });
   clips["Babystnd3_4lips1copy_381"].afterPasses(8, loopCnt1, 2, [this](Clip&) { birdTalkDone(); });
 
-  clips["Babystnd3_4birdpick_376"]
-      .at(8, [this](Clip&) { pose("bird", "blank"); })
-      .endsAt(12, [this](Clip&) { pose("baby3", "pamper_bird"); });
+  clips["Babystnd3_4birdpick_376"].at(8, [this](Clip&) { pose("bird", "blank"); }).endsAt(12, [this](Clip&) {
+    pose("baby3", "pamper_bird");
+  });
   clips["Babystnd3_4loving_l1_378"].playsAt(4, "birdLaugh").endsAt(19, [this](Clip&) {
     stopSound(SOUND_LAUGHB);
     lumi3PickedBird();
@@ -100,10 +99,9 @@ void Step1_Romparoo::scriptPets(LevelScripts clips) {
     pose("cat1", "throw_milk");
   });
   clips["standmilkthrow_180"].endsAt(9, [this](Clip&) { catMilkThrown(); });
-  clips["standfisheat_182"]
-      .silencesAt(9, {SOUND_EATC})
-      .playsAt(10, "catEat")
-      .at(21, [this](Clip&) { pose("cat1", "fish_loop"); });
+  clips["standfisheat_182"].silencesAt(9, {SOUND_EATC}).playsAt(10, "catEat").at(21, [this](Clip&) {
+    pose("cat1", "fish_loop");
+  });
   clips["standfisheatloop_188"].silencesAt(6, {SOUND_EATC}).playsAt(7, "catEat");
   clips["catbedmeow_142"].endsAt(15, [this](Clip&) { pose("cat2", "normal"); });
 

@@ -56,7 +56,9 @@ class CreditScreen_Romparoo : public CreditScreen {
   }
 };
 
-Controls controls(std::vector<ExtraButton> extras = {}) { return {On::Press, SOUND_CLICK, std::move(extras)}; }
+Controls controls(std::vector<ExtraButton> extras = {}) {
+  return {On::Press, SOUND_CLICK, std::move(extras)};
+}
 
 // The link clips of the cards, the credits and the levels answer their own clicks.
 void scriptLinks(Game& game, Scripts& clips) {
@@ -78,7 +80,8 @@ Screens screens() {
       .instruction = screenOf<Instruction>("Instruction_Romparoo", controls()),
       .creditScreen = screenOf<CreditScreen_Romparoo>("CreditScreen_Romparoo", controls()),
       .tutorial = screenOf<Tutorial>("Tutorial_Romparoo", controls()),
-      .pauseScreen = screenOf<PauseScreen>("PauseScreen_Romparoo", controls(), PauseScreen::SystemPointer::Hidden),
+      .pauseScreen =
+          screenOf<PauseScreen>("PauseScreen_Romparoo", controls(), PauseScreen::SystemPointer::Hidden),
       .youWin = screenOf<YouWin>("YouWin_Romparoo", controls(), kResults, YouWin::BestStar::One),
       .youLose = screenOf<YouLose>("YouLose_Romparoo", controls({soundOnly}), kResults),
       .exitScreen = screenOf<ExitScreen>("ExitScreen_Romparoo"),
