@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTicksPerSecond = 25, kBarPenalty = 2;
 constexpr Point kPanelPlace{416.35f, -265.6f};
+constexpr int kPanelGoes = 16, kPanelFrames = 23;
 
 const MoodTable kLumiFrets{
     {"normal", "watch", "watch"},      {"watch", "tense", "tense"},
@@ -28,7 +29,25 @@ Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
 
 JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
 
-void Step_Jinglet::scriptClips(LevelScripts) {}
+void Step_Jinglet::scriptClips(LevelScripts clips) {
+  clips["Mc_pausebutton_391"].stopsAt(1).stopsAt(2).pressesAt({1, 2}, true, false);
+  // The panel answers only while it rests at "end".
+  clips["LevelUp"]
+      .at(1,
+          [](Clip& panel) {
+            panel.stop();
+            panel.setPresses(false, false);
+          })
+      .at("end",
+          [this](Clip& panel) {
+            panel.stop();
+            panel.child("scoreBox").gotoAndStop(2);
+            showMouse();
+            panel.setPresses(true, true);
+          })
+      .at(kPanelGoes, [](Clip& panel) { panel.setPresses(false, false); })
+      .at(kPanelFrames, [](Clip& panel) { panel.gotoAndStop(1); });
+}
 
 void Step_Jinglet::init() {
   setScreen();
@@ -69,14 +88,17 @@ void Step_Jinglet::onEnter(Event&) {
   if (levelPop) return;
 
   attachHand();
+  // The flow stops every effect right after init, so a looping start effect begins again here.
+  if (!startHeard_ && !rules_.startEffect.empty()) playEffects(rules_.startEffect);
+  startHeard_ = true;
   beforeSounds();
   stopLumiLoopSounds();
   stopLoopSounds(currentElf, elfLoops());
 
-  if (canCntr && ++popupCntr_ >= rules_.popupCloses) {
+  if (canCntr && ++popupCntr_ >= closingCount()) {
     canCntr = false;
     popupCntr_ = 0;
-    child("popUp").gotoAndPlay("nextAni");
+    countRunOut();
   }
   counters();
   if (canShow && ++orderWait_ == rules_.orderWait) {
