@@ -32,7 +32,12 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
 
     const PlayResult result = driver.play(options);
     ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
-    EXPECT_EQ(result.points, GetParam()->points);
+    if (options.clumsy || monkeyTicks > 0) {
+      EXPECT_GE(result.points, GetParam()->points);
+      EXPECT_LE(result.points, GetParam()->points + GetParam()->strayPoints);
+    } else {
+      EXPECT_EQ(result.points, GetParam()->points);
+    }
     EXPECT_THAT(driver.log().complaints, IsEmpty());
   }
 };
@@ -63,6 +68,18 @@ TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
   driver.tick();
   EXPECT_FALSE(driver.runningLevel()) << "not lost yet, at " << driver.get("txtTime").text;
   EXPECT_TRUE(showsScreen(driver, &Screens::youLose));
+  EXPECT_THAT(driver.log().complaints, IsEmpty());
+}
+
+TEST_P(EveryLevel, WaitsForeverWhereItsClockStandsStill) {
+  if (GetParam()->lostOnTick != 0) GTEST_SKIP() << "its clock runs down";
+  constexpr int kTenMinutes = 10 * 60 * 25;
+  Driver driver;
+  enter(driver);
+
+  driver.tick(kTenMinutes);
+  EXPECT_TRUE(driver.runningLevel());
+  EXPECT_FALSE(showsScreen(driver, &Screens::youLose));
   EXPECT_THAT(driver.log().complaints, IsEmpty());
 }
 
