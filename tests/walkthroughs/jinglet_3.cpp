@@ -14,6 +14,7 @@ const Registered kDoorway({
     .level = 3,
     .points = 900,
     .lostOnTick = 0,  // the clock shows the time but stands still
+    .strayPoints = 200,  // Santa pays for a press at each of his two visits
     .rules{
         brushes("snow1"),
         brushes("snow2"),
