@@ -5,15 +5,13 @@ namespace {
 
 using namespace walk;
 
-Rule brushes(const std::string& patch) {
-  return {carrying("Dbrush") && !shows(patch, 3), rub(patch)};
-}
+Rule brushes(const std::string& patch) { return {carrying("Dbrush") && !shows(patch, 3), rub(patch)}; }
 
 const Registered kDoorway({
     .module = "Jinglet",
     .level = 3,
     .points = 900,
-    .lostOnTick = 0,  // the clock shows the time but stands still
+    .lostOnTick = 0,     // the clock shows the time but stands still
     .strayPoints = 200,  // Santa pays for a press at each of his two visits
     .rules{
         brushes("snow1"),

@@ -46,7 +46,8 @@ struct Walkthrough {
   int level = 1;
   int points = 0;      // at the end, without the bonus, when the level is entered with none
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
-  // What presses that no rule makes may add, where someone pays for being pressed whether or not it is wished.
+  // What presses that no rule makes may add, where someone pays for being pressed whether or not it is
+  // wished.
   int strayPoints = 0;
   bool hasPanel = true;
   std::vector<Rule> rules;

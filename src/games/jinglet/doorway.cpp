@@ -72,9 +72,9 @@ const EffectTable kEffects{
 };
 
 const MoodTable kElfFrets{
-    {"normal", "tense", "elfTense"},          {"tense", "sobbing", "elfSob"},
-    {"sobbing", "tense", "elfTense"},         {"*ExpNormal*", kNextFrame, "elfTense"},
-    {"*ExpTense*", kNextFrame, "elfSob"},     {"*ExpSobbing*", kPreviousFrame, "elfTense"},
+    {"normal", "tense", "elfTense"},      {"tense", "sobbing", "elfSob"},
+    {"sobbing", "tense", "elfTense"},     {"*ExpNormal*", kNextFrame, "elfTense"},
+    {"*ExpTense*", kNextFrame, "elfSob"}, {"*ExpSobbing*", kPreviousFrame, "elfTense"},
 };
 const MoodTable kElfUpset{
     {"normal", "tense", "elfTense"},
@@ -243,7 +243,7 @@ bool JGStep2::staysInHand() const {
 // The press
 
 void JGStep2::pressed(const std::string& name) {
-  static const std::vector<std::string> kProps{"juice", "sandwich", "water",  "spinach",
+  static const std::vector<std::string> kProps{"juice",  "sandwich",  "water", "spinach",
                                                "coffee", "headPhone", "hanky"};
   if (std::ranges::find(kProps, name) != kProps.end()) {
     attachDragObject(name);

@@ -65,7 +65,10 @@ void JGStep2::scriptClips(LevelScripts clips) {
 void JGStep2::scriptLumi(LevelScripts clips) {
   const auto story = [&](const char* className) { return clips[className].actsDownTo(kPose); };
   story("Babystnd_flankkiss_Step02_635").playsAt(9, "kiss").endsAt(24, [this](Clip&) { lumiLaugh2(); });
-  clips["Baby_Looking_Bored_Step02_624"].silencesAt(49, {SOUND_TALKSOUND}).actsDownTo(kPose).playsAt(4, "talk");
+  clips["Baby_Looking_Bored_Step02_624"]
+      .silencesAt(49, {SOUND_TALKSOUND})
+      .actsDownTo(kPose)
+      .playsAt(4, "talk");
   story("Baby_Looking_Bored_Step02_624").endsAt(56, [this](Clip&) { lumiAskForHeadPhone(); });
   clips["Baby_Hungrry_Step02_625"].silencesAt(52, {SOUND_TALKSOUND}).actsDownTo(kPose).playsAt(5, "talk");
   story("Baby_Hungrry_Step02_625").endsAt(59, [this](Clip&) { lumiAskForFood2(); });
@@ -98,11 +101,9 @@ void JGStep2::scriptElf(LevelScripts clips) {
     nextPose()(zoom);
   });
   story("Elf_Happy002_666").playsAt(2, "elfShake").playsAt(5, "bell1").endsAt(20, nextPose());
-  story("Elf_Happy_667")
-      .playsAt(1, "bell1")
-      .playsAt(3, "bell1")
-      .playsAt(8, "jump")
-      .endsAt(15, [this](Clip&) { lumiLaugh(); });
+  story("Elf_Happy_667").playsAt(1, "bell1").playsAt(3, "bell1").playsAt(8, "jump").endsAt(15, [this](Clip&) {
+    lumiLaugh();
+  });
   story("Elf_Happycopy_668")
       .playsAt(2, "bell1")
       .playsAt(4, "bell1")
@@ -157,7 +158,9 @@ void JGStep2::scriptElf(LevelScripts clips) {
         child("lumi").gotoAndStop("lookingHungry");
         child("elf").gotoAndStop("normalThirsty");
       });
-  story("Elf_Hungry_thoughtbubblecopy_695").at(39, repeatsFrom(loopCnt, 2)).endsAt(78, poseElf("normalThirsty2"));
+  story("Elf_Hungry_thoughtbubblecopy_695")
+      .at(39, repeatsFrom(loopCnt, 2))
+      .endsAt(78, poseElf("normalThirsty2"));
   story("Elf_Eating_Spinach_Dnt_Eat_Food_710")
       .playsAt(13, "bell1")
       .playsAt(20, "elfNo")

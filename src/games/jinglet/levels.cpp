@@ -7,11 +7,7 @@ namespace glowbox::jinglet {
 // Five slots for four levels: the second is the first level's interlude.
 Levels levels() {
   return {
-      {},
-      {},
-      levelOf<JGStep2>("JGStep2"),
-      {},
-      {},
+      {}, {}, levelOf<JGStep2>("JGStep2"), {}, {},
   };
 }
 
