@@ -58,28 +58,23 @@ TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
 
 TEST_P(EveryLevel, LeavesTimeToThinkBeforeEachPress) { expectFinishes(11, {.thought = kSecondAndAHalf}); }
 
-TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
-  if (GetParam()->lostOnTick == 0) GTEST_SKIP() << "its clock stands still";
+TEST_P(EveryLevel, IsLostOnTheRightTickOrNeverWhenLeftAlone) {
   Driver driver;
   enter(driver);
+  if (GetParam()->lostOnTick == 0) {
+    // Its clock stands still: ten minutes later it still waits.
+    driver.tick(10 * 60 * 25);
+    EXPECT_TRUE(driver.runningLevel());
+    EXPECT_FALSE(showsScreen(driver, &Screens::youLose));
+    EXPECT_THAT(driver.log().complaints, IsEmpty());
+    return;
+  }
 
   driver.tick(GetParam()->lostOnTick - 1);
   ASSERT_TRUE(driver.runningLevel()) << "lost too early";
   driver.tick();
   EXPECT_FALSE(driver.runningLevel()) << "not lost yet, at " << driver.get("txtTime").text;
   EXPECT_TRUE(showsScreen(driver, &Screens::youLose));
-  EXPECT_THAT(driver.log().complaints, IsEmpty());
-}
-
-TEST_P(EveryLevel, WaitsForeverWhereItsClockStandsStill) {
-  if (GetParam()->lostOnTick != 0) GTEST_SKIP() << "its clock runs down";
-  constexpr int kTenMinutes = 10 * 60 * 25;
-  Driver driver;
-  enter(driver);
-
-  driver.tick(kTenMinutes);
-  EXPECT_TRUE(driver.runningLevel());
-  EXPECT_FALSE(showsScreen(driver, &Screens::youLose));
   EXPECT_THAT(driver.log().complaints, IsEmpty());
 }
 
