@@ -75,7 +75,7 @@ TEST_F(Doorway, SantaPaysForAPressAtEitherVisitAndTheBonusStaysBelowThePoints) {
   }
 }
 
-TEST_F(Doorway, SantaLeavesAfterFortyTicksOrAtOnceWhenPressed) {
+TEST_F(Doorway, SantaLeavesAfterFortyTicksOrAtOnceWhenPressedAndTheSneezeCountsTwenty) {
   waitFor("popUp", "end");
   EXPECT_THAT(heard(), Contains("SOUND_SANTAHOHOSOUND"));
   driver.tick(kMoodTicks - 1);
@@ -95,6 +95,14 @@ TEST_F(Doorway, SantaLeavesAfterFortyTicksOrAtOnceWhenPressed) {
   EXPECT_THAT(sounding(), Not(Contains("SOUND_SANTAHOHOSOUND")));
   // Gone, he points the way to the brush.
   driver.tickUntil([&] { return frame("hand1") == 2; }, "the hand at the brush");
+
+  // After the sneeze the same count, started by the embarrassed Lumi, runs 20 ticks and points at the cloth.
+  playUntil([&] { return pose("lumi") == "embarrassing"; }, "the sneeze");
+  driver.tickUntil([&] { return pose("lumi") != "embarrassing"; }, "Lumi over it");
+  driver.tick(19);
+  EXPECT_EQ(frame("hand1"), 1);
+  driver.tick();
+  EXPECT_EQ(frame("hand1"), 3);
 }
 
 TEST_F(Doorway, EachBubbleOpensAfterItsDelayAndStartsOnlyItsOwnersClock) {
