@@ -16,6 +16,14 @@ class Doorway : public LevelTest {
  protected:
   Doorway() : LevelTest("Jinglet", 3) {}
 
+  // The level's own children come first, as the panel may hold an elf of its own.
+  std::string pose(std::string_view path) const {
+    const Clip* level = driver.runningLevel();
+    const Clip* own = level ? level->find(path) : nullptr;
+    return own ? std::string(own->currentLabel()) : LevelTest::pose(path);
+  }
+  void pressOn(std::string_view child) { driver.press(driver.runningLevel()->child(child).box().centre()); }
+
   // Plays on until the sight holds, pressing Santa at each visit while `santaPresses` last.
   void playUntil(const std::function<bool()>& sight, std::string_view what, int santaPresses = 0) {
     for (int turns = 0; !sight(); ++turns) {
@@ -197,7 +205,7 @@ TEST_F(Doorway, TheElfFretsAtAWrongPressWhileHisWishIsUp) {
   // Met, his mood sounds stop.
   driver.tick(kGlideTicks);
   driver.press("juice");
-  driver.press("elf");
+  pressOn("elf");
   driver.tick();
   EXPECT_THAT(sounding(), Not(Contains("SOUND_ELFTENSESOUND")));
 }
@@ -233,7 +241,7 @@ TEST_F(Doorway, AUsedThingComesBackAtTheNextPressAndTheEatenSandwichIsGone) {
   playUntil([&] { return lumiWishes() || wishes("bubbleE"); }, "the next wish");
   driver.press("juice");
   EXPECT_EQ(inHand(), "Djuice");
-  driver.press("elf");
+  pressOn("elf");
   driver.tick(kGlideTicks);
   EXPECT_EQ(inHand(), "");
   EXPECT_TRUE(seen("juice"));
