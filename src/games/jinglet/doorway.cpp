@@ -330,9 +330,8 @@ void JGStep2::lumiLaugh2() {
 
 void JGStep2::nextNeed() {
   if (const auto need = needs_.draw()) return startNeed(*need);
-  // All five have come: Santa looks in again.
-  comeCntr = 2;
-  child("popUp").gotoAndPlay(2);
+  // All five have come: Santa looks in again, with the handkerchief.
+  callSanta(2);
   child("popUp.popup2").nextFrame();
 }
 
