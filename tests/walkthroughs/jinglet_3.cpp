@@ -7,12 +7,12 @@ using namespace walk;
 
 Rule brushes(const std::string& patch) { return {carrying("Dbrush") && !shows(patch, 3), rub(patch)}; }
 
-const Registered kDoorway({
+const Registered kHall({
     .module = "Jinglet",
     .level = 3,
     .points = 900,
     .lostOnTick = 0,     // the clock shows the time but stands still
-    .strayPoints = 200,  // Santa pays for a press at each of his two visits
+    .extraPoints = 200,  // Santa pays for a press at each of his two visits
     .rules{
         brushes("snow1"),
         brushes("snow2"),

@@ -46,10 +46,9 @@ struct Walkthrough {
   int level = 1;
   int points = 0;      // at the end, without the bonus, when the level is entered with none
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
-  // What presses that no rule makes may add, where someone pays for being pressed whether or not it is
-  // wished.
-  int strayPoints = 0;
   bool hasPanel = true;
+  int extraPoints = 0;  // at most so many more, for presses that no wish asks for
+  int handsOverTo = 0;  // a level that it hands over to without a card, and back: played as a part of it
   std::vector<Rule> rules;
 
   // Waits while a copy glides home; else the first rule that gives a move decides. If none does, whatever is

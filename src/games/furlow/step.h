@@ -10,6 +10,21 @@ namespace glowbox::furlow {
 inline const SoundGroup kLumiSounds{SOUND_CRY, SOUND_WATCH, SOUND_SOB, SOUND_TENSED, SOUND_CLAP, SOUND_LAUGH};
 inline const SoundGroup kBunnySounds{SOUND_BSOB, SOUND_BNO, SOUND_BHAPPY, SOUND_JUMP};
 
+// How Lumi frets while she waits, once she watches, and how a wrong press upsets her.
+inline const MoodTable kLumiFretsOn{
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sobbing"},
+    {"sobbing", "tense", "tense"},
+    {"cry", "sobbing", "sobbing"},
+};
+inline const MoodTable kLumiOnAWrongPress{
+    {"normal", "tense", "tense"},
+    {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sobbing"},
+    {"sobbing", kStays},
+    {"cry", kStays},
+};
+
 // The bunny game's levels: Lumi and her bunny, each on a mood timer, and a bar that a success fills.
 class Step_Furlow : public CareStep {
  public:

@@ -3,214 +3,146 @@
 namespace glowbox::jinglet {
 namespace {
 
-// A child of the level, and a pose of one.
-constexpr int kOnLevel = 1, kPose = 2;
-
-// It stops there and counts a pass. Once the count is reached it clears it and plays on; before, it plays
-// again from `from`.
-Script repeatsFrom(int& passes, int count, Frame from = "repeat") {
-  return [&passes, count, from](Clip& clip) {
+// The pose clip stops and poses its host.
+Script hostTo(const char* pose) {
+  return [pose](Clip& clip) {
     clip.stop();
-    if (++passes >= count) {
-      passes = 0;
-      clip.play();
-    } else {
-      clip.gotoAndPlay(from);
-    }
+    clip.parent().gotoAndStop(pose);
   };
-}
-
-Script nextPose() {
-  return [](Clip& pose) { pose.parent().nextFrame(); };
 }
 
 }  // namespace
 
-void JGStep2::scriptClips(LevelScripts clips) {
+void JGStep1_1::scriptClips(LevelScripts clips) {
   Step_Jinglet::scriptClips(clips);
-  clips["Mc_Hint_Step2_725"].stopsAt(1).endsAt(3, [this](Clip&) { actHintH(); });
-  clips["Mc_Hint_Step2Elfhint_434"].stopsAt(1).endsAt(3, [this](Clip&) { actHintE(); });
-
-  // Santa looks in: he counts his visits, says ho-ho, waits, and leaves for the story's next step.
-  clips["Mc_Santa_cum_n_saycopy_722"]
-      .stopsAt(1)
-      .pressesAt({1}, true, false)
-      .stopsAt("end")
-      .at("end", [](Clip& santa) { santa.child("popup2.sIcon.sIcon2.lips").gotoAndPlay(2); })
-      .actsDownTo(kOnLevel)
-      .at(2,
-          [this](Clip&) {
-            ++hohoCntr;
-            playEffects("popup");
-          })
-      .at("end",
-          [this](Clip&) {
-            canCntr = true;
-            if (hohoCntr == 1) playEffects("hoho");
-            if (hohoCntr == 2) playEffects("hoho2");
-          })
-      .playsAt(12, "popup")
-      .endsAt(23, [this](Clip&) {
-        if (comeCntr == 1) startBrushActivity();
-        if (comeCntr == 2) lumiAskForHanky();
-      });
-
-  clips["MC_Shembud01_724"].stopsAt(1).pressesAt({1}, true, false);
-  clips["wiper_730"].pressesAt({1}, true, false);
-
   scriptLumi(clips);
-  scriptElf(clips);
+  scriptElfAndSanta(clips);
+
+  clips["Mc_Apper_Black_Pach_804"]
+      .endsAt(1, [](Clip& cover) { cover.setPresses(false, false); })
+      .endsAt(15, [this](Clip&) { canShow = true; });
+  clips["MC_UP_Ani_794"]
+      .endsAt(1, [](Clip& button) { button.setChildrenPressable(false); })
+      .endsAt(5, [this](Clip& button) {
+        child("backBtn").setPressable(true);
+        button.child("backBtn2").gotoAndPlay(2);
+      });
+  clips["MC_Next_Button_795"]
+      .endsAt(1, [](Clip& glow) { glow.setChildrenPressable(false); })
+      .at(13, [this](Clip& glow) {
+        if (++loopCnt == 3) pose("lumi", "indicateBtn");
+        glow.gotoAndPlay(2);
+      });
 }
 
-void JGStep2::scriptLumi(LevelScripts clips) {
-  const auto story = [&](const char* className) { return clips[className].actsDownTo(kPose); };
-  story("Babystnd_flankkiss_Step02_635").playsAt(9, "kiss").endsAt(24, [this](Clip&) { lumiLaugh2(); });
-  clips["Baby_Looking_Bored_Step02_624"]
-      .silencesAt(49, {SOUND_TALKSOUND})
-      .actsDownTo(kPose)
-      .playsAt(4, "talk");
-  story("Baby_Looking_Bored_Step02_624").endsAt(56, [this](Clip&) { lumiAskForHeadPhone(); });
-  clips["Baby_Hungrry_Step02_625"].silencesAt(52, {SOUND_TALKSOUND}).actsDownTo(kPose).playsAt(5, "talk");
-  story("Baby_Hungrry_Step02_625").endsAt(59, [this](Clip&) { lumiAskForFood2(); });
-  story("Babystnd_Think_Step02_637").afterPasses(12, loopCnt, 2, [this](Clip&) { lumiAskForFood(); });
-  story("Baby_Step02_Drinking_Coffee_633")
-      .playsAt(13, "lumiSlurp")
-      .at(56, repeatsFrom(loopCnt, 2))
-      .playsAt(57, "lumiSlurp")
-      .endsAt(89, [this](Clip&) { coffeeDone(); });
-  story("Babystnd3_4normal_Step02Embarras_626").endsAt(14, [this](Clip&) {
-    canCntr = true;
-    child("lumi").gotoAndStop("normal");
+void JGStep1_1::scriptLumi(LevelScripts clips) {
+  clips["Mc_Babystnd3_4_R_767"].endsAt(1, [](Clip& lumi) { lumi.setChildrenPressable(false); });
+  clips["MC_Entry_copy_793"]
+      .playsAt(2, "appear")
+      .at(3, [this](Clip&) { pose("elf", "lookAtLumi"); })
+      .at(4, hostTo("hiSanta"));
+  clips["Baby_Addwood_____Step00_A_786"].playsAt(4, "hi").at(29, hostTo("lookAtSanta2"));
+  const auto looksAtSanta = [this](Clip&) {
+    if (++loopCnt >= 2) doThis();
+  };
+  clips["BabystndStep1_1LookAtSantacopy_777"].at(9, looksAtSanta);
+  clips["BabystndStep1_1LookAtSanta_778"].at(10, looksAtSanta);
+  clips["Babystnd_Wow_Ani_Step1_A_788"]
+      .playsAt(14, "lumiWow")
+      .at(16,
+          [this](Clip&) {
+            pose("elf", "stepBack");
+            playEffects("bell1");
+          })
+      .endsAt(47, [this](Clip&) {
+        pose("santa", "yesDear");
+        pose("lumi", "lookAtSanta");
+      });
+  clips["Baby_Addwood_____Step00_Acopy_787"].playsAt(5, "thanku").at(26, hostTo("think"));
+  clips["Babystnd3_4_Thoughtbubble_779"].at(11, [this](Clip& thinking) {
+    if (++loopCnt < 2) return;
+    thinking.stop();
+    loopCnt = 0;
+    child("lumi.bubble").gotoAndPlay("nextAni");
   });
-  story("MC_Zip_02_near_Elf_629").endsAt(8, [this](Clip&) { child("elf").gotoAndStop("cleanNose"); });
-  story("MC_Zip_02_near_Elf_Returne_631").endsAt(6, [this](Clip&) { noseCleaningDone(); });
+  const auto chairQuiet = [this](Clip&) { stopSound(SOUND_CHAIRSOUND); };
+  clips["MC_Buble_step02_780"]
+      .playsAt(2, "dreamBubble")
+      .stopsAt(7)
+      .at(8, chairQuiet)
+      .at(9, chairQuiet)
+      .endsAt(12, [this](Clip&) {
+        stopSound(SOUND_CHAIRSOUND);
+        playEffects("yeah");
+        pose("lumi", "yeah");
+      });
+  clips["Babystnd3_4_SayYeahhhhh_789"].endsAt(18, [this](Clip&) { clickOnElf(); });
+  clips["MC_Zip_Pan_784"].endsAt(3, [this](Clip&) { bothHug(); });
+  clips["Babystnd_Pointing_Button_790"].playsAt(2, "obj5").at(24, hostTo("normal55"));
+  clips["Babystnd3_4normalRcopy2_770"].at(9, [this](Clip&) {
+    if (++loopCnt1 < 15) return;
+    loopCnt1 = 0;
+    pose("lumi", "indicateBtn");
+  });
 }
 
-void JGStep2::scriptElf(LevelScripts clips) {
-  const auto story = [&](const char* className) { return clips[className].actsDownTo(kPose); };
-  const auto poseElf = [this](const char* label) {
-    return [this, label](Clip&) { child("elf").gotoAndStop(label); };
-  };
-  const auto poseLumi = [this](const char* label) {
-    return [this, label](Clip&) { child("lumi").gotoAndStop(label); };
-  };
-
-  // The close-up: in, the brushing, out.
-  story("Mc_Zoom__655").stopsAt("startBrushing").endsAt(10, [this](Clip& zoom) {
-    child("lumi").gotoAndStop("lookAtElf");
-    nextPose()(zoom);
+void JGStep1_1::scriptElfAndSanta(LevelScripts clips) {
+  clips["Elf_scared_753"].playsAt(9, "elfScared").at(12, [](Clip& scared) {
+    scared.stop();
+    scared.parent().nextFrame();
   });
-  story("Elf_Happy002_666").playsAt(2, "elfShake").playsAt(5, "bell1").endsAt(20, nextPose());
-  story("Elf_Happy_667").playsAt(1, "bell1").playsAt(3, "bell1").playsAt(8, "jump").endsAt(15, [this](Clip&) {
-    lumiLaugh();
+  clips["Elf_scaredciopio_755"].at(12, hostTo("lookAtLumi2"));
+  clips["Elf_Look_at_Lumikucopy_747"].at(9, [this](Clip&) {
+    if (++loopCntD1 == 1) pose("santa", "takeCare");
   });
-  story("Elf_Happycopy_668")
-      .playsAt(2, "bell1")
-      .playsAt(4, "bell1")
-      .playsAt(10, "bell1")
-      .playsAt(12, "jump")
-      .endsAt(18, poseElf("normal"));
-
-  // Juice.
-  story("Elf_Happy_thoughtbubble_669")
-      .at(3, poseLumi("lookAtElf"))
-      .playsAt(10, "slurp")
-      .at(21, repeatsFrom(loopCnt, 2))
-      .endsAt(23, [this](Clip&) { elfAskForJuice(); });
-  story("Elf_Happy_Drinking_Lemon_671")
-      .playsAt(22, "stopElfDrink")
-      .playsAt(27, "slurp")
-      .at(27,
+  clips["Elf_Hugt_Lumikucopy_748"].at(10, hostTo("normal"));
+  clips["Elf_Hugt_Lumiku02__749"]
+      .at(4,
           [this](Clip&) {
-            pose("juice", 2);
-            pose("Djuice", 2);
-            show("juice");
+            playEffects("laugh");
+            playEffects("santaLaugh");
+            pose("santa", "laugh132");
           })
-      .at(38, [this](Clip&) { juiceDrinkingDone(); });
-
-  // Water.
-  story("Elf_Thirsty_684").endsAt(22, poseElf("hungryNormal"));
-  story("Elf_drinking_Water_02_697").at(11, [this](Clip&) {
-    if (++loopCnt == 2) lumiAskForWater();
-  });
-  story("Elf_drinking_Water_687")
-      .playsAt(25, "elfDrink")
-      .playsAt(38, "stopElfDrink")
-      .at(41,
+      .at(21,
+          [this](Clip& hug) {
+            hug.stop();
+            if (++loopCnt < 3) return hug.gotoAndPlay("repeat");
+            loopCnt = 0;
+            hug.play();
+          })
+      .at(22,
           [this](Clip&) {
-            pose("Dwater", 2);
-            pose("water", 2);
-            show("water");
-          })
-      .endsAt(45, [this](Clip&) { drinkWaterDone(); });
-
-  // Food: the spinach refused, the sandwich eaten.
-  story("Elf_Hungry_thoughtbubble_691")
-      .playsAt(5, "bell1")
-      .playsAt(12, "slurp")
-      .at(19,
-          [this](Clip& thought) {
-            if (loopCnt + 1 >= 2) child("lumi").gotoAndStop("lookingHungry");
-            repeatsFrom(loopCnt, 2)(thought);
+            loopCntD1 = 0;
+            stopSound(SOUND_BELLSOUND2);
           })
       .endsAt(26, [this](Clip&) {
-        playEffects("elfBreathe");
-        child("lumi").gotoAndStop("lookingHungry");
-        child("elf").gotoAndStop("normalThirsty");
+        playEffects("stopLaugh");
+        huggingDone();
       });
-  story("Elf_Hungry_thoughtbubblecopy_695")
-      .at(39, repeatsFrom(loopCnt, 2))
-      .endsAt(78, poseElf("normalThirsty2"));
-  story("Elf_Eating_Spinach_Dnt_Eat_Food_710")
-      .playsAt(13, "bell1")
-      .playsAt(20, "elfNo")
-      .at(22, [this](Clip&) { show("spinach"); })
-      .at(27, [this](Clip& refusal) {
-        show("lumi");
-        child("lumi").gotoAndStop("thinking");
-        nextPose()(refusal);
-      });
-  story("Elf__dnt_lik_Foo__cum_712").playsAt(5, "bell1").endsAt(15, [this](Clip& coming) {
-    child("lumi").gotoAndStop("blank");
-    hide("lumi");
-    nextPose()(coming);
-  });
-  story("Elf_Eating_699").playsAt(53, "elfEat2").endsAt(70, [this](Clip&) { eatingSandwichDone(); });
 
-  // Music.
-  story("Elf_Bored_702")
-      .playsAt(5, "bell1")
-      .playsAt(21, "bell1")
-      .at(26, repeatsFrom(loopCnt, 2, 1))
-      .playsAt(37, "bell1")
-      .playsAt(37, "elfNo")
-      .endsAt(41, [this](Clip& bored) {
-        child("lumi").gotoAndStop("lookingBore");
-        nextPose()(bored);
-      });
-  story("Elf_Happy_Moving_Head_709")
-      .at(13,
-          [this](Clip& nod) {
-            if (loopCnt + 1 == 2) child("lumi").gotoAndStop("dance");
-            repeatsFrom(loopCnt, 4, 1)(nod);
+  clips["MC_Santa_say_HelloLumi_765"].playsAt(5, "santaHello").at(29, hostTo("normal2"));
+  const auto idles = [this](Clip&) {
+    if (++loopCnt1 >= 2) doThis2();
+  };
+  clips["MC_Santanormal_757"].at(10, idles);
+  clips["MC_Santanormalcopy2_758"].at(11, idles);
+  clips["MC_Santa_say_YesDear_766"]
+      .at(7, [this](Clip&) { pose("lumi", "lookAtSanta"); })
+      .at(43, [this](Clip&) { clickOnElf2(); });
+  clips["MC_Santa_say_To_Lumku_764"]
+      .at(3,
+          [this](Clip&) {
+            loopCntD1 = 0;
+            pose("lumi", "lookAtSanta");
+            pose("elf", "lookAtSanta");
           })
-      .playsAt(17, "bell1")
-      .playsAt(24, "bell1")
-      .playsAt(40, "bell1")
-      .endsAt(46, [this](Clip&) { musicDone(); });
-
-  // The nose, the shine and the sneeze.
-  story("Elf_wid_lumku_673").at(21, repeatsFrom(loopCnt, 4)).endsAt(28, [this](Clip&) {
-    child("lumi").gotoAndStop("goBackWithHanky");
-    child("elf").gotoAndStop("normal");
-  });
-  story("Elf_shine_675").at(2, [this](Clip&) {
-    if (++loopCntD2 == 1) playEffects("twinkle");
-  });
-  story("Elf_Sneezes_677").playsAt(31, "sneeze").endsAt(42, [this](Clip&) {
-    child("lumi").gotoAndStop("embarrassing");
-    child("sneezePatch").nextFrame();
-    child("elf").gotoAndStop("normal");
+      .at(30, hostTo("normal55"));
+  clips["MC_Santanormalcopy3_759"].at(9, [this](Clip&) {
+    if (++loopCntD1 != 2) return;
+    loopCntD1 = 0;
+    pose("lumi", "sure");
+    pose("elf", "lookAtLumi");
+    pose("santa", "normal");
   });
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kTicksPerSecond = 25, kBarPenalty = 2;
 constexpr Point kPanelPlace{416.35f, -265.6f};
-constexpr int kPanelGoes = 16, kPanelFrames = 23;
 
 const MoodTable kLumiFrets{
     {"normal", "watch", "watch"},      {"watch", "tense", "tense"},
@@ -29,25 +28,8 @@ Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
 
 JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
 
-void Step_Jinglet::scriptClips(LevelScripts clips) {
-  clips["Mc_pausebutton_391"].stopsAt(1).stopsAt(2).pressesAt({1, 2}, true, false);
-  // The panel answers only while it rests at "end".
-  clips["LevelUp"]
-      .at(1,
-          [](Clip& panel) {
-            panel.stop();
-            panel.setPresses(false, false);
-          })
-      .at("end",
-          [this](Clip& panel) {
-            panel.stop();
-            panel.child("scoreBox").gotoAndStop(2);
-            showMouse();
-            panel.setPresses(true, true);
-          })
-      .at(kPanelGoes, [](Clip& panel) { panel.setPresses(false, false); })
-      .at(kPanelFrames, [](Clip& panel) { panel.gotoAndStop(1); });
-}
+// The panel's own scripts, with the game's screens, bring it to rest where its buttons answer.
+void Step_Jinglet::scriptClips(LevelScripts) {}
 
 void Step_Jinglet::init() {
   setScreen();
@@ -61,7 +43,7 @@ void Step_Jinglet::init() {
   elfMood.later = {kMoodTicks, elfFrets()};
   for (const auto& area : children())
     if (area->name().starts_with("hit")) area->setPressable(false);
-  hide("levelUp");
+  if (Clip* panel = find("levelUp")) panel->hide();
   canShow = true;
   placeLevel();
 }

@@ -12,9 +12,9 @@ constexpr int kMoodTicks = 40;
 
 // The elf game's second level, which tries its game's level base: bubbles and clocks, wrong presses, the
 // pause button, Santa, a clock that stands still, and the panel.
-class Doorway : public LevelTest {
+class Hall : public LevelTest {
  protected:
-  Doorway() : LevelTest("Jinglet", 3) {}
+  Hall() : LevelTest("Jinglet", 3) {}
 
   // The level's own children come first, as the panel may hold an elf of its own.
   std::string pose(std::string_view path) const {
@@ -60,7 +60,7 @@ class Doorway : public LevelTest {
   void pressButton(std::string_view name) { pressOver("levelUp.scoreBox." + std::string(name)); }
 };
 
-TEST_F(Doorway, SantaPaysForAPressAtEitherVisitAndTheBonusStaysBelowThePoints) {
+TEST_F(Hall, SantaPaysForAPressAtEitherVisitAndTheBonusStaysBelowThePoints) {
   struct Case {
     int santaPresses, points, bonus, total;
   };
@@ -83,7 +83,7 @@ TEST_F(Doorway, SantaPaysForAPressAtEitherVisitAndTheBonusStaysBelowThePoints) {
   }
 }
 
-TEST_F(Doorway, SantaLeavesAfterFortyTicksOrAtOnceWhenPressedAndTheSneezeCountsTwenty) {
+TEST_F(Hall, SantaLeavesAfterFortyTicksOrAtOnceWhenPressedAndTheSneezeCountsTwenty) {
   waitFor("popUp", "end");
   EXPECT_THAT(heard(), Contains("SOUND_SANTAHOHOSOUND"));
   driver.tick(kMoodTicks - 1);
@@ -113,7 +113,7 @@ TEST_F(Doorway, SantaLeavesAfterFortyTicksOrAtOnceWhenPressedAndTheSneezeCountsT
   EXPECT_EQ(frame("hand1"), 3);
 }
 
-TEST_F(Doorway, EachBubbleOpensAfterItsDelayAndStartsOnlyItsOwnersClock) {
+TEST_F(Hall, EachBubbleOpensAfterItsDelayAndStartsOnlyItsOwnersClock) {
   struct Case {
     const char *bubble, *who, *other;
     std::vector<std::pair<const char*, const char*>> steps;
@@ -156,7 +156,7 @@ TEST_F(Doorway, EachBubbleOpensAfterItsDelayAndStartsOnlyItsOwnersClock) {
   }
 }
 
-TEST_F(Doorway, AWrongPressCostsOnlyOnceAWishHasActed) {
+TEST_F(Hall, AWrongPressCostsOnlyOnceAWishHasActed) {
   // Before any wish, the juice only glides home.
   waitFor("popUp", "end");
   heard();
@@ -191,7 +191,7 @@ TEST_F(Doorway, AWrongPressCostsOnlyOnceAWishHasActed) {
   EXPECT_EQ(pose("lumi"), "tense");
 }
 
-TEST_F(Doorway, TheElfFretsAtAWrongPressWhileHisWishIsUp) {
+TEST_F(Hall, TheElfFretsAtAWrongPressWhileHisWishIsUp) {
   playUntil([&] { return wish("bubbleE", "fr_juice") && pose("elf") == "normal"; }, "the elf's juice");
   const std::string lumi = pose("lumi");
   const int happiness = frame("gameBar");
@@ -210,7 +210,7 @@ TEST_F(Doorway, TheElfFretsAtAWrongPressWhileHisWishIsUp) {
   EXPECT_THAT(sounding(), Not(Contains("SOUND_ELFTENSESOUND")));
 }
 
-TEST_F(Doorway, ThePauseButtonPausesOnlyWithEmptyHandsAndStopsEveryCount) {
+TEST_F(Hall, ThePauseButtonPausesOnlyWithEmptyHandsAndStopsEveryCount) {
   waitFor("popUp", "end");
   driver.press("btnPause");
   EXPECT_TRUE(driver.record().Paused);
@@ -218,7 +218,7 @@ TEST_F(Doorway, ThePauseButtonPausesOnlyWithEmptyHandsAndStopsEveryCount) {
   driver.tick(2 * kMoodTicks);
   EXPECT_EQ(pose("popUp"), "end") << "Santa's count ran on in the pause";
   EXPECT_EQ(driver.clip("bigHand").x(), -500);
-  driver.press("btnPlay");
+  driver.click("btnPlay");
   driver.tick();
   EXPECT_FALSE(driver.record().Paused);
   EXPECT_EQ(frame("btnPause"), 1);
@@ -236,7 +236,7 @@ TEST_F(Doorway, ThePauseButtonPausesOnlyWithEmptyHandsAndStopsEveryCount) {
   EXPECT_FALSE(driver.clip("btnPause").presses().self);
 }
 
-TEST_F(Doorway, AUsedThingComesBackAtTheNextPressAndTheEatenSandwichIsGone) {
+TEST_F(Hall, AUsedThingComesBackAtTheNextPressAndTheEatenSandwichIsGone) {
   playUntil([&] { return frame("juice") == 2 && !wishes("bubbleE"); }, "the empty glass");
   playUntil([&] { return lumiWishes() || wishes("bubbleE"); }, "the next wish");
   driver.press("juice");
@@ -251,7 +251,7 @@ TEST_F(Doorway, AUsedThingComesBackAtTheNextPressAndTheEatenSandwichIsGone) {
   EXPECT_TRUE(seen("spinach"));
 }
 
-TEST_F(Doorway, ThePanelAnswersAtItsEndWithHomeReplayOrNext) {
+TEST_F(Hall, ThePanelAnswersAtItsEndWithHomeReplayOrNext) {
   struct Case {
     const char* button;
     int level;
@@ -274,7 +274,7 @@ TEST_F(Doorway, ThePanelAnswersAtItsEndWithHomeReplayOrNext) {
     driver.deactivate();
     driver.activate();
     ASSERT_TRUE(driver.record().Paused);
-    driver.press("btnPlay");
+    driver.click("btnPlay");
     driver.tick();
     ASSERT_TRUE(panelRests());
 
@@ -298,7 +298,7 @@ TEST_F(Doorway, ThePanelAnswersAtItsEndWithHomeReplayOrNext) {
   }
 }
 
-TEST_F(Doorway, ThePanelsButtonsWaitForItToRest) {
+TEST_F(Hall, ThePanelsButtonsWaitForItToRest) {
   playUntil([&] { return inHand() == "Dwiper"; }, "the wiping");
   const Point sneeze = driver.get("sneezePatch").box.centre();
   for (int moves = 0; inHand() == "Dwiper"; ++moves) {
