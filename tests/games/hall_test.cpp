@@ -294,6 +294,8 @@ TEST_F(Hall, ThePanelAnswersAtItsEndWithHomeReplayOrNext) {
     }
     if (std::string(c.button) == "btnNext") {
       EXPECT_THAT(log.views, Contains("Zoobox4"));
+      // The interlude has no card, so the fireside's is the third.
+      EXPECT_EQ(frame("JGTutorial"), 3);
     }
   }
 }
