@@ -64,7 +64,7 @@ class JGStep2 : public Step_Jinglet {
   bool headphonesWanted() const;
   int& rubsOf(int patch);
 
-  // In doorway_clips.cpp
+  // In hall_clips.cpp
   void scriptClips(LevelScripts clips) override;
   void scriptLumi(LevelScripts clips);
   void scriptElf(LevelScripts clips);
