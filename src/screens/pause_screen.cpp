@@ -12,7 +12,8 @@ PauseScreen::PauseScreen(Game& game, const Controls& controls, SystemPointer sys
 }
 
 void PauseScreen::init() {
-  if (systemPointer_ != SystemPointer::Kept) stage().setPointerHidden(systemPointer_ == SystemPointer::Hidden);
+  if (systemPointer_ != SystemPointer::Kept)
+    stage().setPointerHidden(systemPointer_ == SystemPointer::Hidden);
   ButtonScreen::init();
   if (following_.active() || systemPointer_ == SystemPointer::Shown) return;
   following_ = on(

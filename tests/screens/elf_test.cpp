@@ -242,7 +242,8 @@ TEST(ElfPanel, SlidesIntoViewAndRevealsFourLessTheRatingInStars) {
     EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
     const Clip& box = panel->child("scoreBox");
     const Rect rest = box.box();
-    EXPECT_TRUE(kStageRect.contains({rest.x, rest.y}) && kStageRect.contains({rest.right() - 1, rest.bottom() - 1}))
+    EXPECT_TRUE(kStageRect.contains({rest.x, rest.y}) &&
+                kStageRect.contains({rest.right() - 1, rest.bottom() - 1}))
         << "at rest in view: " << rest.x << "," << rest.y << " " << rest.width << "x" << rest.height;
     EXPECT_EQ(box.currentFrame(), 2);
 
@@ -278,7 +279,8 @@ TEST(ElfFlow, HomeResetsTheHandOverAndTheFireplaceFlagsButNotItsVolume) {
   EXPECT_EQ(visit.game().sound().musicVolume(), 60);
 }
 
-// The card after the first level is the third slot's, and a replay of a slot starts its tune again, unreported.
+// The card after the first level is the third slot's, and a replay of a slot starts its tune again,
+// unreported.
 TEST(ElfFlow, TheInterludeIsSkippedByTheCardsAndAReplayReportsNothing) {
   ElfVisit visit;
   visit.call(&Game::createTutorial);

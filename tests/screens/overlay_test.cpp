@@ -26,7 +26,7 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     visit.move(button);
     visit.tick();
     EXPECT_EQ(hand.position(), is("Jinglet") ? drawn : button);
-    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko"));
+    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko") || is("Romparoo"));
 
     visit.heard();
     EXPECT_EQ(is("Jinglet") ? visit.click(button) : visit.press(button), "btnPlay");
@@ -79,12 +79,12 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
 
 // Of the screen on top, and the shell's back button over it. The elf keeps its toggles on the settings alone.
 TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
-  const std::set<std::string> buttons{"btn_back",  "BtnPlay",        "BtnInstruction", "BtnCredit", "BtnSetting",
-                                      "BtnBack",   "BtnRate",        "next",           "btnStart",  "soundBn",
-                                      "soundBnEffects", "BtnPlayAgain"};
-  for (const auto show : {&Game::createWelcome, &Game::createInstruction, &Game::createSetting,
-                          &Game::createCreditScreen, &Game::createTutorial, &Game::createYouWin,
-                          &Game::createYouLose}) {
+  const std::set<std::string> buttons{"btn_back",   "BtnPlay", "BtnInstruction", "BtnCredit",
+                                      "BtnSetting", "BtnBack", "BtnRate",        "next",
+                                      "btnStart",   "soundBn", "soundBnEffects", "BtnPlayAgain"};
+  for (const auto show :
+       {&Game::createWelcome, &Game::createInstruction, &Game::createSetting, &Game::createCreditScreen,
+        &Game::createTutorial, &Game::createYouWin, &Game::createYouLose}) {
     visit.call(&Game::createWelcome);
     visit.call(show);
     visit.tick(20);
@@ -93,14 +93,15 @@ TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
     std::vector<Rect> taken;
     for (const auto& object : visit.tree()) {
       const std::string name = object.path.substr(object.path.rfind('.') + 1);
-      if (!buttons.contains(name) || (name != "btn_back" && object.path.find(top) == std::string::npos)) continue;
+      if (!buttons.contains(name) || (name != "btn_back" && object.path.find(top) == std::string::npos))
+        continue;
       SCOPED_TRACE(object.path);
       EXPECT_TRUE(object.pressable);
       EXPECT_GE(std::min(object.box.width, object.box.height), 56);
       for (const Rect& other : taken) EXPECT_FALSE(object.box.meets(other));
       taken.push_back(object.box);
     }
-    EXPECT_GE(taken.size(), is("Jinglet") ? 2u : 4u);
+    EXPECT_GE(taken.size(), is("Jinglet") ? 2u : hasMusicToggle() ? 4u : 3u);
   }
 }
 

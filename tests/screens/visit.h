@@ -15,10 +15,14 @@ class Visit : public Driver {
   explicit Visit(std::string module) : module_(std::move(module)) {
     Driver::game(module_);
     const Screens& screens = game().profile().screens;
-    for (const auto& [role, factory] :
-         {std::pair{"Welcome", &screens.welcome}, {"Instruction", &screens.instruction},
-          {"CreditScreen", &screens.creditScreen}, {"Setting", &screens.setting}, {"Tutorial", &screens.tutorial},
-          {"PauseScreen", &screens.pauseScreen}, {"YouWin", &screens.youWin}, {"YouLose", &screens.youLose}})
+    for (const auto& [role, factory] : {std::pair{"Welcome", &screens.welcome},
+                                        {"Instruction", &screens.instruction},
+                                        {"CreditScreen", &screens.creditScreen},
+                                        {"Setting", &screens.setting},
+                                        {"Tutorial", &screens.tutorial},
+                                        {"PauseScreen", &screens.pauseScreen},
+                                        {"YouWin", &screens.youWin},
+                                        {"YouLose", &screens.youLose}})
       classes_[role] = factory->className;
     heard();
   }
@@ -59,23 +63,31 @@ class EachGame : public testing::TestWithParam<const char*> {
  protected:
   bool is(const char* game) const { return GetParam() == std::string(game); }
   // What a button of a screen sounds like.
-  const char* pressSound() const { return is("Lorikin") || is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK"; }
+  const char* pressSound() const {
+    return is("Lorikin") || is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK";
+  }
   // The elf's screens answer a click, the others' a press as it goes down.
   std::string pressButton(std::string_view path) {
     return is("Jinglet") ? visit.click(path) : visit.press(path);
   }
+  // The party game's screens carry the effects toggle alone.
+  bool hasMusicToggle() const { return !is("Romparoo"); }
   // Without the sounds that the title's own animations make.
   std::vector<std::string> heardOverTheTitle() {
     std::vector<std::string> heard = visit.heard();
-    std::erase_if(heard, [](const std::string& id) { return id == "SOUND_CHIRP" || id == "SOUND_BARK"; });
+    // The party game's Lumi laughs on the title.
+    std::erase_if(heard, [this](const std::string& id) {
+      return id == "SOUND_CHIRP" || id == "SOUND_BARK" || (is("Romparoo") && id == "SOUND_LAUGH");
+    });
     return heard;
   }
 
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                                       \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet"), \
+#define FOR_EACH_GAME(Suite)                                                                                \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                                    \
+                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

@@ -6,9 +6,9 @@
 
 namespace glowbox::jinglet {
 
-// The first level's interlude: on Christmas Eve Santa stands at the door with a shy elf. Lumi greets them, the
-// child taps the elf out from behind Santa and then into Lumi's arms, and a button takes them back to the bedroom,
-// with the clock, points and bar that the night left.
+// The first level's interlude: on Christmas Eve Santa stands at the door with a shy elf. Lumi greets them,
+// the child taps the elf out from behind Santa and then into Lumi's arms, and a button takes them back to the
+// bedroom, with the clock, points and bar that the night left.
 class JGStep1_1 : public Step_Jinglet {
  public:
   explicit JGStep1_1(Game& game);

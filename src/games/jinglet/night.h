@@ -6,9 +6,9 @@
 
 namespace glowbox::jinglet {
 
-// Level 1: Christmas Eve in Lumi's bedroom, in two runs of this class. At night Santa looks in, Lumi dreams, and
-// a tap on her dream hands over to the doorway. In the morning a new object takes back the clock, points and bar:
-// the elf's bell wakes her, and she asks to be carried to the elf for a hug.
+// Level 1: Christmas Eve in Lumi's bedroom, in two runs of this class. At night Santa looks in, Lumi dreams,
+// and a tap on her dream hands over to the doorway. In the morning a new object takes back the clock, points
+// and bar: the elf's bell wakes her, and she asks to be carried to the elf for a hug.
 class JGStep1 : public Step_Jinglet {
  public:
   explicit JGStep1(Game& game);
