@@ -107,6 +107,8 @@ struct Profile {
   bool levelsRaiseNumber = false;
   // The number of a level that the one before it runs straight into. Having no card, it starts its own music.
   std::optional<int> levelWithoutCard;
+  // A level slot that no card comes before, so that the cards of the slots after it stand a frame earlier.
+  std::optional<int> slotWithoutCard;
   // The game's panels never lower isLevelUp, so startLevel does.
   bool startLevelClearsLevelUp = false;
   // The pause screen comes over a level-up panel too.

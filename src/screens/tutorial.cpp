@@ -11,7 +11,9 @@ Tutorial::Tutorial(Game& game, const Controls& controls) : ButtonScreen(game, co
 void Tutorial::init() {
   stage().setPointerHidden(false);
   ButtonScreen::init();
-  gotoAndStop(record().currentLevel);
+  const int slot = record().currentLevel;
+  const std::optional<int> uncarded = game().profile().slotWithoutCard;
+  gotoAndStop(uncarded && slot > *uncarded ? slot - 1 : slot);
 }
 
 }  // namespace glowbox

@@ -1,6 +1,7 @@
 #include "levels.h"
 
 #include "doorway.h"
+#include "hall.h"
 #include "night.h"
 
 namespace glowbox::jinglet {
@@ -8,7 +9,7 @@ namespace glowbox::jinglet {
 // Five slots for four levels: the second is the first level's interlude.
 Levels levels() {
   return {
-      levelOf<JGStep1>("JGStep1"), levelOf<JGStep1_1>("JGStep1_1"), {}, {}, {},
+      levelOf<JGStep1>("JGStep1"), levelOf<JGStep1_1>("JGStep1_1"), levelOf<JGStep2>("JGStep2"), {}, {},
   };
 }
 

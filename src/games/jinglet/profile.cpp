@@ -26,6 +26,7 @@ void glowboxProfile(glowbox::Profile& profile) {
       .activationVolumes = {.music = 60, .effects = 100},
       .welcomeVolumes = {.music = 60, .effects = 100},
       .handOverSilences = SOUND_OBJSOUND5,
+      .slotWithoutCard = 2,
       .pausesOverPanel = true,
   };
 }

@@ -70,14 +70,17 @@ void Step_Jinglet::onEnter(Event&) {
   if (levelPop) return;
 
   attachHand();
+  // The flow stops every effect right after init, so a looping start effect begins again here.
+  if (!startHeard_ && !rules_.startEffect.empty()) playEffects(rules_.startEffect);
+  startHeard_ = true;
   beforeSounds();
   stopLumiLoopSounds();
   stopLoopSounds(currentElf, elfLoops());
 
-  if (canCntr && ++popupCntr_ >= rules_.popupCloses) {
+  if (canCntr && ++popupCntr_ >= closingCount()) {
     canCntr = false;
     popupCntr_ = 0;
-    child("popUp").gotoAndPlay("nextAni");
+    countRunOut();
   }
   counters();
   if (canShow && ++orderWait_ == rules_.orderWait) {

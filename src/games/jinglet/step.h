@@ -143,6 +143,10 @@ class Step_Jinglet : public CareLevel {
   void pressSanta();
   // The level's step when Santa has gone.
   virtual void santaGone() {}
+  // The count that canCntr starts runs to this, and then sends Santa off; a level may count it for
+  // something else too.
+  virtual int closingCount() const { return rules_.popupCloses; }
+  virtual void countRunOut() { child("popUp").gotoAndPlay("nextAni"); }
 
   // Points and the end
 
@@ -178,7 +182,7 @@ class Step_Jinglet : public CareLevel {
   Rating calculateStar();
 
   int orderWait_ = 0, tempTime_ = 0, bubbleCntH_ = 0, bubbleCntE_ = 0, popupCntr_ = 0, happyCnt_ = 0;
-  bool endGame = false, levelPop = false;
+  bool endGame = false, levelPop = false, startHeard_ = false;
 };
 
 }  // namespace glowbox::jinglet
