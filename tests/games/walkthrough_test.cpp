@@ -15,6 +15,7 @@ using ::testing::IsEmpty;
 
 constexpr int kSecondAndAHalf = 38;
 constexpr int kMonkeyTicks = 250;
+constexpr int kNeverLostTicks = 20 * 60 * 25;
 
 End expectedEnd(const Walkthrough& walkthrough) { return walkthrough.hasPanel ? End::Panel : End::NextLevel; }
 
@@ -32,7 +33,8 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
 
     const PlayResult result = driver.play(options);
     ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
-    EXPECT_EQ(result.points, GetParam()->points);
+    EXPECT_GE(result.points, GetParam()->points);
+    EXPECT_LE(result.points, GetParam()->points + GetParam()->extraPoints);
     EXPECT_THAT(driver.log().complaints, IsEmpty());
   }
 };
@@ -54,9 +56,16 @@ TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
 TEST_P(EveryLevel, LeavesTimeToThinkBeforeEachPress) { expectFinishes(11, {.thought = kSecondAndAHalf}); }
 
 TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
-  if (GetParam()->lostOnTick == 0) GTEST_SKIP() << "its clock stands still";
   Driver driver;
   enter(driver);
+  if (GetParam()->lostOnTick == 0) {
+    // Its clock stands still: it waits for ever.
+    const Clip* level = driver.runningLevel();
+    driver.tick(kNeverLostTicks);
+    EXPECT_EQ(driver.runningLevel(), level) << "it did not wait";
+    EXPECT_THAT(driver.log().complaints, IsEmpty());
+    return;
+  }
 
   driver.tick(GetParam()->lostOnTick - 1);
   ASSERT_TRUE(driver.runningLevel()) << "lost too early";

@@ -47,6 +47,7 @@ struct Walkthrough {
   int points = 0;      // at the end, without the bonus, when the level is entered with none
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
   bool hasPanel = true;
+  int extraPoints = 0;  // at most so many more, for presses that no wish asks for
   std::vector<Rule> rules;
 
   // Waits while a copy glides home; else the first rule that gives a move decides. If none does, whatever is

@@ -28,7 +28,8 @@ Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
 
 JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
 
-void Step_Jinglet::scriptClips(LevelScripts) {}
+// The panel rests where its buttons answer.
+void Step_Jinglet::scriptClips(LevelScripts clips) { clips["LevelUp"].stopsAt("end"); }
 
 void Step_Jinglet::init() {
   setScreen();
@@ -42,7 +43,7 @@ void Step_Jinglet::init() {
   elfMood.later = {kMoodTicks, elfFrets()};
   for (const auto& area : children())
     if (area->name().starts_with("hit")) area->setPressable(false);
-  hide("levelUp");
+  if (Clip* panel = find("levelUp")) panel->hide();
   canShow = true;
   placeLevel();
 }

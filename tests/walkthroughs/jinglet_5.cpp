@@ -1,0 +1,32 @@
+#include "driver/walkthrough.h"
+
+namespace glowbox {
+namespace {
+
+using namespace walk;
+
+Sight wants(const char* label) { return wish("bubbleH", label); }
+
+// Santa's two visits may each be tapped for 100 more.
+const Registered kTVRoom({
+    .module = "Jinglet",
+    .level = 5,
+    .points = 1200,
+    .extraPoints = 200,
+    .rules{
+        {shows("popUp", "end"), press("popUp")},
+        {carrying("Delf"), dropOn("hitPlaceKeepElf")},
+        {carrying("Dbook") && shows("hand1", 4), dropOn("hitPlaceKeepBook")},
+        {wants("fr_elf"), press("elf2")},
+        {wants("fr_towel"), bring("towel", "elf")},
+        {wants("fr_remote"), bring("remote", "lumi2")},
+        {wants("fr_stopCry") || wants("fr_stopCry2"), rub("hitPlaceCrying")},
+        {wants("fr_book"), bring("book", "lumi2")},
+        {wants("fr_keepBook") && shows("hand1", 3), press("hitPlaceBook")},
+        {wants("fr_switch") || wants("fr_switch2") || wants("fr_switch3"), press("hitPlaceSwitch")},
+        {wants("fr_goOutside") || wants("fr_clickMe"), press("lumi2")},
+    },
+});
+
+}  // namespace
+}  // namespace glowbox
