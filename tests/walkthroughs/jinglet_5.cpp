@@ -20,11 +20,15 @@ const Registered kTVRoom({
         {wants("fr_elf"), press("elf2")},
         {wants("fr_towel"), bring("towel", "elf")},
         {wants("fr_remote"), bring("remote", "lumi2")},
-        {wants("fr_stopCry") || wants("fr_stopCry2"), rub("hitPlaceCrying")},
+        {wants("fr_stopCry"), rub("hitPlaceCrying")},
+        {wants("fr_stopCry2"), rub("hitPlaceCrying")},
         {wants("fr_book"), bring("book", "lumi2")},
         {wants("fr_keepBook") && shows("hand1", 3), press("hitPlaceBook")},
-        {wants("fr_switch") || wants("fr_switch2") || wants("fr_switch3"), press("hitPlaceSwitch")},
-        {wants("fr_goOutside") || wants("fr_clickMe"), press("lumi2")},
+        {wants("fr_switch"), press("hitPlaceSwitch")},
+        {wants("fr_goOutside"), press("lumi2")},
+        {wants("fr_switch2"), press("hitPlaceSwitch")},
+        {wants("fr_clickMe"), press("lumi2")},
+        {wants("fr_switch3"), press("hitPlaceSwitch")},
     },
 });
 
