@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -71,24 +73,54 @@ fs::path fileFor(const Key& key) {
   return folder.empty() ? fs::path() : folder / key.fileName().substr(0, 2) / key.fileName();
 }
 
-std::optional<std::string> read(const std::string& source) {
+// Unpacks the file of that source into the places that `into` gives, in turn, for the first `head` bytes and
+// then for the rest: `into(head, 0)`, then `into(size - head, size)`. False if anything is amiss, which may
+// then have been written in part.
+bool readInto(const std::string& source, size_t head, const std::function<char*(size_t, size_t)>& into) {
   const Key key(source);
   const fs::path file = fileFor(key);
-  if (file.empty()) return std::nullopt;
+  if (file.empty()) return false;
   std::ifstream in(file, std::ios::binary);
   Header header{};
-  if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+  if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || !(header.key == key) ||
-      header.packedSize > header.size + header.size / 100 + 1024 || header.size > (1u << 30))
-    return std::nullopt;
+      header.packedSize > header.size + header.size / 100 + 1024 || header.size > (1u << 30) ||
+      header.size < head)
+    return false;
   std::string packed(header.packedSize, '\0');
-  if (!in.read(packed.data(), static_cast<std::streamsize>(packed.size())) || in.peek() != EOF)
-    return std::nullopt;
-  // The frame carries a checksum of what it holds, which is checked as it is unpacked.
-  std::string bytes(header.size, '\0');
-  const size_t size = ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size());
-  if (ZSTD_isError(size) || size != bytes.size()) return std::nullopt;
-  return bytes;
+  if (!in.read(packed.data(), static_cast<std::streamsize>(packed.size())) || in.peek() != EOF) return false;
+  // The frame carries a checksum of what it holds, which is checked as it is unpacked. Straight into place,
+  // since large pixels are slow to copy.
+  const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  ZSTD_inBuffer input{packed.data(), packed.size(), 0};
+  size_t result = 1;  // 0 once the frame has ended
+  for (const auto [part, total] : {std::pair{head, size_t{0}}, {header.size - head, size_t(header.size)}}) {
+    char* const place = into(part, total);
+    if (!place) return false;
+    ZSTD_outBuffer output{place, part, 0};
+    while (output.pos < output.size) {
+      if (result == 0 || input.pos == input.size) return false;
+      result = ZSTD_decompressStream(unpacker.get(), &output, &input);
+      if (ZSTD_isError(result)) return false;
+    }
+  }
+  // All of it, checksum included, and nothing more.
+  char beyond;
+  ZSTD_outBuffer end{&beyond, sizeof beyond, 0};
+  while (result != 0 && input.pos < input.size && end.pos == 0) {
+    result = ZSTD_decompressStream(unpacker.get(), &end, &input);
+    if (ZSTD_isError(result)) return false;
+  }
+  return result == 0 && end.pos == 0 && input.pos == input.size;
+}
+
+std::optional<std::string> read(const std::string& source) {
+  std::string bytes;
+  const bool read = readInto(source, 0, [&](size_t part, size_t total) {
+    bytes.resize(total);
+    return bytes.data();
+  });
+  return read ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 void write(const std::string& source, std::string_view bytes) {
@@ -157,20 +189,20 @@ void DrawingStore::use(fs::path folder_) {
 }
 
 std::optional<Bitmap> DrawingStore::raster(const std::string& source) {
-  const auto bytes = read(source);
   Bitmap bitmap;
   constexpr size_t kHead = 2 * sizeof(int) + 4 * sizeof(float);
-  if (!bytes || bytes->size() < kHead) return std::nullopt;
-  const char* at = bytes->data();
-  std::memcpy(&bitmap.width, at, sizeof(int));
-  std::memcpy(&bitmap.height, at + sizeof(int), sizeof(int));
-  std::memcpy(&bitmap.area, at + 2 * sizeof(int), 4 * sizeof(float));
-  const size_t pixels = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
-  if (bitmap.width < 0 || bitmap.height < 0 || bytes->size() != kHead + pixels * sizeof(std::uint32_t))
-    return std::nullopt;
-  bitmap.pixels.resize(pixels);
-  std::memcpy(bitmap.pixels.data(), at + kHead, pixels * sizeof(std::uint32_t));
-  return bitmap;
+  std::array<char, kHead> head;
+  const bool read = readInto(source, kHead, [&](size_t part, size_t total) -> char* {
+    if (total == 0) return head.data();
+    std::memcpy(&bitmap.width, head.data(), sizeof(int));
+    std::memcpy(&bitmap.height, head.data() + sizeof(int), sizeof(int));
+    std::memcpy(&bitmap.area, head.data() + 2 * sizeof(int), 4 * sizeof(float));
+    const size_t pixels = static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height);
+    if (bitmap.width < 0 || bitmap.height < 0 || part != pixels * sizeof(std::uint32_t)) return nullptr;
+    bitmap.pixels.resize(pixels);
+    return reinterpret_cast<char*>(bitmap.pixels.data());
+  });
+  return read ? std::optional(std::move(bitmap)) : std::nullopt;
 }
 
 void DrawingStore::keepRaster(const std::string& source, const Bitmap& bitmap) {

@@ -10,9 +10,9 @@ namespace glowbox {
 namespace {
 
 // Bitmaps in hand are much memory. The threads rest while so many pixels wait to be taken, and unless a frame
-// is kept waiting, only one of them works.
+// is kept waiting, or a new scene brings a batch of drawings at once, only one of them works.
 constexpr unsigned kMostThreads = 2;
-constexpr size_t kMostWaitingPixels = 1 << 19;
+constexpr size_t kMostWaitingPixels = 1 << 19, kBatch = 8;
 
 // A drawing of this many pixels is first looked at small, in case it needs fewer.
 constexpr float kManyPixels = 600 * 600;
@@ -161,7 +161,8 @@ bool RasterPool::idle() const {
 
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
-    return !orders_.empty() && waitingPixels_ < kMostWaitingPixels && (busy_ == 0 || orders_.front().urgent);
+    return !orders_.empty() && waitingPixels_ < kMostWaitingPixels &&
+           (busy_ == 0 || orders_.front().urgent || orders_.size() >= kBatch);
   };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {

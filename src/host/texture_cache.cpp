@@ -338,8 +338,8 @@ void TextureCache::evict() {
   sweep();
 }
 
-// Large rasters are prepared last, and one by one: the earliest that fits, if need be in the place of later
-// ones.
+// Large rasters are prepared last, the earliest first, each that fits, if need be in the place of later ones.
+// All at once, since each would otherwise wait for the one before to have been taken in.
 void TextureCache::useRoom() {
   if (!idle()) return;
   size_t kept = 0;
@@ -358,9 +358,11 @@ void TextureCache::useRoom() {
   std::ranges::sort(large, {}, [](const auto& each) { return each.second->rank; });
   for (const auto& [drawing, entry] : large) {
     if (entry->putOffBytes > 0 && kept + entry->putOffBytes + kMarginBytes <= budget()) {
-      return order(drawing, *entry, true);
+      kept += entry->putOffBytes;
+      order(drawing, *entry, true);
+    } else {
+      kept += entry->raster.bytes;
     }
-    kept += entry->raster.bytes;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "host/worker.h"
 
+#include <SDL.h>
+
 namespace glowbox {
 
 Worker::Worker(TextureCache& textures)
@@ -22,7 +24,14 @@ void Worker::deliver(Stage& stage) {
   }
 }
 
+bool Worker::done() const {
+  const std::lock_guard lock(mutex_);
+  return !finished_.empty();
+}
+
 void Worker::work(const std::stop_token& stop) {
+  // A loop that waits for events, or for the next tick, hears of the job at once.
+  static const Uint32 kDone = SDL_RegisterEvents(1);
   std::unique_lock lock(mutex_);
   while (added_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
     Job job = std::move(waiting_.front());
@@ -31,6 +40,8 @@ void Worker::work(const std::stop_token& stop) {
     job.work();
     lock.lock();
     finished_.push_back(std::move(job));
+    SDL_Event event{.type = kDone};
+    if (kDone != static_cast<Uint32>(-1)) SDL_PushEvent(&event);
   }
 }
 

@@ -18,6 +18,8 @@ class Worker : public Background {
 
   // Reports the jobs that are done, once the drawings ordered so far are ready as well.
   void deliver(Stage& stage);
+  // Whether a job is done and waits to be reported.
+  bool done() const;
   // Waits for the job in hand, and drops the rest.
   void stop() { thread_ = {}; }
 
@@ -29,7 +31,7 @@ class Worker : public Background {
   void work(const std::stop_token& stop);
 
   TextureCache& textures_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable_any added_;
   std::deque<Job> waiting_, finished_;
   std::jthread thread_;

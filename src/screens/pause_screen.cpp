@@ -12,9 +12,10 @@ PauseScreen::PauseScreen(Game& game, const Controls& controls, SystemPointer sys
 }
 
 void PauseScreen::init() {
-  if (systemPointer_ == SystemPointer::Hidden) stage().setPointerHidden(true);
+  if (systemPointer_ != SystemPointer::Kept)
+    stage().setPointerHidden(systemPointer_ == SystemPointer::Hidden);
   ButtonScreen::init();
-  if (following_.active()) return;
+  if (following_.active() || systemPointer_ == SystemPointer::Shown) return;
   following_ = on(
       On::Tick, [this](Event&) { child("bighand").setPosition(stageMatrix().inverse()(stage().pointer())); });
 }

@@ -7,7 +7,8 @@ namespace glowbox {
 // Lies over a still picture of the paused level, with a hand that follows the pointer.
 class PauseScreen : public ButtonScreen {
  public:
-  enum class SystemPointer { Kept, Hidden };
+  // Shown: the system pointer shows, and the drawn hand stays where the art put it.
+  enum class SystemPointer { Kept, Hidden, Shown };
 
   PauseScreen(Game& game, const Controls& controls, SystemPointer systemPointer);
 

@@ -19,7 +19,7 @@ void ResultScreen::script(Scripts& clips) {
 
 void ResultScreen::init() {
   ButtonScreen::init();
-  if (!counting_.active()) counting_ = on(On::Tick, [this](Event&) { onCallPack(); });
+  if (!counting_.active() && rules_.handBackTicks) counting_ = on(On::Tick, [this](Event&) { onCallPack(); });
   stage().setPointerHidden(false);
   updateScore();
   updateStar();
@@ -37,7 +37,7 @@ void ResultScreen::updateScore() {
 }
 
 void ResultScreen::onCallPack() {
-  if (++winCounter_ < rules_.handBackTicks) return;
+  if (++winCounter_ < *rules_.handBackTicks) return;
   winCounter_ = 0;
   counting_.cancel();
   callMainScreen();

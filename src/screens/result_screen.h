@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "screens/button_screen.h"
 
 namespace glowbox {
@@ -7,7 +9,7 @@ namespace glowbox {
 struct ResultRules {
   int firstTotal = 1;  // the totals of earlier levels are carried inside this one
   bool stopsEffects = false;
-  int handBackTicks = 80;
+  std::optional<int> handBackTicks = 80;  // none: it waits for its button
 };
 
 // The end of a game, won or lost: it shows the score and a face, and soon hands back to the menu by itself.

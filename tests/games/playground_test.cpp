@@ -1,9 +1,8 @@
-// The bunny's playground, the last level: the slide, the carried Lumi and bunny, the bubble that turns to face
-// her, and the win screen after it.
-#include "level_test.h"
-
+// The bunny's playground, the last level: the slide, the carried Lumi and bunny, the bubble that turns to
+// face her, and the win screen after it.
 #include "core/game.h"
 #include "every_level.h"
+#include "level_test.h"
 #include "shell/swc_class.h"
 
 namespace glowbox {
@@ -22,7 +21,8 @@ class Playground : public LevelTest {
   bool bubbleMirrored() const { return bubble().stance().scale.x < 0; }
 };
 
-// Lumi first watches at 60 ticks and then frets every 70; the bunny watches silently at 40 and turns sad at 100.
+// Lumi first watches at 60 ticks and then frets every 70; the bunny watches silently at 40 and turns sad at
+// 100.
 TEST_F(Playground, MoodsStepOnTheirTicksAndTheBunnyWatchesInSilence) {
   const auto ticksUntil = [this](std::string_view path, std::string_view label) {
     int ticks = 0;
@@ -48,8 +48,8 @@ TEST_F(Playground, MoodsStepOnTheirTicksAndTheBunnyWatchesInSilence) {
   EXPECT_THAT(heard(), testing::Contains("SOUND_BSOB"));
 }
 
-// A press area on the riding Lumi would take her off the slide before the ride has put the bunny down, and the
-// story would wait for a bunny that never runs back.
+// A press area on the riding Lumi would take her off the slide before the ride has put the bunny down, and
+// the story would wait for a bunny that never runs back.
 TEST_F(Playground, APressOnLumiWhileSheSlidesLeavesTheRideToEnd) {
   playSteps(kFirstRide);
   ASSERT_EQ(frame("slide"), 2);
@@ -104,10 +104,14 @@ TEST_F(Playground, TheBubbleTurnsToLumiWhereHerSearchEndsAndComesBackWithHer) {
 TEST_F(Playground, WrongPressesOnTheBunnySayNoThenMakeItSadAndCountAnew) {
   playSteps(kFirstBall);
   waitForWish("hint", "h_bunny");
-  const struct { std::string_view pose; int barLost; } presses[]{{"sayno", 2}, {"sad", 2}, {"sad", 0}};
+  const struct {
+    std::string_view pose;
+    int barLost;
+  } presses[]{{"sayno", 2}, {"sad", 2}, {"sad", 0}};
   for (const auto& press : presses) {
-    driver.tickUntil([this] { return pose("bunny") == "normal" || pose("bunny") == "watch" ||
-                                     pose("bunny") == "sad"; }, "a bunny to press");
+    driver.tickUntil(
+        [this] { return pose("bunny") == "normal" || pose("bunny") == "watch" || pose("bunny") == "sad"; },
+        "a bunny to press");
     const int bar = frame("gameBar");
     driver.press("racket");
     driver.tick();
@@ -174,8 +178,8 @@ TEST_F(Playground, PressingLumiBeforeTheSecondBunnyIsOutStartsNoHideAndSeek) {
   EXPECT_EQ(pose("baby"), "withbunny");
 }
 
-// The last level's Next ends the game: the win screen, its total written and the panel's flag cleared, and then
-// the menu.
+// The last level's Next ends the game: the win screen, its total written and the panel's flag cleared, and
+// then the menu.
 TEST_F(Playground, NextOnThePanelShowsTheWinScreenAndThenTheMenu) {
   ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
   EXPECT_EQ(points(), 1100);

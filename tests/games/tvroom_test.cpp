@@ -24,8 +24,10 @@ class TVRoom : public LevelTest {
       pressOver(to);
     };
     static const std::map<std::string, std::pair<const char*, const char*>> kBrought{
-        {"fr_elf", {"elf2", "hitPlaceKeepElf"}},      {"fr_towel", {"towel", "elf"}},
-        {"fr_remote", {"remote", "lumi2"}},           {"fr_book", {"book", "lumi2"}},
+        {"fr_elf", {"elf2", "hitPlaceKeepElf"}},
+        {"fr_towel", {"towel", "Mc_ElfInCrib"}},
+        {"fr_remote", {"remote", "lumi2"}},
+        {"fr_book", {"book", "lumi2"}},
         {"fr_keepBook", {"hitPlaceBook", "hitPlaceKeepBook"}}};
     if (const auto brought = kBrought.find(wish); brought != kBrought.end())
       bring(brought->second.first, brought->second.second);
@@ -61,15 +63,16 @@ class TVRoom : public LevelTest {
     return driver.get("levelUp.scoreBox." + std::string(field)).text;
   }
 
-  static constexpr const char* kStory[]{"fr_elf",      "fr_towel",     "fr_remote",    "fr_stopCry",
-                                        "fr_book",     "fr_keepBook",  "fr_switch",    "fr_goOutside",
-                                        "fr_switch2",  "fr_stopCry2",  "fr_clickMe",   "fr_switch3",
-                                        "the end"};
+  static constexpr const char* kStory[]{
+      "fr_elf",       "fr_towel",   "fr_remote",   "fr_stopCry", "fr_book",    "fr_keepBook", "fr_switch",
+      "fr_goOutside", "fr_switch2", "fr_stopCry2", "fr_clickMe", "fr_switch3", "the end"};
 };
 
 TEST_F(TVRoom, EndsWithThePointsOfTheWishesAndOfSantasVisitsAndTheBonusBelowThem) {
-  const struct { bool first, second; int points; } rows[]{{false, false, 1200}, {true, false, 1300},
-                                                          {true, true, 1400}};
+  const struct {
+    bool first, second;
+    int points;
+  } rows[]{{false, false, 1200}, {true, false, 1300}, {true, true, 1400}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.points);
     driver.level("Jinglet", 5);
@@ -92,24 +95,25 @@ TEST_F(TVRoom, EndsWithThePointsOfTheWishesAndOfSantasVisitsAndTheBonusBelowThem
 TEST_F(TVRoom, TheElfCriesOnlyOnceTheTVIsOff) {
   playUpTo("fr_remote");
   waitForWish("bubbleH", "fr_remote");
-  EXPECT_NE(pose("elf"), "crying");
+  EXPECT_NE(pose("Mc_ElfInCrib"), "crying");
   EXPECT_EQ(points(), 200);
 
   meet("fr_remote");
   EXPECT_EQ(pose("lumi2"), "switchOffTV");
   waitForWish("bubbleH", "fr_stopCry");
-  EXPECT_EQ(pose("elf"), "crying");
+  EXPECT_EQ(pose("Mc_ElfInCrib"), "crying");
   EXPECT_EQ(frame("tv"), 2);
 }
 
-// The calmed elf comes to rest before Santa has gone, however soon he is tapped, and then the book is asked for.
+// The calmed elf comes to rest before Santa has gone, however soon he is tapped, and then the book is asked
+// for.
 TEST_F(TVRoom, TheCalmedElfSettlesAndLumiAsksForTheBookAfterSantasSecondVisit) {
   for (const bool tapped : {false, true}) {
     SCOPED_TRACE(tapped ? "Santa tapped at once" : "Santa left to go");
     driver.level("Jinglet", 5);
     playUpTo("fr_book", false, tapped);
     waitForWish("bubbleH", "fr_book");
-    EXPECT_EQ(pose("elf"), "normal555");
+    EXPECT_EQ(pose("Mc_ElfInCrib"), "normal555");
     EXPECT_EQ(frame("popUp.popup2"), 2) << "his second message";
     EXPECT_EQ(points(), tapped ? 500 : 400);
   }
@@ -145,13 +149,14 @@ TEST_F(TVRoom, TheLiftedElfAndTheBookOnItsWayToTheShelfStayInHand) {
   EXPECT_EQ(inHand(), "Delf");
   pressOver("hitPlaceKeepElf");
   driver.tick();
-  EXPECT_EQ(pose("elf"), "withoutTowel");
+  EXPECT_EQ(pose("Mc_ElfInCrib"), "withoutTowel");
 
   playUpTo("fr_keepBook", false, false, 1);
   waitForWish("bubbleH", "fr_keepBook");
   pressOver("hitPlaceBook");
   driver.tick();
-  EXPECT_FALSE(seen("bubbleH.hint") && pose("bubbleH") == "canAct") << "the bubble closes as the book is taken";
+  EXPECT_FALSE(seen("bubbleH.hint") && pose("bubbleH") == "canAct")
+      << "the bubble closes as the book is taken";
   driver.press(kBareScenery);
   driver.tick(kGlideTicks);
   EXPECT_EQ(inHand(), "Dbook");
@@ -177,10 +182,10 @@ TEST_F(TVRoom, RubbingCountsBareStrokesOnTheCryingElfAndKeepsItsCountWhenThePoin
   strokes(9);
   driver.move(kBareScenery);
   driver.tick();
-  EXPECT_EQ(pose("elf"), "crying");
+  EXPECT_EQ(pose("Mc_ElfInCrib"), "crying");
   strokes(1);
   driver.tick();
-  EXPECT_EQ(pose("elf"), "againNormal");
+  EXPECT_EQ(pose("Mc_ElfInCrib"), "againNormal");
   EXPECT_EQ(points(), 400);
 }
 

@@ -11,6 +11,7 @@ using testing::IsEmpty;
 using Overlay = EachGame;
 FOR_EACH_GAME(Overlay);
 
+// The elf's pause screen shows the system pointer instead, and its hand stays where it is drawn.
 TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
   visit.call(&Game::startLevel);
   visit.tick();
@@ -19,16 +20,18 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     visit.deactivate();
     visit.deactivate();
     visit.activate();
+    const Clip& hand = visit.clip(visit.screen("PauseScreen") + ".bighand");
+    const Point drawn = hand.position();
     const Point button = visit.get("btnPlay").box.centre() + Point{10.f * round, 0};
     visit.move(button);
     visit.tick();
-    EXPECT_EQ(visit.clip(std::string("PauseScreen_") + GetParam() + ".bighand").position(), button);
-    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, GetParam() == std::string("Whisko"));
+    EXPECT_EQ(hand.position(), is("Jinglet") ? drawn : button);
+    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko"));
 
     visit.heard();
-    EXPECT_EQ(visit.press(button), "btnPlay");
+    EXPECT_EQ(is("Jinglet") ? visit.click(button) : visit.press(button), "btnPlay");
     EXPECT_FALSE(visit.record().Paused);
-    EXPECT_THAT(visit.heard(), ElementsAre("SOUND_CLICK"));
+    EXPECT_THAT(visit.heard(), ElementsAre(is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK"));
     EXPECT_EQ(visit.stage().listenerCount(), listeners);
   }
 }
@@ -40,7 +43,7 @@ TEST_P(Overlay, TheSleepersSnoresStayBelowTheLevelsHud) {
   visit.tick();
   visit.deactivate();
   visit.activate();
-  const Clip& snores = visit.clip(std::string("PauseScreen_") + GetParam() + ".Snores");
+  const Clip& snores = visit.clip(visit.screen("PauseScreen") + ".Snores");
   for (int tick = 0; tick < 72; ++tick) {
     for (const auto& z : snores.children()) ASSERT_GE(z->box().y, kHudBottom) << tick;
     visit.tick();
@@ -74,24 +77,31 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
   EXPECT_TRUE(visit.recordings().application.hasQuit);
 }
 
+// Of the screen on top, and the shell's back button over it. The elf keeps its toggles on the settings alone.
 TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
-  const std::set<std::string> buttons{"btn_back",       "BtnPlay",     "BtnInstruction", "BtnCredit",
-                                      "BtnBack",        "next",        "btnStart",       "soundBn",
-                                      "soundBnEffects", "BtnPlayAgain"};
-  for (const auto show : {&Game::createWelcome, &Game::createInstruction, &Game::createCreditScreen,
-                          &Game::createTutorial, &Game::createYouWin, &Game::createYouLose}) {
+  const std::set<std::string> buttons{"btn_back",   "BtnPlay", "BtnInstruction", "BtnCredit",
+                                      "BtnSetting", "BtnBack", "BtnRate",        "next",
+                                      "btnStart",   "soundBn", "soundBnEffects", "BtnPlayAgain"};
+  for (const auto show :
+       {&Game::createWelcome, &Game::createInstruction, &Game::createSetting, &Game::createCreditScreen,
+        &Game::createTutorial, &Game::createYouWin, &Game::createYouLose}) {
+    visit.call(&Game::createWelcome);
     visit.call(show);
     visit.tick(20);
+    if (visit.game().children().empty()) continue;  // a game without settings
+    const std::string top = "." + visit.game().children().back()->className() + ".";
     std::vector<Rect> taken;
     for (const auto& object : visit.tree()) {
-      if (!buttons.contains(object.path.substr(object.path.rfind('.') + 1))) continue;
+      const std::string name = object.path.substr(object.path.rfind('.') + 1);
+      if (!buttons.contains(name) || (name != "btn_back" && object.path.find(top) == std::string::npos))
+        continue;
       SCOPED_TRACE(object.path);
       EXPECT_TRUE(object.pressable);
       EXPECT_GE(std::min(object.box.width, object.box.height), 56);
       for (const Rect& other : taken) EXPECT_FALSE(object.box.meets(other));
       taken.push_back(object.box);
     }
-    EXPECT_GE(taken.size(), 4u);
+    EXPECT_GE(taken.size(), is("Jinglet") ? 2u : 4u);
   }
 }
 

@@ -44,19 +44,25 @@ TEST_P(Result, BothEndingsShowTheSumAndGoBackToLevelOne) {
     EXPECT_EQ(record.currentLevel, 1);
     EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
   }
-  EXPECT_EQ(visit.get("mySmiley").frame, 4);
+  if (!is("Jinglet")) EXPECT_EQ(visit.get("mySmiley").frame, 4);
 }
 
+// But for the elf's lose screen, which waits for its button.
 TEST_P(Result, HandsBackToTheMenuOnTheEightiethTickHoweverOftenItIsArmed) {
   for (const auto& [ending, role] :
-       {std::pair{&Game::createYouWin, "YouWin_"}, {&Game::createYouLose, "YouLose_"}}) {
+       {std::pair{&Game::createYouWin, "YouWin"}, {&Game::createYouLose, "YouLose"}}) {
     visit.Driver::game(GetParam());
     visit.call(ending);
     visit.tick(10);
-    dynamic_cast<Screen&>(visit.clip(role + std::string(GetParam()))).init();
+    dynamic_cast<Screen&>(visit.clip(visit.screen(role))).init();
     visit.tick(69);
     EXPECT_NE(visit.runningGame(), nullptr);
     visit.tick();
+    if (is("Jinglet") && ending == &Game::createYouLose) {
+      visit.tick(1000);
+      EXPECT_TRUE(visit.shows(role));
+      continue;
+    }
     EXPECT_EQ(visit.runningGame(), nullptr);
     EXPECT_THAT(visit.log().sounding, testing::IsEmpty());
   }
@@ -65,17 +71,17 @@ TEST_P(Result, HandsBackToTheMenuOnTheEightiethTickHoweverOftenItIsArmed) {
 TEST_P(Result, PlayAgainAtTheLastMomentCancelsTheHandBack) {
   visit.call(&Game::createYouWin);
   visit.tick(79);
-  visit.press("BtnPlayAgain");
+  pressButton("BtnPlayAgain");
   EXPECT_TRUE(visit.sounding(pressSound()));
   visit.tick(100);
   EXPECT_TRUE(visit.shows("Welcome"));
 }
 
-TEST_P(Result, OnlyTheFishBowlAndBunnyLoseScreensWaitForTheRelease) {
+TEST_P(Result, OnlyTheFishBowlBunnyAndElfLoseScreensWaitForTheRelease) {
   visit.call(&Game::createYouLose);
   const Point button = visit.pointOn("BtnPlayAgain");
   visit.press(button);
-  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow"));
+  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || is("Jinglet"));
   visit.release(button);
   EXPECT_TRUE(visit.shows("Welcome"));
 }

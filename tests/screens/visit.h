@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "core/game.h"
 #include "driver/driver.h"
 
@@ -12,12 +14,24 @@ class Visit : public Driver {
  public:
   explicit Visit(std::string module) : module_(std::move(module)) {
     Driver::game(module_);
+    const Screens& screens = game().profile().screens;
+    for (const auto& [role, factory] : {std::pair{"Welcome", &screens.welcome},
+                                        {"Instruction", &screens.instruction},
+                                        {"CreditScreen", &screens.creditScreen},
+                                        {"Setting", &screens.setting},
+                                        {"Tutorial", &screens.tutorial},
+                                        {"PauseScreen", &screens.pauseScreen},
+                                        {"YouWin", &screens.youWin},
+                                        {"YouLose", &screens.youLose}})
+      classes_[role] = factory->className;
     heard();
   }
   ~Visit() { heard(); }
 
   Game& game() const { return *runningGame(); }
-  bool shows(const std::string& role) const { return get(role + "_" + module_).found; }
+  // The class of a screen by its role: Tutorial_Bublin, or the elf game's JGTutorial.
+  const std::string& screen(const std::string& role) const { return classes_.at(role); }
+  bool shows(const std::string& role) const { return get(screen(role)).found; }
   bool sounding(std::string_view id) { return recordings().audio.gainOf(id).has_value(); }
 
   // The sounds started, and the pages opened, since the last call of either.
@@ -41,6 +55,7 @@ class Visit : public Driver {
   }
 
   std::string module_;
+  std::map<std::string, std::string> classes_;
 };
 
 // Runs a suite for every game.
@@ -48,7 +63,13 @@ class EachGame : public testing::TestWithParam<const char*> {
  protected:
   bool is(const char* game) const { return GetParam() == std::string(game); }
   // What a button of a screen sounds like.
-  const char* pressSound() const { return is("Lorikin") ? "SOUND_SELECTION" : "SOUND_CLICK"; }
+  const char* pressSound() const {
+    return is("Lorikin") || is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK";
+  }
+  // The elf's screens answer a click, the others' a press as it goes down.
+  std::string pressButton(std::string_view path) {
+    return is("Jinglet") ? visit.click(path) : visit.press(path);
+  }
   // Without the sounds that the title's own animations make.
   std::vector<std::string> heardOverTheTitle() {
     std::vector<std::string> heard = visit.heard();
@@ -59,8 +80,9 @@ class EachGame : public testing::TestWithParam<const char*> {
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                                       \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite, testing::Values("Bublin", "Whisko", "Lorikin", "Furlow"), \
+#define FOR_EACH_GAME(Suite)                                                                    \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                        \
+                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

@@ -18,7 +18,7 @@ const Registered kTVRoom({
         {carrying("Delf"), dropOn("hitPlaceKeepElf")},
         {carrying("Dbook") && shows("hand1", 4), dropOn("hitPlaceKeepBook")},
         {wants("fr_elf"), press("elf2")},
-        {wants("fr_towel"), bring("towel", "elf")},
+        {wants("fr_towel"), bring("towel", "Mc_ElfInCrib")},
         {wants("fr_remote"), bring("remote", "lumi2")},
         {wants("fr_stopCry"), rub("hitPlaceCrying")},
         {wants("fr_stopCry2"), rub("hitPlaceCrying")},

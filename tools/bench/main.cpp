@@ -15,10 +15,12 @@
 namespace glowbox {
 namespace {
 
-constexpr char kUsage[] = R"(usage: bench [--runs N] [MODULE [LEVEL]]
+constexpr char kUsage[] = R"(usage: bench [--runs N] [--idle | --entries] [MODULE [LEVEL]]
 
 Measures the game full screen beside a bare window, on every level that has a walkthrough or on those named.
 Each run is a process of its own, and each figure the median of the runs (3 unless told), with their spread.
+With --idle it measures only the processor's share while nobody touches anything, and with --entries only
+the launches and the entries into the games: each takes a minute.
 Without a display it starts a virtual one of 1920 by 1080. It takes some minutes a run, and wants an idle
 machine.
 )";
@@ -28,7 +30,7 @@ constexpr double kMemoryMb = 100, kGrowthMb = 3, kHiddenShare = 0.02, kLevelIdle
 constexpr double kEntryShareOfLaunch = 0.5;
 constexpr size_t kVisits = 50, kEntries = 8;
 constexpr int kRuns = 3;
-constexpr char kOneRun[] = "--one-run";
+constexpr char kOneRun[] = "--one-run", kIdle[] = "--idle", kEntriesOnly[] = "--entries";
 
 using Levels = std::vector<const Walkthrough*>;
 // One run's figures by name, as a run prints them and the report reads them.
@@ -88,7 +90,7 @@ Run measure(const Levels& levels) {
   {
     DrawingStore::use(DrawingStore::userFolder());
     Tour tour;
-    run["idle.start"] = tour.idleShare();
+    run["idle.start"] = tour.idleOnStart();
     tour.menu();
     run["idle.menu"] = tour.idleShare();
     run["memory.menu"] = megabytes("VmRSS:");
@@ -117,9 +119,51 @@ Run measure(const Levels& levels) {
   return run;
 }
 
+struct Spread {
+  double median, least, most;
+};
+
+Spread spreadOf(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure) {
+  std::vector<double> values;
+  for (const Run& run : runs) values.push_back(figure(run));
+  return {median(values), std::ranges::min(values), std::ranges::max(values)};
+}
+
+// Only the launches and the entries into the games, whose time is set beside the bare launch.
+Run measureEntriesOnly() {
+  Run run;
+  run["launch.bare"] = measureLaunches().bareMs;
+  DrawingStore::use(DrawingStore::userFolder());
+  Tour tour;
+  measureEntries(tour, run);
+  run["memory.peak"] = megabytes("VmHWM:");
+  return run;
+}
+
+Run measureIdle(const Levels& levels) {
+  Run run;
+  run["bare.idle"] = measureBareWindow().idleShare;
+  DrawingStore::use(DrawingStore::userFolder());
+  Tour tour;
+  run["idle.start"] = tour.idleOnStart();
+  tour.menu();
+  run["idle.menu"] = tour.idleShare();
+  for (const Walkthrough* level : levels) run["level.idle." + keyOf(*level)] = tour.idleIn(*level);
+  return run;
+}
+
+void printFigures(const std::vector<Run>& runs, const char* title, double unit) {
+  std::printf("%-24s median   least    most\n", title);
+  for (const auto& [name, value] : runs.front()) {
+    const Spread spread = spreadOf(runs, [&](const Run& run) { return unit * run.at(name); });
+    std::printf("%-24s %6.1f  %6.1f  %6.1f\n", name.c_str(), spread.median, spread.least, spread.most);
+  }
+}
+
 // The figures of each run, in processes of their own, so that none inherits another's heap.
-std::vector<Run> measureInTurns(int runs, std::span<char*> choice) {
+std::vector<Run> measureInTurns(int runs, const char* part, std::span<char*> choice) {
   std::string command = "'" + (programFolder() / "bench").string() + "' " + kOneRun;
+  if (part) command += std::string(" ") + part;
   for (const char* word : choice) command += std::string(" '") + word + "'";
   std::vector<Run> results;
   for (int i = 0; i < runs; ++i) {
@@ -133,16 +177,6 @@ std::vector<Run> measureInTurns(int runs, std::span<char*> choice) {
     results.push_back(std::move(run));
   }
   return results;
-}
-
-struct Spread {
-  double median, least, most;
-};
-
-Spread spreadOf(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure) {
-  std::vector<double> values;
-  for (const Run& run : runs) values.push_back(figure(run));
-  return {median(values), std::ranges::min(values), std::ranges::max(values)};
 }
 
 // Holds with a margin where every run meets the target; is met where the median does.
@@ -322,13 +356,23 @@ int main(int argc, char** argv) try {
   using namespace glowbox;
   const std::span arguments(argv, argc);
   std::span<char*> words = arguments.subspan(1);
-  const bool oneRun = !words.empty() && std::string_view(words.front()) == kOneRun;
+  bool oneRun = false;
+  const char* part = nullptr;
   int runs = kRuns;
-  if (oneRun) {
+  for (bool more = true; more && !words.empty();) {
+    const std::string_view word = words.front();
+    if (word == kOneRun) {
+      oneRun = true;
+    } else if (word == kIdle || word == kEntriesOnly) {
+      part = word == kIdle ? kIdle : kEntriesOnly;
+    } else if (word == "--runs" && words.size() >= 2) {
+      runs = std::atoi(words[1]);
+      words = words.subspan(1);
+    } else {
+      more = false;
+      continue;
+    }
     words = words.subspan(1);
-  } else if (words.size() >= 2 && std::string_view(words.front()) == "--runs") {
-    runs = std::atoi(words[1]);
-    words = words.subspan(2);
   }
   const Levels levels = choose(words);
   if (levels.empty() || words.size() > 2 || runs < 1) {
@@ -340,10 +384,17 @@ int main(int argc, char** argv) try {
   setenv("SDL_RENDER_VSYNC", "0", 1);
 
   if (oneRun) {
-    for (const auto& [name, value] : measure(levels)) std::printf("%s %.6f\n", name.c_str(), value);
+    const Run run = part == kIdle          ? measureIdle(levels)
+                    : part == kEntriesOnly ? measureEntriesOnly()
+                                           : measure(levels);
+    for (const auto& [name, value] : run) std::printf("%s %.6f\n", name.c_str(), value);
     return 0;
   }
-  const std::vector<Run> results = measureInTurns(runs, words);
+  const std::vector<Run> results = measureInTurns(runs, part, words);
+  if (part) {
+    printFigures(results, part == kIdle ? "idle, % of a core" : "entries, ms", part == kIdle ? 100 : 1);
+    return 0;
+  }
   printLevels(results, levels);
   printTargets(results);
   return 0;

@@ -13,6 +13,8 @@ namespace glowbox {
 namespace {
 
 constexpr double kLookMs = 1000, kGlanceMs = 100, kHiddenMs = 5000, kIdleMs = 4000;
+// The start screen's entrance, from the box's fall to the start button's arrival.
+constexpr double kEntranceMs = 83 * kTickMs;
 constexpr int kPanelTicks = 75;
 
 std::string nameOf(const Walkthrough& level) { return level.module + " " + std::to_string(level.level); }
@@ -122,8 +124,17 @@ LevelFigures Tour::play(const Walkthrough& level) {
   return figures_;
 }
 
-double Tour::idleShare() {
-  watch(kLookMs);
+double Tour::idleIn(const Walkthrough& level) {
+  enter(level, kLookMs);
+  return idleShare();
+}
+
+double Tour::idleShare() { return idleShareAfter(kLookMs); }
+
+double Tour::idleOnStart() { return idleShareAfter(kEntranceMs); }
+
+double Tour::idleShareAfter(double lookMs) {
+  watch(lookMs);
   // Pictures still in the making are the cost of arriving, not of staying.
   while (!host_.textures().idle()) tick();
   const double start = clockMs(), startProcessorMs = processorMs();
@@ -146,7 +157,12 @@ double Tour::enterGame(const std::string& module) {
   const double start = clockMs();
   pressedAtMs_ = start;
   driver_.click(button);
-  driver_.tickUntil([&] { return driver_.runningGame() != nullptr; }, module);
+  // Pass by pass, since the game shows in the pass that starts it, not at the next tick.
+  while (!driver_.runningGame()) {
+    if (clockMs() - start > kHiddenMs) throw DriverError(module + " does not start");
+    host_.rest(clockMs() + aheadMs_);
+    pass();
+  }
   awaitFrame();
   const double tookMs = clockMs() - start;
   watch(kGlanceMs);

@@ -31,6 +31,8 @@ class Tour {
   ~Tour();
 
   LevelFigures play(const Walkthrough& level);
+  // Enters the level and measures it left alone, as play() does before it plays.
+  double idleIn(const Walkthrough& level);
   // From the menu through the game's welcome screen and the level's card into the level, and back.
   void visit(const Walkthrough& level);
   // From a press on its button on the menu to the first frame of its welcome screen, which is then left.
@@ -38,6 +40,8 @@ class Tour {
   void menu();
   // The share of a core that the host's own loop takes while nobody touches anything.
   double idleShare();
+  // On the start screen, once the box has opened and all have come out of it.
+  double idleOnStart();
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
   Hidden hide(const Walkthrough& level);
 
@@ -46,6 +50,7 @@ class Tour {
   void tick();
   void awaitFrame();
   void watch(double ms);
+  double idleShareAfter(double lookMs);
   double enter(const Walkthrough& level, double lookMs);
 
   Host host_;

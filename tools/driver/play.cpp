@@ -54,6 +54,10 @@ class Player {
 
   std::optional<End> ending() {
     if (!running()) {
+      if (handedOver()) {
+        level_ = *driver_.runningLevel();
+        return std::nullopt;
+      }
       if (driver_.runningLevel()) return End::NextLevel;
       return giveUp(End::Left, "the level ended unfinished");
     }
@@ -62,6 +66,12 @@ class Player {
     if (options_.steps && steps_ >= *options_.steps) return End::StepsDone;
     if (result_.ticks - lastPointAt_ > kPatience) return giveUp(End::Stuck, "stuck");
     return std::nullopt;
+  }
+
+  bool handedOver() const {
+    const int number = driver_.record().currentLevel;
+    return driver_.runningLevel() && walkthrough_.handsOverTo != 0 &&
+           (number == walkthrough_.handsOverTo || number == walkthrough_.level);
   }
 
   End giveUp(End end, const std::string& why) {

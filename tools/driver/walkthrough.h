@@ -48,6 +48,7 @@ struct Walkthrough {
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
   bool hasPanel = true;
   int extraPoints = 0;  // at most so many more, for presses that no wish asks for
+  int handsOverTo = 0;  // a level that it hands over to without a card, and back: played as a part of it
   std::vector<Rule> rules;
 
   // Waits while a copy glides home; else the first rule that gives a move decides. If none does, whatever is

@@ -23,12 +23,14 @@ const MoodTable kLumiLater{
     {"cry", "sobbing", "sobbing"},
 };
 // Only her search figure holds the found bunny.
-const MoodTable kHoldingUpset{{.from = "withbunny", .to = "withbunnysobbing", .effect = "sobbing", .only = "findbunny"}};
+const MoodTable kHoldingUpset{
+    {.from = "withbunny", .to = "withbunnysobbing", .effect = "sobbing", .only = "findbunny"}};
 
 }  // namespace
 
 Step5_Furlow::Step5_Furlow(Game& game)
-    : Step_Furlow(game, {.number = 5, .seconds = 240, .bar = {.window = 35, .interval = 4}, .bonusPerSecond = 3}),
+    : Step_Furlow(game,
+                  {.number = 5, .seconds = 240, .bar = {.window = 35, .interval = 4}, .bonusPerSecond = 3}),
       orders_(game.device().random, {"h_ball"}) {
   // One timer for Lumi at her place, searching, and at the foot of the slide.
   lumiMood.first = {60, {{"normal", "watch", "watch"}}};
@@ -116,7 +118,8 @@ void Step5_Furlow::attachDragObject(const std::string& name) {
     pickUp("Dball", &child("ball1"));
   } else if (name == "baby") {
     const bool slideDue = hint.wish() == "h_slide";
-    if ((posed("baby", "withbunny") && (showing("pickBaby") || slideDue)) || (posed("baby", "find") && slideDue))
+    if ((posed("baby", "withbunny") && (showing("pickBaby") || slideDue)) ||
+        (posed("baby", "find") && slideDue))
       liftLumi(kLumiWithBunny);
   } else if (name == "baby1") {
     if (!showing("pickBaby")) return;

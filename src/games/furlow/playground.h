@@ -8,8 +8,8 @@
 
 namespace glowbox::furlow {
 
-// Level 5: the playground, the last level. Lumi throws the ball for her bunny, slides with it, plays racket and
-// shuttlecock, seeks it when it hides in its hole, sweeps up after it and throws the ball once more.
+// Level 5: the playground, the last level. Lumi throws the ball for her bunny, slides with it, plays racket
+// and shuttlecock, seeks it when it hides in its hole, sweeps up after it and throws the ball once more.
 class Step5_Furlow : public Step_Furlow {
  public:
   explicit Step5_Furlow(Game& game);

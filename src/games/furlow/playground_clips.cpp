@@ -149,10 +149,17 @@ void Step5_Furlow::scriptBunnies(LevelScripts clips) {
       .posesSilence(kBunnyVoice, {{"sad", SOUND_BSOB}, {"sayno", SOUND_BNO}, {"happy", SOUND_BHAPPY}})
       .pressesAt({1}, true, false);
   clips["Mc_Rabbitin5copy2_532"].stopsAt(1).silencesAt("normal", {SOUND_BNO, SOUND_BSOB});
-  clips["Mc_rabbit_holegoing_542"].stopsAt(1).actsDownTo(1).endsAt(10, [this](Clip&) { pose("baby", "openeye"); });
+  clips["Mc_rabbit_holegoing_542"].stopsAt(1).actsDownTo(1).endsAt(
+      10, [this](Clip&) { pose("baby", "openeye"); });
   // Level 2's shake of the head: nothing else ends it.
-  clips["Mc_rabbit_sayno_257"].actsDownTo(2).endsAt(22, [](Clip& clip) { clip.parent().gotoAndStop("normal"); });
-  clips["PlaygroundRacket"].stopsAt(1).stopsAt(2).stopsAt(3).pressesAt({1, 3}, true, false).pressesAt({2}, false, false);
+  clips["Mc_rabbit_sayno_257"].actsDownTo(2).endsAt(22,
+                                                    [](Clip& clip) { clip.parent().gotoAndStop("normal"); });
+  clips["PlaygroundRacket"]
+      .stopsAt(1)
+      .stopsAt(2)
+      .stopsAt(3)
+      .pressesAt({1, 3}, true, false)
+      .pressesAt({2}, false, false);
 }
 
 void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {

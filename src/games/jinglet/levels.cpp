@@ -1,5 +1,7 @@
 #include "levels.h"
 
+#include "doorway.h"
+#include "night.h"
 #include "tvroom.h"
 
 namespace glowbox::jinglet {
@@ -7,7 +9,7 @@ namespace glowbox::jinglet {
 // Five slots for four levels: the second is the first level's interlude.
 Levels levels() {
   return {
-      {}, {}, {}, {}, levelOf<JGStep4>("JGStep4"),
+      levelOf<JGStep1>("JGStep1"), levelOf<JGStep1_1>("JGStep1_1"), {}, {}, levelOf<JGStep4>("JGStep4"),
   };
 }
 

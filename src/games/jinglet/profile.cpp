@@ -19,7 +19,7 @@ void glowboxProfile(glowbox::Profile& profile) {
       .winMusic = MUSIC_YOUWIN,
       .loseMusic = MUSIC_GAMEOVER,
       .levelMusic = {MUSIC_INGAME1, MUSIC_INGAME1, MUSIC_INGAME2, MUSIC_INGAME3, MUSIC_INGAME4},
-      .clickSound = SOUND_SELECTION,
+      .clickSound = SOUND_CLICK,
       .resumeSound = SOUND_SELECTION,
       .levelMusicOwnVolume = {{5, 60}},
       .resumeVolumes = {.music = 60, .effects = 80},

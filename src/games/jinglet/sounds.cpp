@@ -4,7 +4,7 @@ namespace glowbox::jinglet {
 
 SoundTable soundTable() {
   using enum Repeat;
-  SoundTable table{.game = "jinglet"};
+  SoundTable table{.game = "jinglet", .fractionalMusicVolume = true};
   table.musics = {
       {MUSIC_WELCOME, "WelcomeSound", 1, kLoop},   {MUSIC_INGAME1, "IngameSound1", 0.8, kLoop},
       {MUSIC_INGAME2, "IngameSound2", 1, kLoop},   {MUSIC_INGAME3, "IngameSound3", 0.7, kLoop},

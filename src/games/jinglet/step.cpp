@@ -28,8 +28,8 @@ Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
 
 JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
 
-// The panel rests where its buttons answer.
-void Step_Jinglet::scriptClips(LevelScripts clips) { clips["LevelUp"].stopsAt("end"); }
+// The panel's own scripts, with the game's screens, bring it to rest where its buttons answer.
+void Step_Jinglet::scriptClips(LevelScripts) {}
 
 void Step_Jinglet::init() {
   setScreen();

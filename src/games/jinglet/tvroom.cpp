@@ -96,13 +96,13 @@ JGStep4::JGStep4(Game& game)
       {.copy = "Dbook", .when = whenH("fr_book"), .target = "lumi2", .then = [this] { giveBook(); }},
       {.copy = "Dtowel", .when = onLumi("fr_towel"), .target = "elf", .then = [this] { wrapElf(); }},
   };
-  // Rubbing counts bare strokes on the crying elf once her bubble has opened; leaving the spot keeps the count.
-  for (const auto& [wish, crying, first] : {std::tuple{"fr_stopCry", "crying", true},
-                                            std::tuple{"fr_stopCry2", "crying2", false}}) {
+  // Rubbing counts bare strokes on the crying elf once her bubble has opened; leaving the spot keeps the
+  // count.
+  for (const auto& [wish, crying, first] :
+       {std::tuple{"fr_stopCry", "crying", true}, std::tuple{"fr_stopCry2", "crying2", false}}) {
     rubs.emplace_back(Rubbing::Rules{
-        .when = [this, wish, crying] {
-          return !carry.carrying() && wishH(wish) && posed("elf", crying) && canActH();
-        },
+        .when = [this, wish,
+                 crying] { return !carry.carrying() && wishH(wish) && posed("elf", crying) && canActH(); },
         .spots = {{.clip = "hitPlaceCrying", .by = kRubs}},
         .then = [this, first] { calmElf(first); }});
   }

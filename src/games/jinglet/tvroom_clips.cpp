@@ -16,18 +16,14 @@ void JGStep4::scriptTV(LevelScripts clips) {
   for (const auto& [toy, last] : {std::pair{"Mc_Tady_step04_467", 7}, std::pair{"fdgfd_472", 8}})
     clips[toy].stopsAt(1).pressesAt({1}, true, false).endsAt(last, [](Clip& prop) { prop.gotoAndStop(1); });
 
-  clips["MC_wcth_TV_Step4_543"]
-      .actsDownTo(2)
-      .playsAt(2, "bell1")
-      .playsAt(7, "bell1")
-      .at(11, [this](Clip&) {
-        if (++loopCnt < 3) return;
-        playEffects("stopJump");
-        playEffects("stopElfHappy");
-        loopCnt = 0;
-        _zoomOut2 = true;
-        pose("elf2", "watchTV");
-      });
+  clips["MC_wcth_TV_Step4_543"].actsDownTo(2).playsAt(2, "bell1").playsAt(7, "bell1").at(11, [this](Clip&) {
+    if (++loopCnt < 3) return;
+    playEffects("stopJump");
+    playEffects("stopElfHappy");
+    loopCnt = 0;
+    _zoomOut2 = true;
+    pose("elf2", "watchTV");
+  });
   clips["MC_wcth_TV_Step4copy_544"]
       .actsDownTo(2)
       .playsAt(2, "bell1")
@@ -161,11 +157,9 @@ void JGStep4::scriptLumi(LevelScripts clips) {
 }
 
 void JGStep4::scriptDog(LevelScripts clips) {
-  clips["MC_Jump2_590"]
-      .actsDownTo(2)
-      .playsAt(11, "dogJump")
-      .playsAt(19, "dogJump")
-      .endsAt(21, [this](Clip&) { canGo = true; });
+  clips["MC_Jump2_590"].actsDownTo(2).playsAt(11, "dogJump").playsAt(19, "dogJump").endsAt(21, [this](Clip&) {
+    canGo = true;
+  });
   clips["MC_Jump1_589"]
       .actsDownTo(2)
       .playsAt(3, "bark")
@@ -175,21 +169,17 @@ void JGStep4::scriptDog(LevelScripts clips) {
         pose("dog2", "normal");
         pose("dog", "blank");
       });
-  clips["MC_Jump3_592"]
-      .actsDownTo(2)
-      .playsAt(10, "dogJump")
-      .playsAt(18, "dogJump")
-      .endsAt(20, [this](Clip&) { pose("dog2", "bark"); });
+  clips["MC_Jump3_592"].actsDownTo(2).playsAt(10, "dogJump").playsAt(18, "dogJump").endsAt(20, [this](Clip&) {
+    pose("dog2", "bark");
+  });
   clips["dog_barking_595"].actsDownTo(2).playsAt(4, "bark").at(12, [this](Clip&) {
     ++loopCnt;
     if (loopCnt == 2) pose("elf", "wake5");
     if (loopCnt == 3) pose("lumi", "comeInside2");
   });
-  clips["MC_Jump4_591"]
-      .actsDownTo(2)
-      .playsAt(9, "dogJump")
-      .playsAt(16, "dogJump")
-      .endsAt(18, [this](Clip&) { lumiAskToStopCry2(); });
+  clips["MC_Jump4_591"].actsDownTo(2).playsAt(9, "dogJump").playsAt(16, "dogJump").endsAt(18, [this](Clip&) {
+    lumiAskToStopCry2();
+  });
 }
 
 // Santa's two visits, and Lumi's need bubble.
