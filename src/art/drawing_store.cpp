@@ -94,7 +94,7 @@ bool readInto(const std::string& source, size_t head, const std::function<char*(
   const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
   ZSTD_inBuffer input{packed.data(), packed.size(), 0};
   size_t result = 1;  // 0 once the frame has ended
-  for (const auto [part, total] : {std::pair{head, size_t{0}}, {header.size - head, size_t(header.size)}}) {
+  for (const auto& [part, total] : {std::pair{head, size_t{0}}, {header.size - head, size_t(header.size)}}) {
     char* const place = into(part, total);
     if (!place) return false;
     ZSTD_outBuffer output{place, part, 0};
@@ -116,7 +116,7 @@ bool readInto(const std::string& source, size_t head, const std::function<char*(
 
 std::optional<std::string> read(const std::string& source) {
   std::string bytes;
-  const bool read = readInto(source, 0, [&](size_t part, size_t total) {
+  const bool read = readInto(source, 0, [&](size_t /*part*/, size_t total) {
     bytes.resize(total);
     return bytes.data();
   });

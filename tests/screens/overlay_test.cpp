@@ -26,7 +26,7 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     visit.move(button);
     visit.tick();
     EXPECT_EQ(hand.position(), is("Jinglet") ? drawn : button);
-    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko"));
+    EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko") || is("Romparoo"));
 
     visit.heard();
     EXPECT_EQ(is("Jinglet") ? visit.click(button) : visit.press(button), "btnPlay");
@@ -101,7 +101,7 @@ TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
       for (const Rect& other : taken) EXPECT_FALSE(object.box.meets(other));
       taken.push_back(object.box);
     }
-    EXPECT_GE(taken.size(), is("Jinglet") ? 2u : 4u);
+    EXPECT_GE(taken.size(), is("Jinglet") ? 2u : hasMusicToggle() ? 4u : 3u);
   }
 }
 

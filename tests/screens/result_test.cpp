@@ -44,7 +44,9 @@ TEST_P(Result, BothEndingsShowTheSumAndGoBackToLevelOne) {
     EXPECT_EQ(record.currentLevel, 1);
     EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
   }
-  if (!is("Jinglet")) EXPECT_EQ(visit.get("mySmiley").frame, 4);
+  if (!is("Jinglet")) {
+    EXPECT_EQ(visit.get("mySmiley").frame, 4);
+  }
 }
 
 // But for the elf's lose screen, which waits for its button.

@@ -65,6 +65,16 @@ TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
   if (is("Jinglet")) GTEST_SKIP() << "its toggles are on its settings and pause screens";
   const int effectsOn = is("Bublin") || is("Furlow") ? 70 : 100;
   const int musicOn = is("Bublin") || is("Furlow") ? 80 : is("Lorikin") ? 40 : 100;
+  if (!hasMusicToggle()) {
+    EXPECT_FALSE(visit.get("soundBn").found);
+    visit.click("soundBnEffects");
+    visit.click("BtnPlay");
+    EXPECT_EQ(visit.get("soundBnEffects").frame, 2);
+    EXPECT_EQ(visit.game().sound().soundVolume(), 0);
+    visit.click("soundBnEffects");
+    EXPECT_EQ(visit.game().sound().soundVolume(), effectsOn);
+    return;
+  }
   visit.click("soundBn");
   visit.click("BtnPlay");
   EXPECT_EQ(visit.get("soundBn").frame, 2);
@@ -202,6 +212,28 @@ TEST(Title, TheParrotsButtonsHumOnceAsThePointerComesOntoThem) {
   EXPECT_EQ(hums(), 1);
   visit.move(aside);
   EXPECT_TRUE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the card's button does not";
+}
+
+// Each showing of the party title is a new screen, whose Lumi laughs from its 13th tick to its 31st.
+TEST(PartyTitle, LumiLaughsFromTheThirteenthTickToTheThirtyFirstAndPlayCutsItShort) {
+  Visit visit("Romparoo");
+  for (const bool playEarly : {false, true}) {
+    visit.call(&Game::createInstruction);
+    visit.call(&Game::createWelcome);
+    visit.tick(12);
+    EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+    visit.tick();
+    EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
+    if (playEarly) {
+      visit.click("BtnPlay");
+      EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+      break;
+    }
+    visit.tick(17);
+    EXPECT_TRUE(visit.sounding("SOUND_LAUGH"));
+    visit.tick();
+    EXPECT_FALSE(visit.sounding("SOUND_LAUGH"));
+  }
 }
 
 }  // namespace

@@ -70,19 +70,24 @@ class EachGame : public testing::TestWithParam<const char*> {
   std::string pressButton(std::string_view path) {
     return is("Jinglet") ? visit.click(path) : visit.press(path);
   }
+  // The party game's screens carry the effects toggle alone.
+  bool hasMusicToggle() const { return !is("Romparoo"); }
   // Without the sounds that the title's own animations make.
   std::vector<std::string> heardOverTheTitle() {
     std::vector<std::string> heard = visit.heard();
-    std::erase_if(heard, [](const std::string& id) { return id == "SOUND_CHIRP" || id == "SOUND_BARK"; });
+    // The party game's Lumi laughs on the title.
+    std::erase_if(heard, [this](const std::string& id) {
+      return id == "SOUND_CHIRP" || id == "SOUND_BARK" || (is("Romparoo") && id == "SOUND_LAUGH");
+    });
     return heard;
   }
 
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                                    \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                        \
-                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet"), \
+#define FOR_EACH_GAME(Suite)                                                                                \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                                    \
+                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo"), \
                            [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

@@ -18,6 +18,7 @@ void glowboxProfile(glowbox::Profile& profile) {
       .levelMusic = {MUSIC_INGAME1, MUSIC_INGAME2, MUSIC_INGAME3, MUSIC_INGAME4},
       .clickSound = SOUND_CLICK,
       .resumeSound = SOUND_CLICK,
+      .levelVolume = 80,
       .resumeVolumes = {.music = 40, .effects = 100},
       .activationVolumes = {.music = 40, .effects = 100},
   };

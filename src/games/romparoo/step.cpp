@@ -14,6 +14,9 @@ Step_Romparoo::Step_Romparoo(Game& game, Rules rules)
 void Step_Romparoo::scriptClips(LevelScripts clips) {
   // The panel has no scripts of its own: it rests before it plays, and where its Next answers.
   clips["Levelup_Romparoo"].stopsAt(1).stopsAt(kPanelRests);
+  // The pets' bubble and Lumi's: closed on frame 1, acting where they come to rest.
+  clips["hintbubble1_L2_685"].stopsAt(1).endsAt("canAct", [this](Clip&) { actHint(); });
+  clips["hintbubble1_l3H_1180"].stopsAt(1).endsAt("canAct", [this](Clip&) { actHintH(); });
 }
 
 void Step_Romparoo::init() {
@@ -164,7 +167,7 @@ bool Step_Romparoo::attachDragObject(const std::string& name) {
 void Step_Romparoo::takeAlong(std::string_view copy, Clip* source) {
   playEffects("click");
   hide("bigHand");
-  actProp(source ? source->name() : std::string(copy));
+  actProp(std::string(copy));
   carry.take(child(copy), source);
   carry.copy().raise();
 }
@@ -178,6 +181,7 @@ void Step_Romparoo::removeDragObject() {
 
 // A wrong press: the thing glides home, and each who waits pays for it once the latest bubble has acted.
 void Step_Romparoo::setTweenValue() {
+  wrongPress();
   carry.glideTo(carry.home().position(), [this] { onMotionFinish(); });
   playEffects("drop");
   if (!changeExp) return;
@@ -216,7 +220,7 @@ void Step_Romparoo::ask(Bubble& bubble, Waiter& who, std::string order) {
 
 void Step_Romparoo::acted(const Bubble& bubble) {
   changeExp = true;
-  if (bubble.showing()) acting(nextAction);
+  if (bubble.showing()) acting(bubble, nextAction);
 }
 
 Condition Step_Romparoo::when(const Bubble& bubble, std::string order) const {

@@ -83,13 +83,15 @@ class Step_Romparoo : public CareLevel {
   virtual void pressButton(const std::string&) {}
   // With nothing carried and picks open, also right after a drop in the same press.
   virtual void pressed(const std::string& name) = 0;
-  // What a pick-up arms.
+  // What a pick-up arms, by the copy taken.
   virtual void actProp(const std::string&) {}
   // Sources that change frame when taken, and back when their copy glides home. Others hide.
   virtual bool steps(const std::string&) const { return false; }
   virtual void restore(Clip& source);
   // The order's picture is up and acting: the level points its hand.
-  virtual void acting(std::string_view) {}
+  virtual void acting(const Bubble&, std::string_view) {}
+  // A wrong press, before its thing glides home: the level takes back what the pick armed.
+  virtual void wrongPress() {}
 
   // Orders
 
