@@ -102,7 +102,13 @@ skipping() {
   done
 }
 
-kick() { together <(synth 0.15 sine 180-70 fade l 0.002 0.15 0.14) <(one_step 2 1.3 | fx gain -4); }
+# A kick of the ball outdoors: the thump of the foot, the ball's ring, and the air around it.
+kick() {
+  together <(synth 0.3 sine 180-70 fade l 0.002 0.3 0.28) <(one_step 2 1.3 | fx gain -4) \
+    <(notes 0:47 "C," | lasting 0.4 | swell 0.002 0.3 | fx gain -8) | fx pad 0 0.3 reverb 40 50 60 | finish
+}
+# The ball lands on the grass and bounces off.
+ball_hit() { one_bounce 0 | fx speed 1.2 pad 0 0.3 reverb 40 50 60 | finish; }
 
 car_horn() { toot; rest 0.07; toot | lasting 0.35; }
 
