@@ -76,12 +76,18 @@ merry_go_round() {
   rest 0.15
 }
 
-# Up, a creak, a soft bump at the bottom; the other end.
+# squeal SECONDS FROM_HZ TO_HZ: a dry pivot that squeals as it turns, its metal ticking under it.
+squeal() {
+  together <(synth "$1" sawtooth "$2-$3" bandpass "$3" 3q tremolo 31 55 | swell 0.04 0.1) \
+    <(crackle "$1" 45 0.4 bandpass 2600 5q | fx gain -6)
+}
+
+# Up with a squeal, a soft bump at the bottom; then the other end.
 seesaw() {
-  creak | fx speed 0.8 | lasting 0.5
-  one_bounce -4 | fx speed 0.7 | lasting 0.35
-  creak | fx speed 0.7 | lasting 0.5
-  one_bounce -6 | fx speed 0.65 | lasting 0.4
+  squeal 0.45 520 640 | lasting 0.5
+  one_bounce -2 | fx speed 0.7 | lasting 0.35
+  squeal 0.45 600 500 | lasting 0.5
+  one_bounce -4 | fx speed 0.65 | lasting 0.4
 }
 
 # Down the slide: a slide whistle falling, and the landing.
@@ -91,7 +97,7 @@ slide() {
 }
 
 # The swing's chain creaks out and back.
-swing_creak() { creak | fx speed 1.3 | lasting 0.55; creak | fx speed 1.15 gain -3 | lasting 0.6; }
+swing_creak() { squeal 0.4 900 1150 | lasting 0.55; squeal 0.45 1050 850 | fx gain -3 | lasting 0.6; }
 
 # A rope slaps the ground under hopping feet.
 skipping() {
@@ -119,11 +125,17 @@ car_arrive() {
 }
 car_idle() { engine 4.24 12 | seamless; }
 
+# The hair dryer: its air, and the whine of the little motor that drives it.
+hair_dryer() {
+  together <(noise 3 highpass 200 lowpass 1500 equalizer 400 10q 12 equalizer 800 14q 8) \
+    <(synth 3 sawtooth 230 lowpass 1400 tremolo 5 10 | fx gain -6) | seamless
+}
+
 # A summer park: a breeze in the leaves, and birds now and then.
 park_air() {
-  together <(noise 5.2 bandpass 500 0.6q tremolo 0.4 40 | fx gain -4) <(
+  together <(noise 5.2 bandpass 500 0.6q tremolo 0.4 40 | fx gain -16) <(
     rest 0.6
-    birdsong | fx gain -6 | lasting 4.6
+    birdsong | lasting 4.6
   ) | seamless
 }
 
