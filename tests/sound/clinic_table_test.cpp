@@ -56,9 +56,10 @@ TEST_F(ClinicTable, TheWelcomeScreenPlaysTheSelectionTuneQuietlyOverTheParkAmbie
 
 // Level 3 is the cat and level 4 the bird, so the pet tunes are not in level order.
 TEST_F(ClinicTable, EachPetTuneIsItsOwnRecording) {
-  const std::pair<MusicId, std::string_view> pets[] = {
-      {MUSIC_PET1, "vetmend/Petbg1"}, {MUSIC_PET2, "vetmend/Petbg2"},
-      {MUSIC_PET3, "vetmend/Petbg3"}, {MUSIC_PET4, "vetmend/Petbg4"}};
+  const std::pair<MusicId, std::string_view> pets[] = {{MUSIC_PET1, "vetmend/Petbg1"},
+                                                       {MUSIC_PET2, "vetmend/Petbg2"},
+                                                       {MUSIC_PET3, "vetmend/Petbg3"},
+                                                       {MUSIC_PET4, "vetmend/Petbg4"}};
   for (const auto& [id, asset] : pets) {
     sound.playMusic(id);
     EXPECT_EQ(audio.takeStarted().at(0).asset, asset) << id.name;
@@ -71,8 +72,8 @@ TEST_F(ClinicTable, IdsWithoutASoundPlayAndStopNothing) {
   audio.takeStarted();
   for (const MusicId silent : {MUSIC_INGAME2, MUSIC_INGAME3, MUSIC_INGAME4}) sound.playMusic(silent);
   EXPECT_TRUE(sounding("MUSIC_INGAME1")) << "a silent music took the place of the one playing";
-  for (const SoundId silent : {SoundId{3, "unnamed 3"}, SOUND_OK, SOUND_YES, SOUND_HURRAY, SOUND_RUBBING, SOUND_SOAP,
-                               SOUND_INJECTION, SOUND_DOCWELCOME}) {
+  for (const SoundId silent : {SoundId{3, "unnamed 3"}, SOUND_OK, SOUND_YES, SOUND_HURRAY, SOUND_RUBBING,
+                               SOUND_SOAP, SOUND_INJECTION, SOUND_DOCWELCOME}) {
     sound.playSound(silent);
     sound.stopSound(silent);
     sound.stopCurrentSound();

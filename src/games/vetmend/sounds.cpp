@@ -7,14 +7,18 @@ SoundTable soundTable() {
   SoundTable table{.game = "vetmend"};
   // The welcome screen plays SelectionSound; WelcomeSound belongs to MUSIC_SELECTION, which nothing plays.
   table.musics = {
-      {MUSIC_WELCOME, "SelectionSound", 0.3, kLoop}, {MUSIC_INGAME1, "IngameSound1", 0.4, kLoop},
-      {MUSIC_YOUWIN, "WinSound", 0.5, kLoop},        {MUSIC_GAMEOVER, "LoseSound", 0.5, kLoop},
-      {MUSIC_PET1, "Petbg1", 0.3, kLoop},            {MUSIC_PET2, "Petbg2", 0.6, kLoop},
-      {MUSIC_PET3, "Petbg3", 0.6, kLoop},            {MUSIC_PET4, "Petbg4", 0.6, kLoop},
+      {MUSIC_WELCOME, "SelectionSound", 0.3, kLoop},
+      {MUSIC_INGAME1, "IngameSound1", 0.4, kLoop},
+      {MUSIC_YOUWIN, "WinSound", 0.5, kLoop},
+      {MUSIC_GAMEOVER, "LoseSound", 0.5, kLoop},
+      {MUSIC_PET1, "Petbg1", 0.3, kLoop},
+      {MUSIC_PET2, "Petbg2", 0.6, kLoop},
+      {MUSIC_PET3, "Petbg3", 0.6, kLoop},
+      {MUSIC_PET4, "Petbg4", 0.6, kLoop},
       {MUSIC_SELECTION, "WelcomeSound", 0.6, kLoop},
   };
-  // SOUND_OK, SOUND_YES, SOUND_HURRAY, SOUND_RUBBING, SOUND_SOAP, SOUND_INJECTION and SOUND_DOCWELCOME make no
-  // sound. The highlight is one recording with two objects: once, and looping.
+  // SOUND_OK, SOUND_YES, SOUND_HURRAY, SOUND_RUBBING, SOUND_SOAP, SOUND_INJECTION and SOUND_DOCWELCOME make
+  // no sound. The highlight is one recording with two objects: once, and looping.
   table.sounds = {
       {SOUND_WATCH, "WatchSound"},
       {SOUND_TENSED, "TensedSound"},
