@@ -9,6 +9,7 @@ man() { adult_voice="0.85 -4.2 0.89" "$@"; }                         # a grown m
 mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }          # the plain voice; she laughs at about 270 Hz
 jake() { adult_voice="1.16 3.6 0.97" child_voice="0.9 -3 1" "$@"; }    # a boy of Liam's age, deeper, at about 250 Hz
 elf() { adult_voice="1.34 4.2 1.08" child_voice="1.12 -1 1.06" "$@"; } # a small, quick elf, at about 260 Hz
+doctor() { adult_voice="0.9 -2.6 0.9" child_voice="0.74 -7.5 0.88" "$@"; } # the vet, a calm grown man, at about 130 Hz
 santa() { adult_voice="0.78 -6.8 0.84" child_voice="0.7 -9 0.9" "$@"; } # a big, round old man, at about 95 Hz
 
 # --- Moods, from waiting to joy.

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "sound/sound_table.h"
+
+namespace glowbox::vetmend {
+
+// Music ids 2, 3 and 6 hold no tune; nothing plays 11.
+inline constexpr MusicId MUSIC_WELCOME{0, "MUSIC_WELCOME"};
+inline constexpr MusicId MUSIC_INGAME1{1, "MUSIC_INGAME1"};
+inline constexpr MusicId MUSIC_INGAME2{2, "MUSIC_INGAME2"};
+inline constexpr MusicId MUSIC_INGAME3{3, "MUSIC_INGAME3"};
+inline constexpr MusicId MUSIC_YOUWIN{4, "MUSIC_YOUWIN"};
+inline constexpr MusicId MUSIC_GAMEOVER{5, "MUSIC_GAMEOVER"};
+inline constexpr MusicId MUSIC_INGAME4{6, "MUSIC_INGAME4"};
+inline constexpr MusicId MUSIC_PET1{7, "MUSIC_PET1"};
+inline constexpr MusicId MUSIC_PET2{8, "MUSIC_PET2"};
+inline constexpr MusicId MUSIC_PET3{9, "MUSIC_PET3"};
+inline constexpr MusicId MUSIC_PET4{10, "MUSIC_PET4"};
+inline constexpr MusicId MUSIC_SELECTION{11, "MUSIC_SELECTION"};
+
+// Effect 3 has no constant; 11, 17, 18, 39, 40, 88 and 89 are named but make no sound.
+inline constexpr SoundId SOUND_WATCH{0, "SOUND_WATCH"};
+inline constexpr SoundId SOUND_TENSED{1, "SOUND_TENSED"};
+inline constexpr SoundId SOUND_CRY{2, "SOUND_CRY"};
+inline constexpr SoundId SOUND_LAUGH{4, "SOUND_LAUGH"};
+inline constexpr SoundId SOUND_SOB{5, "SOUND_SOB"};
+inline constexpr SoundId SOUND_CLAP{6, "SOUND_CLAP"};
+inline constexpr SoundId SOUND_NO{7, "SOUND_NO"};
+inline constexpr SoundId SOUND_CLICK{8, "SOUND_CLICK"};
+inline constexpr SoundId SOUND_DROP{9, "SOUND_DROP"};
+inline constexpr SoundId SOUND_TALK{10, "SOUND_TALK"};
+inline constexpr SoundId SOUND_OK{11, "SOUND_OK"};
+inline constexpr SoundId SOUND_LIAMSOB{12, "SOUND_LIAMSOB"};
+inline constexpr SoundId SOUND_LIAMTENSE{13, "SOUND_LIAMTENSE"};
+inline constexpr SoundId SOUND_JAKETENSE{14, "SOUND_JAKETENSE"};
+inline constexpr SoundId SOUND_JAKESOB{15, "SOUND_JAKESOB"};
+inline constexpr SoundId SOUND_LUMIHI{16, "SOUND_LUMIHI"};
+inline constexpr SoundId SOUND_YES{17, "SOUND_YES"};
+inline constexpr SoundId SOUND_HURRAY{18, "SOUND_HURRAY"};
+inline constexpr SoundId SOUND_LEVELUP{19, "SOUND_LEVELUP"};
+inline constexpr SoundId SOUND_MOUSEBUTTON{20, "SOUND_MOUSEBUTTON"};
+inline constexpr SoundId SOUND_BUNNYTENSE{21, "SOUND_BUNNYTENSE"};
+inline constexpr SoundId SOUND_TOMMYTENSE{22, "SOUND_TOMMYTENSE"};
+inline constexpr SoundId SOUND_ROXYTENSE{23, "SOUND_ROXYTENSE"};
+inline constexpr SoundId SOUND_CHARLIETENSE{24, "SOUND_CHARLIETENSE"};
+inline constexpr SoundId SOUND_THANKS{25, "SOUND_THANKS"};
+inline constexpr SoundId SOUND_LIAMLAUGH{26, "SOUND_LIAMLAUGH"};
+inline constexpr SoundId SOUND_JACKLAUGH{27, "SOUND_JACKLAUGH"};
+inline constexpr SoundId SOUND_DOCTENSE{28, "SOUND_DOCTENSE"};
+inline constexpr SoundId SOUND_DOCLAUGH{29, "SOUND_DOCLAUGH"};
+inline constexpr SoundId SOUND_DOOROPEN{30, "SOUND_DOOROPEN"};
+inline constexpr SoundId SOUND_DOORCLOSE{31, "SOUND_DOORCLOSE"};
+inline constexpr SoundId SOUND_CARRUNNING{32, "SOUND_CARRUNNING"};
+inline constexpr SoundId SOUND_DOGJUMP{33, "SOUND_DOGJUMP"};
+inline constexpr SoundId SOUND_BARKING{34, "SOUND_BARKING"};
+inline constexpr SoundId SOUND_FLYING{35, "SOUND_FLYING"};
+inline constexpr SoundId SOUND_BRUSHING{36, "SOUND_BRUSHING"};
+inline constexpr SoundId SOUND_SHOWER{37, "SOUND_SHOWER"};
+inline constexpr SoundId SOUND_DRYER{38, "SOUND_DRYER"};
+inline constexpr SoundId SOUND_RUBBING{39, "SOUND_RUBBING"};
+inline constexpr SoundId SOUND_SOAP{40, "SOUND_SOAP"};
+inline constexpr SoundId SOUND_COMB{41, "SOUND_COMB"};
+inline constexpr SoundId SOUND_CREAMDROP{42, "SOUND_CREAMDROP"};
+inline constexpr SoundId SOUND_BONELICK{43, "SOUND_BONELICK"};
+inline constexpr SoundId SOUND_STETHO{44, "SOUND_STETHO"};
+inline constexpr SoundId SOUND_TAPWATER{45, "SOUND_TAPWATER"};
+inline constexpr SoundId SOUND_SCANNING{46, "SOUND_SCANNING"};
+inline constexpr SoundId SOUND_CUTTING{47, "SOUND_CUTTING"};
+inline constexpr SoundId SOUND_AFTERSCAN{48, "SOUND_AFTERSCAN"};
+inline constexpr SoundId SOUND_CHARLIECRYING{49, "SOUND_CHARLIECRYING"};
+inline constexpr SoundId SOUND_APPEAR{50, "SOUND_APPEAR"};
+inline constexpr SoundId SOUND_HIGHLIGHT{51, "SOUND_HIGHLIGHT"};
+inline constexpr SoundId SOUND_LIAMYES{52, "SOUND_LIAMYES"};
+inline constexpr SoundId SOUND_HI{53, "SOUND_HI"};
+inline constexpr SoundId SOUND_CHUTAKI{54, "SOUND_CHUTAKI"};
+inline constexpr SoundId SOUND_LIAMOK{55, "SOUND_LIAMOK"};
+inline constexpr SoundId SOUND_EAT{56, "SOUND_EAT"};
+inline constexpr SoundId SOUND_BALL{57, "SOUND_BALL"};
+inline constexpr SoundId SOUND_GERMDANCE{58, "SOUND_GERMDANCE"};
+inline constexpr SoundId SOUND_HELLO{59, "SOUND_HELLO"};
+inline constexpr SoundId SOUND_DUSTBIN{60, "SOUND_DUSTBIN"};
+inline constexpr SoundId SOUND_CARHORN{61, "SOUND_CARHORN"};
+inline constexpr SoundId SOUND_MERRYGO{62, "SOUND_MERRYGO"};
+inline constexpr SoundId SOUND_SEESAW{63, "SOUND_SEESAW"};
+inline constexpr SoundId SOUND_SLIDE{64, "SOUND_SLIDE"};
+inline constexpr SoundId SOUND_BALLHITONE{65, "SOUND_BALLHITONE"};
+inline constexpr SoundId SOUND_BALLHITTWO{66, "SOUND_BALLHITTWO"};
+inline constexpr SoundId SOUND_CHARLIEHURT{67, "SOUND_CHARLIEHURT"};
+inline constexpr SoundId SOUND_AMBIENCE{68, "SOUND_AMBIENCE"};
+inline constexpr SoundId SOUND_BUNNYEATING{69, "SOUND_BUNNYEATING"};
+inline constexpr SoundId SOUND_CHARLIETOMMY{70, "SOUND_CHARLIETOMMY"};
+inline constexpr SoundId SOUND_ROXYBUNNY{71, "SOUND_ROXYBUNNY"};
+inline constexpr SoundId SOUND_SKIPPING{72, "SOUND_SKIPPING"};
+inline constexpr SoundId SOUND_SWING{73, "SOUND_SWING"};
+inline constexpr SoundId SOUND_CATMEOW{74, "SOUND_CATMEOW"};
+inline constexpr SoundId SOUND_CHARLIEENTRY{75, "SOUND_CHARLIEENTRY"};
+inline constexpr SoundId SOUND_INDICATOR{76, "SOUND_INDICATOR"};
+inline constexpr SoundId SOUND_ROXYANGRY{77, "SOUND_ROXYANGRY"};
+inline constexpr SoundId SOUND_SPRAYSOUND{78, "SOUND_SPRAYSOUND"};
+inline constexpr SoundId SOUND_PLUCKINGSOUND{79, "SOUND_PLUCKINGSOUND"};
+inline constexpr SoundId SOUND_HIGHLIGHTLOOP{80, "SOUND_HIGHLIGHTLOOP"};
+inline constexpr SoundId SOUND_ROXYENTRY{81, "SOUND_ROXYENTRY"};
+inline constexpr SoundId SOUND_JAKEOK{82, "SOUND_JAKEOK"};
+inline constexpr SoundId SOUND_CARARRIVE{83, "SOUND_CARARRIVE"};
+inline constexpr SoundId SOUND_CARCONSTANT{84, "SOUND_CARCONSTANT"};
+inline constexpr SoundId SOUND_SWISH{85, "SOUND_SWISH"};
+inline constexpr SoundId SOUND_DOCHI{86, "SOUND_DOCHI"};
+inline constexpr SoundId SOUND_BUNNYNO{87, "SOUND_BUNNYNO"};
+inline constexpr SoundId SOUND_INJECTION{88, "SOUND_INJECTION"};
+inline constexpr SoundId SOUND_DOCWELCOME{89, "SOUND_DOCWELCOME"};
+inline constexpr SoundId SOUND_DIP{90, "SOUND_DIP"};
+inline constexpr SoundId SOUND_GERMATTACK{91, "SOUND_GERMATTACK"};
+inline constexpr SoundId SOUND_LUMIBUNNY{92, "SOUND_LUMIBUNNY"};
+inline constexpr SoundId SOUND_LIAMHI{93, "SOUND_LIAMHI"};
+inline constexpr SoundId SOUND_CHARLIEEAT{94, "SOUND_CHARLIEEAT"};
+inline constexpr SoundId SOUND_CHARLIENO{95, "SOUND_CHARLIENO"};
+inline constexpr SoundId SOUND_TOMMYEXP{96, "SOUND_TOMMYEXP"};
+inline constexpr SoundId SOUND_TOMMYSHAKE{97, "SOUND_TOMMYSHAKE"};
+inline constexpr SoundId SOUND_SPLASH{98, "SOUND_SPLASH"};
+inline constexpr SoundId SOUND_JHI{99, "SOUND_JHI"};
+inline constexpr SoundId SOUND_JNO{100, "SOUND_JNO"};
+inline constexpr SoundId SOUND_LNO{101, "SOUND_LNO"};
+inline constexpr SoundId SOUND_JTHANKS{102, "SOUND_JTHANKS"};
+inline constexpr SoundId SOUND_LTHANKS{103, "SOUND_LTHANKS"};
+inline constexpr SoundId SOUND_JAKEHARLEY{104, "SOUND_JAKEHARLEY"};
+inline constexpr SoundId SOUND_BIRDFALL{105, "SOUND_BIRDFALL"};
+inline constexpr SoundId SOUND_LUMILOVE{106, "SOUND_LUMILOVE"};
+inline constexpr SoundId SOUND_STAR1{107, "SOUND_STAR1"};
+inline constexpr SoundId SOUND_STAR2{108, "SOUND_STAR2"};
+inline constexpr SoundId SOUND_STAR3{109, "SOUND_STAR3"};
+
+SoundTable soundTable();
+
+}  // namespace glowbox::vetmend
