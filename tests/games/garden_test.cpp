@@ -12,6 +12,7 @@ constexpr int kLostOnTick = 240 * 31;
 enum Presses {
   kToWantDog = 0,
   kToWantFood = 4,
+  kToPickMe = 6,
   kToTakeKiss = 11,
   kToWantLumi = 15,
   kToWantCherry = 22,
@@ -60,7 +61,8 @@ TEST_F(Garden, AWrongPressCostsWhileEitherWaitsAndEachFretsInHerOwnWay) {
   const std::vector<Case> cases{
       {"before any wish", 0, nullptr, nullptr, 0, "mom", "normal", false},
       {"Lumi wants fish food", kToWantFood, "bubble", "wantFood", 2, "baby", "tense", true},
-      {"mom wants to go to Lumi", kToWantLumi - kToWantFood, "bubble1", "wantLumi", 2, "mom", "tense", false},
+      {"Lumi wants to go to the cage", kToPickMe - kToWantFood, "bubble", "pickMe", 2, "baby", "tenseUp", true},
+      {"mom wants to go to Lumi", kToWantLumi - kToPickMe, "bubble1", "wantLumi", 2, "mom", "tenseUp", false},
       {"Lumi waits for the cherry", kToWantCherry - kToWantLumi, "bubble", "wantCherry", 0, "baby2",
        "lookMom", false},
   };

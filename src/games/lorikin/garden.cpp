@@ -38,15 +38,30 @@ const EffectTable kEffects{
 
 const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_WATCH, SOUND_TENSED};
 
+// While she waits to be carried, Lumi holds up her arms through the same moods: the "Up" labels.
+const MoodTable kLumiUpFrets{
+    {"normalUp", "watchUp", "watch"},
+    {"watchUp", "tenseUp", "tense"},
+    {"tenseUp", "sobbingUp", "sob"},
+    {"sobbingUp", "tenseUp", "tense"},
+};
+const MoodTable kLumiUpUpset{
+    {"normalUp", "tenseUp", "tense"},
+    {"watchUp", "tenseUp", "tense"},
+    {"tenseUp", "sobbingUp", "sob"},
+};
+
 // Mom grows tense once a wish and stays so, in silence.
 const MoodTable kMomFrets{
     {"normal", "tense", "tense1"},
+    {"normalUp", "tenseUp", "tense1"},
     {"normal1", "tense1", "tense1"},
     {"normal2", "tense2", "tense1"},
     {"normal3", "tense3", "tense1"},
 };
 const MoodTable kMomUpset{
     {"normal", "tense", ""},
+    {"normalUp", "tenseUp", ""},
     {"normal1", "tense1", ""},
     {"normal3", "tense3", ""},
 };
@@ -109,6 +124,26 @@ void Step3_Lorikin::setScreen() {
 void Step3_Lorikin::decideFirstAction() { pose("dog1", "fr_go"); }
 
 const MoodTable& Step3_Lorikin::secondFrets() const { return kMomFrets; }
+
+const MoodTable& Step3_Lorikin::lumiFrets() const {
+  static const MoodTable frets = kLumiUpFrets + Step_Lorikin::lumiFrets();
+  return frets;
+}
+
+const MoodTable& Step3_Lorikin::lumiUpset() const {
+  static const MoodTable upset = kLumiUpUpset + Step_Lorikin::lumiUpset();
+  return upset;
+}
+
+LoopGuards Step3_Lorikin::loopGuards(const Clip& who) const {
+  LoopGuards guards = Step_Lorikin::loopGuards(who);
+  for (auto& [sound, labels] : guards) {
+    if (sound == SOUND_SOB) labels.push_back("sobbingUp");
+    if (sound == SOUND_WATCH) labels.push_back("watchUp");
+    if (sound == SOUND_TENSED) labels.push_back("tenseUp");
+  }
+  return guards;
+}
 
 void Step3_Lorikin::counters() {
   if (!isCan2 || ++loopCnt1 < kTreeDelay) return;
@@ -373,7 +408,7 @@ void Step3_Lorikin::fishFoodDone() {
 }
 
 void Step3_Lorikin::thinkDone() {
-  pose("baby", "normal");
+  pose("baby", "normalUp");
   stopClock();
   loopCnt = 0;
   ask("pickMe");
@@ -430,6 +465,7 @@ void Step3_Lorikin::goOnTree() {
 void Step3_Lorikin::birdReachedTree() {
   pose("bird7", "blank");
   pose("bird", "normal");
+  pose("baby1", "normalUp");
   makeWhole("baby1");
   bubble.moveTo(kBubbleByLumiAtCage, true);
   stopClock();
@@ -444,6 +480,7 @@ void Step3_Lorikin::dogReachedTree() {
 void Step3_Lorikin::callMomToHelp() {
   pose("baby2", "tense");
   playEffects("tense");
+  pose("mom", "normalUp");
   makeWhole("mom");
   stopClock();
   ask1("wantLumi");

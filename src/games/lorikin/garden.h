@@ -16,6 +16,9 @@ class Step3_Lorikin : public Step_Lorikin {
   void decideFirstAction() override;
   Clip* waitingLumi() const override { return currentBaby; }
   Clip* waitingSecond() const override { return currentMom; }
+  const MoodTable& lumiFrets() const override;
+  const MoodTable& lumiUpset() const override;
+  LoopGuards loopGuards(const Clip& who) const override;
   const MoodTable& secondFrets() const override;
   void counters() override;
   void penalise() override;
