@@ -61,7 +61,8 @@ TEST_F(Garden, AWrongPressCostsWhileEitherWaitsAndEachFretsInHerOwnWay) {
   const std::vector<Case> cases{
       {"before any wish", 0, nullptr, nullptr, 0, "mom", "normal", false},
       {"Lumi wants fish food", kToWantFood, "bubble", "wantFood", 2, "baby", "tense", true},
-      {"Lumi wants to go to the cage", kToPickMe - kToWantFood, "bubble", "pickMe", 2, "baby", "tenseUp", true},
+      {"Lumi wants to go to the cage", kToPickMe - kToWantFood, "bubble", "pickMe", 2, "baby", "tenseUp",
+       true},
       {"mom wants to go to Lumi", kToWantLumi - kToPickMe, "bubble1", "wantLumi", 2, "mom", "tenseUp", false},
       {"Lumi waits for the cherry", kToWantCherry - kToWantLumi, "bubble", "wantCherry", 0, "baby2",
        "lookMom", false},

@@ -53,11 +53,8 @@ const MoodTable kLumiUpUpset{
 
 // Mom grows tense once a wish and stays so, in silence.
 const MoodTable kMomFrets{
-    {"normal", "tense", "tense1"},
-    {"normalUp", "tenseUp", "tense1"},
-    {"normal1", "tense1", "tense1"},
-    {"normal2", "tense2", "tense1"},
-    {"normal3", "tense3", "tense1"},
+    {"normal", "tense", "tense1"},   {"normalUp", "tenseUp", "tense1"}, {"normal1", "tense1", "tense1"},
+    {"normal2", "tense2", "tense1"}, {"normal3", "tense3", "tense1"},
 };
 const MoodTable kMomUpset{
     {"normal", "tense", ""},
