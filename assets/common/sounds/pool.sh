@@ -16,23 +16,25 @@ chatter_back() {
 }
 
 squeal() {
-  together <(whistle 0.7 1.2 1.6 1.35 1.7) <(clicks 0.7 30 | fx gain -5) <(whistle 0.7 0.6 0.8 0.7 | fx gain -10)
+  together <(whistle 0.7 1.0 1.7 1.3 1.9) <(clicks 0.7 30 | fx gain -5) <(whistle 0.7 0.6 0.8 0.7 | fx gain -10)
 }
 
 # It pokes its head out of the water with a puff from its blowhole.
 blow() {
-  together <(slosh 2 0.3 0.5 | fx speed 0.9) <(noise 0.35 bandpass 900 0.8q | swell 0.01 0.3 | fx gain -6 pad 0.12)
+  slosh 2 0.3 0.45 | fx speed 0.9 | lasting 0.35
+  together <(noise 0.22 bandpass 900 0.8q | swell 0.01 0.18 | fx gain -10) <(drip | fx speed 0.8 gain -2) \
+    <(clicks 0.2 60 | fx gain -6 pad 0.08)
 }
 
 # --- Water. Leaps and the splash at the end of them.
 
 leap() {
-  whoosh | fx speed 0.8 gain -4
+  together <(slosh 1 0.5 0.4 | fx speed 1.2) <(whoosh | fx speed 0.8 gain -12) | lasting 0.4
   splash
 }
 
 ring_leap() {
-  together <(whistle 0.5 1.0 1.5 | fx gain -3) <(whoosh | fx speed 0.75 gain -4 pad 0.2)
+  together <(whistle 0.5 1.0 1.5 | fx gain -3) <(whoosh | fx speed 0.75 gain -12 pad 0.2)
   splash | fx speed 1.08
 }
 
@@ -55,9 +57,10 @@ ride_wake() {
 
 # Round and round, the water swirling.
 swirl() {
-  together <(whoosh | fx speed 0.7 | lasting 0.6) <(slosh 2 0.5 0.5 | fx speed 1.1 gain -4 pad 0.2) | lasting 0.7
-  together <(whoosh | fx speed 0.75 gain -2 | lasting 0.6) <(slosh 1 0.5 0.5 | fx speed 1.2 gain -5 pad 0.2) |
+  together <(slosh 2 0.5 0.5 | fx speed 1.1) <(drip | fx speed 0.9 gain -4 pad 0.3) <(whoosh | fx speed 0.7 gain -14) |
     lasting 0.7
+  together <(slosh 1 0.5 0.5 | fx speed 1.2 gain -1) <(drip | fx speed 1.1 gain -5 pad 0.3) \
+    <(whoosh | fx speed 0.75 gain -15) | lasting 0.7
 }
 
 # Nosing a ring about at the surface: splashes, a squeak of pleasure, and a pause.
@@ -72,9 +75,12 @@ ring_play() {
 # --- Things of the show.
 
 # A hard plastic ring: a whirr through the air, then a clack.
+ring_clack() { together <(crackle 0.05 20 0 bandpass 1300 4q | firm) <(synth 0.25 sine 620 fade l 0.002 0.25 0.24 | fx gain -3); }
 ring_throw() {
-  whoosh | fx speed 1.2 tremolo 18 60
-  crackle 0.05 20 0 bandpass 1300 4q | fx gain 6
+  whoosh | fx speed 1.4 tremolo 18 60 gain -9 | lasting 0.3
+  ring_clack | lasting 0.12
+  ring_clack | fx speed 1.15 gain -3 | lasting 0.1
+  ring_clack | fx speed 1.3 gain -6
 }
 
 # A rubber ball on a dolphin's nose: a bonk that rings.
@@ -111,6 +117,9 @@ crowd() { take scratch/Human/PartyNoise.wav lowpass 3500 | seamless; }
 applause() { notes 0:126 "c16" | lasting 2.2 | swell 0.05 0.8; }
 
 # Many hands, not together: four runs of claps, each a little off the last.
+# A big hand from the stands: the applause and claps that stand out of it.
+crowd_clap() { together <(applause | fx gain -6) <(many_claps) <(many_claps | fx speed 0.97 pad 0.7 gain -3); }
+
 many_claps() {
   together <(clap) <(clap | fx speed 1.07 pad 0.11 gain -2) <(clap | fx speed 0.94 pad 0.05 gain -3) \
     <(clap | fx speed 1.12 pad 0.17 gain -4) | lasting 1.5
