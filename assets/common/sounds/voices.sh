@@ -10,8 +10,8 @@ mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }          # the plain
 jake() { adult_voice="1.16 3.6 0.97" child_voice="0.9 -3 1" "$@"; }    # a boy of Liam's age, deeper, at about 250 Hz
 elf() { adult_voice="1.34 4.2 1.08" child_voice="1.12 -1 1.06" "$@"; } # a small, quick elf, at about 260 Hz
 santa() { adult_voice="0.78 -6.8 0.84" child_voice="0.7 -9 0.9" "$@"; } # a big, round old man, at about 95 Hz
-ashley() { adult_voice="1.21 5.6 0.96" child_voice="0.96 -1.2 1.02" "$@"; } # a girl of Lumi's age, a little lower, at about 290 Hz
-guard() { adult_voice="0.8 -5.6 0.9" "$@"; }                        # a big grown man at a gate, at about 100 Hz
+ashley() { adult_voice="1.22 6.3 0.96" child_voice="0.96 -1.2 1.02" "$@"; } # a girl of Lumi's age, a little lower, at about 275 Hz
+guard() { adult_voice="0.78 -7.6 0.88" "$@"; }                        # a big grown man at a gate, at about 85 Hz
 
 # --- Moods, from waiting to joy.
 
