@@ -160,6 +160,24 @@ TEST(SoundFiles, EachSpeakerHasTheirOwnPitch) {
   EXPECT_LT(lumi, 450);
 }
 
+// At the dolphin show two girls, two men and two women speak side by side; each pair lies a semitone apart at
+// least.
+TEST(SoundFiles, TheShowsLikeSpeakersAreToldApart) {
+  const auto pitch = [](std::string_view asset) {
+    return pitchOf(asFloats(
+        decodeSoundFile(std::filesystem::path(SOUNDS_FOLDER) / "splasha" / (std::string(asset) + ".ogg"))));
+  };
+  const struct {
+    std::string_view lower, higher;
+  } pairs[] = {{"AshleyYes", "YesPlain"}, {"GoInside", "DadOk"}, {"MomYes", "Welcome"}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.lower);
+    const double lower = pitch(pair.lower), higher = pitch(pair.higher);
+    EXPECT_GT(lower, 60);
+    EXPECT_GT(higher, lower * std::pow(2, 1.0 / 12));
+  }
+}
+
 TEST(SoundFiles, EveryMusicIsLevelledLongEnoughAndItsOwn) {
   std::set<Samples> openings;
   for (const SoundTable& table : kTables) {

@@ -11,6 +11,9 @@ jake() { adult_voice="1.16 3.6 0.97" child_voice="0.9 -3 1" "$@"; }    # a boy o
 elf() { adult_voice="1.34 4.2 1.08" child_voice="1.12 -1 1.06" "$@"; } # a small, quick elf, at about 260 Hz
 doctor() { adult_voice="0.9 -2.6 0.9" child_voice="0.74 -7.5 0.88" "$@"; } # the vet, a calm grown man, at about 130 Hz
 santa() { adult_voice="0.78 -6.8 0.84" child_voice="0.7 -9 0.9" "$@"; } # a big, round old man, at about 95 Hz
+ashley() { adult_voice="1.22 6.3 0.96" child_voice="0.96 -1.2 1.02" "$@"; } # a girl of Lumi's age, a little lower, at about 275 Hz
+guard() { adult_voice="0.78 -7.6 0.88" "$@"; }                        # a big grown man at a gate, at about 85 Hz
+instructor() { adult_voice="1.06 1.8 0.97" child_voice="0.88 -2.5 0.97" "$@"; } # the trainer of the show, a young woman, at about 190 Hz
 
 # --- Moods, from waiting to joy.
 
