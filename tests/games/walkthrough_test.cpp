@@ -32,7 +32,12 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
 
     const PlayResult result = driver.play(options);
     ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
-    EXPECT_EQ(result.points, GetParam()->points);
+    if (options.clumsy || monkeyTicks > 0) {
+      EXPECT_GE(result.points, GetParam()->points);
+      EXPECT_LE(result.points, GetParam()->points + GetParam()->extras);
+    } else {
+      EXPECT_EQ(result.points, GetParam()->points);
+    }
     EXPECT_THAT(driver.log().complaints, IsEmpty());
   }
 };

@@ -45,6 +45,7 @@ struct Walkthrough {
   std::string module;
   int level = 1;
   int points = 0;      // at the end, without the bonus, when the level is entered with none
+  int extras = 0;      // the most that presses off the story's way can add, where things pay once for a press
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
   bool hasPanel = true;
   std::vector<Rule> rules;
