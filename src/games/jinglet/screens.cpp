@@ -17,6 +17,9 @@ namespace {
 
 Controls controls() { return {On::Press, SOUND_SELECTION, {}}; }
 
+// A level's panel comes to rest at its end, where its buttons answer.
+void scriptLevelUp(Scripts& clips) { clips["LevelUp"].stopsAt(15); }
+
 }  // namespace
 
 Screens screens() {
@@ -30,7 +33,11 @@ Screens screens() {
       .youWin = screenOf<YouWin>("JGYouWin", controls(), ResultRules{}, YouWin::BestStar::One),
       .youLose = screenOf<YouLose>("JGYouLose", controls(), ResultRules{}),
       .exitScreen = screenOf<ExitScreen>("ExitScreen_Jinglet"),
-      .sharedScripts = widgetScripts({.musicOn = 40, .effectsOn = 100}),
+      .sharedScripts =
+          [](Game& game, Scripts& clips) {
+            widgetScripts({.musicOn = 40, .effectsOn = 100})(game, clips);
+            scriptLevelUp(clips);
+          },
   };
 }
 
