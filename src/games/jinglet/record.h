@@ -19,6 +19,8 @@ struct JingletRecord : Record {
   bool step1_1Finished = false;  // the interlude is over, and the first level runs its morning
   bool allBlack = false;         // the fireplace room has gone dark
   bool clickLevelup = false;
+  // The fireplace's music volume, lowered step by step as the room darkens. A new game keeps it.
+  double n1 = 70;
 };
 
 }  // namespace glowbox::jinglet
