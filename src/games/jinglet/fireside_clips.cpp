@@ -152,6 +152,8 @@ void JGStep3::scriptElf(LevelScripts clips) {
       .playsAt(13, "elfFastMove")
       .endsAt(18, [this](Clip&) { elfCame(); });
   clips["MC_Elf_run_311"].actsDownTo(kPose).endsAt(16, [this](Clip&) { hidingDone(); });
+  // He dashes past the second candle once, and is gone.
+  clips["Mc_Elf4Dash_Step03"].stopsAt(30);
   clips["MC_Elf_Hitsthecandle_280"]
       .actsDownTo(kPose)
       .at(13, [this](Clip&) { againPureDark(); })
