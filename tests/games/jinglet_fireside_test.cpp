@@ -100,7 +100,8 @@ TEST_F(JingletFireside, TheTorchDarkensAllAroundItUntilTheCandleIsLit) {
   EXPECT_EQ(pose("lumi"), "foundYou");
 }
 
-// Whichever way the child leaves while the torch is on, the pack's buttons, its colour and the pointer return.
+// Whichever way the child leaves while the torch is on, the pack's buttons, its colour and the pointer
+// return.
 TEST_F(JingletFireside, LeavingInTheDarkPutsTheShellBack) {
   toFirstBlackOut();
   lightTorch();
@@ -131,7 +132,40 @@ TEST_F(JingletFireside, TheFadeOutlivesTheLevel) {
   EXPECT_NEAR(music(), faded - 1.3, 1e-6);
 }
 
-// Seven wishes met and nothing else: the bonus is cut below the points, and the total is kept for the win screen.
+// Each thing in the room pays once, however often it is pressed; the turtle pays when it is given to Lumi.
+TEST_F(JingletFireside, EveryThingInTheRoomPaysOnce) {
+  toDarkening();
+  driver.tick();
+  int expected = points();
+  driver.press("obj11");
+  driver.tick();
+  EXPECT_EQ(points(), expected += 100);
+  EXPECT_FALSE(driver.findPoint("obj12")) << "the basket and the cushion take turns";
+  driver.tickUntil([&] { return driver.findPoint("turtle2").has_value(); }, "the turtle", 100);
+  driver.press("turtle2");
+  driver.tick();
+  pressOver("lumi");
+  driver.tick();
+  EXPECT_EQ(points(), expected += 100);
+  EXPECT_EQ(pose("lumi"), "withTurtle");
+  for (const char* thing :
+       {"obj1", "obj3", "obj4", "obj5", "obj6", "obj7", "obj8", "shocks1", "shocks2", "bulb"}) {
+    SCOPED_TRACE(thing);
+    for (int press = 0; press < 2; ++press) {
+      // The paper stays open, and the lamp switches at every press.
+      const std::string_view name = thing;
+      if (name != "obj7" && name != "bulb") driver.tickUntil([&] { return frame(thing) == 1; }, "rest", 100);
+      if (!driver.findPoint(thing)) break;
+      driver.press(thing);
+      driver.tick();
+      if (press == 0) expected += 100;
+      EXPECT_EQ(points(), expected);
+    }
+  }
+}
+
+// Seven wishes met and nothing else: the bonus is cut below the points, and the total is kept for the win
+// screen.
 TEST_F(JingletFireside, ThePanelShowsThePointsTheCappedBonusAndTheTotal) {
   ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
   EXPECT_EQ(driver.get("levelUp.scoreBox.levelScore").text, "700");

@@ -5,7 +5,8 @@ namespace {
 
 using namespace walk;
 
-const Sight kSantaGone{"Santa has gone", [](const View& view) { return view.object("popUp").currentFrame() == 13; }};
+const Sight kSantaGone{"Santa has gone",
+                       [](const View& view) { return view.object("popUp").currentFrame() == 13; }};
 
 // The fireside: the cup and the socks, wood for the fire, a candle lit by torchlight in each black-out, the
 // second log, and the elf caught behind the curtain. The clock stands still, so waiting never loses.

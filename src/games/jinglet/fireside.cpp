@@ -18,11 +18,11 @@ constexpr double kFadeBeforeWood = 1.3, kFadeAfterWood = 1.2;
 constexpr Colour kLit = Colour::rgb(0xFFFFFF), kDark = Colour::rgb(0x000000);
 
 // The six layers that step towards dark together, in the order they step.
-constexpr std::string_view kLayers[] = {"flame.flame2", "fire.fire2",  "wall.wall2",
+constexpr std::string_view kLayers[] = {"flame.flame2",    "fire.fire2",   "wall.wall2",
                                         "darkPatch2.dark", "floor.floor2", "fullDarkPatch"};
 constexpr std::string_view kRoomParts[] = {"flame", "fire", "wall", "darkPatch2", "floor"};
-constexpr const char* kProps[] = {"obj1", "obj2",  "obj3",  "obj4",    "obj5",    "obj6",  "obj7", "obj8",
-                                  "obj9", "obj10", "obj11", "obj12",   "shocks1", "shocks2", "obj101"};
+constexpr const char* kProps[] = {"obj1", "obj2",  "obj3",  "obj4",  "obj5",    "obj6",    "obj7",  "obj8",
+                                  "obj9", "obj10", "obj11", "obj12", "shocks1", "shocks2", "obj101"};
 constexpr Point kReminderPlaces[] = {{297.5f, 117.05f}, {578, 178.75f}, {517.45f, 217.75f}};
 
 EffectTable effects() {
@@ -86,8 +86,8 @@ EffectTable effects() {
       {"tutorialPopup", SOUND_TUTORIALPOPUPSOUND},
   };
   table.stops = {
-      {"stopCry", SOUND_CRY},     {"stopHurray", SOUND_HURRAYSOUND}, {"stopLaugh", SOUND_LAUGH},
-      {"stopSob", SOUND_SOB},     {"stopTalk", SOUND_TALKSOUND},     {"stopFire", SOUND_FIRESOUND},
+      {"stopCry", SOUND_CRY},        {"stopHurray", SOUND_HURRAYSOUND}, {"stopLaugh", SOUND_LAUGH},
+      {"stopSob", SOUND_SOB},        {"stopTalk", SOUND_TALKSOUND},     {"stopFire", SOUND_FIRESOUND},
       {"stopDark", SOUND_DARKSOUND},
   };
   return table;
@@ -98,9 +98,10 @@ const EffectTable kEffects = effects();
 // Until she first wishes for wood she only looks about; from then on her whole mood cycle runs.
 const MoodTable kLooksAbout{{"normal", "watch", "watch"}, {"watch", "normal"}};
 const MoodTable kAllMoods{
-    {"normal", "watch", "watch"},       {"watch", "tense", "tense"},      {"tense", "sobbing", "sob"},
-    {"sobbing", "tense", "tense"},      {"crying", "tense", "tense"},     {"ExpNormal*", kNextFrame, "tense"},
-    {"ExpTense*", kNextFrame, "sob"},   {"ExpSobbing*", kPreviousFrame, "tense"},
+    {"normal", "watch", "watch"},     {"watch", "tense", "tense"},
+    {"tense", "sobbing", "sob"},      {"sobbing", "tense", "tense"},
+    {"crying", "tense", "tense"},     {"ExpNormal*", kNextFrame, "tense"},
+    {"ExpTense*", kNextFrame, "sob"}, {"ExpSobbing*", kPreviousFrame, "tense"},
 };
 
 }  // namespace
@@ -593,7 +594,8 @@ void JGStep3::torchOff() {
   nowTorch = false;
 }
 
-// The pack's own buttons and the colour around the level go dark with the torch, and come back with the light.
+// The pack's own buttons and the colour around the level go dark with the torch, and come back with the
+// light.
 void JGStep3::setShellLit(bool lit) {
   stage().setColour(lit ? kLit : kDark);
   if (&parent().parent() != &game()) return;
@@ -642,9 +644,7 @@ void JGStep3::leave() {
 
 // Presses
 
-bool JGStep3::barPays() const {
-  return (!waitsH() || !waitsE()) && !bubbleH.closed();
-}
+bool JGStep3::barPays() const { return (!waitsH() || !waitsE()) && !bubbleH.closed(); }
 
 void JGStep3::afterDrops(const std::string& name) {
   if (!canPick && name == "hitPlaceCup") {

@@ -7,10 +7,10 @@
 
 namespace glowbox::jinglet {
 
-// The fireplace room: hide and seek with the elf. Santa greets Lumi, she counts while the elf hides, two pop-ups
-// send the child to the cup and the socks, and then the room is free to explore while the fire dies in six
-// layers of dark. Wood twice, two black-outs lit by a torch and two candles, and at last the elf is caught
-// behind the curtain and hugs her.
+// The fireplace room: hide and seek with the elf. Santa greets Lumi, she counts while the elf hides, two
+// pop-ups send the child to the cup and the socks, and then the room is free to explore while the fire dies
+// in six layers of dark. Wood twice, two black-outs lit by a torch and two candles, and at last the elf is
+// caught behind the curtain and hugs her.
 class JGStep3 : public Step_Jinglet {
  public:
   explicit JGStep3(Game& game);

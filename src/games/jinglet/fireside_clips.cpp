@@ -52,19 +52,25 @@ void JGStep3::scriptProps(LevelScripts clips) {
     const char* sound;
     int last;
   };
-  for (const Prop& prop : {Prop{"MC_P_01_193", 2, "frame", 16}, Prop{"MC_P_03_195", 2, "frame", 14},
-                           Prop{"MC_Chatai_197", 4, "paper", 15}, Prop{"giftboxcopy9_199", 2, "obj12", 10},
-                           Prop{"cup_232", 3, "trophy", 14}, Prop{"MC_F__239", 2, "flower", 24},
-                           Prop{"gift_252", 2, "gift", 7}, Prop{"sockscopy_257", 2, "obj6", 7},
-                           Prop{"MC_New_S_372", 2, "obj6", 12}, Prop{"Mc_Basket_Step03", 2, "obj11", 14},
-                           Prop{"Mc_Cushion_Step03", 2, "obj5", 12}, Prop{"Mc_Stocking_Step03", 2, "obj6", 12}, Prop{"Mc_Drum_Step03", 2, "obj8", 12}})
+  for (const Prop& prop :
+       {Prop{"MC_P_01_193", 2, "frame", 16}, Prop{"MC_P_03_195", 2, "frame", 14},
+        Prop{"MC_Chatai_197", 4, "paper", 15}, Prop{"giftboxcopy9_199", 2, "obj12", 10},
+        Prop{"cup_232", 3, "trophy", 14}, Prop{"MC_F__239", 2, "flower", 24}, Prop{"gift_252", 2, "gift", 7},
+        Prop{"sockscopy_257", 2, "obj6", 7}, Prop{"MC_New_S_372", 2, "obj6", 12},
+        Prop{"Mc_Basket_Step03", 2, "obj11", 14}, Prop{"Mc_Cushion_Step03", 2, "obj5", 12},
+        Prop{"Mc_Stocking_Step03", 2, "obj6", 12}, Prop{"Mc_Drum_Step03", 2, "obj8", 12}})
     clips[prop.clip]
         .actsDownTo(kOnLevel)
         .stopsAt(1)
         .pressesAt({1}, true, false)
         .playsAt(prop.soundAt, prop.sound)
         .endsAt(prop.last, backToFirst);
-  clips["paper_234"].actsDownTo(kOnLevel).stopsAt(1).pressesAt({1}, true, false).playsAt(3, "paper").stopsAt(28);
+  clips["paper_234"]
+      .actsDownTo(kOnLevel)
+      .stopsAt(1)
+      .pressesAt({1}, true, false)
+      .playsAt(3, "paper")
+      .stopsAt(28);
   clips["Mc_Lamp_Step03"].stopsAt(1).pressesAt({1}, true, false);
 
   clips["Mc_Makdii__218"]
@@ -147,17 +153,13 @@ void JGStep3::scriptElf(LevelScripts clips) {
         curtainMove = true;
         curtainMove2 = false;
       });
-  clips["MC_Elf_runcopy_281"]
-      .actsDownTo(kPose)
-      .playsAt(13, "elfFastMove")
-      .endsAt(18, [this](Clip&) { elfCame(); });
+  clips["MC_Elf_runcopy_281"].actsDownTo(kPose).playsAt(13, "elfFastMove").endsAt(18, [this](Clip&) {
+    elfCame();
+  });
   clips["MC_Elf_run_311"].actsDownTo(kPose).endsAt(16, [this](Clip&) { hidingDone(); });
   // He dashes past the second candle once, and is gone.
   clips["Mc_Elf4Dash_Step03"].stopsAt(30);
-  clips["MC_Elf_Hitsthecandle_280"]
-      .actsDownTo(kPose)
-      .at(13, [this](Clip&) { againPureDark(); })
-      .stopsAt(17);
+  clips["MC_Elf_Hitsthecandle_280"].actsDownTo(kPose).at(13, [this](Clip&) { againPureDark(); }).stopsAt(17);
   // The bell is the controller's own, so it rings also once the level has gone quiet.
   clips["Elf_Hugt_Lumiku_312"]
       .actsDownTo(kPose)
@@ -204,10 +206,8 @@ void JGStep3::scriptLumi(LevelScripts clips) {
       .playsAt(4, "shock")
       .playsAt(21, "bunny")
       .endsAt(50, [this](Clip&) { goRabbit(); });
-  clips["Babystnd_wid_tortoise_348"]
-      .actsDownTo(kPose)
-      .playsAt(4, "cute")
-      .endsAt(24, [this](Clip&) { child("lumi").nextFrame(); });
+  clips["Babystnd_wid_tortoise_348"].actsDownTo(kPose).playsAt(4, "cute").endsAt(
+      24, [this](Clip&) { child("lumi").nextFrame(); });
   clips["Babystnd3_4normal_Wid_Kachawa_Step03_352"].actsDownTo(kPose).afterPasses(
       7, loopCnt1, 2, [this](Clip&) { child("lumi").nextFrame(); });
   clips["Babystnd_wid_tortoise_ndrop_dwn_353"]
@@ -222,15 +222,12 @@ void JGStep3::scriptLumi(LevelScripts clips) {
     for (const char* prop : {"obj10", "obj11", "obj12"}) child(prop).setPressable(true);
     pose("lumi", "normal");
   });
-  clips["Baby_Aye__Foundyoucopy_366"]
-      .actsDownTo(kPose)
-      .playsAt(6, "thanku")
-      .endsAt(28, [this](Clip&) {
-        lumiRests();
-        loopCnt = 0;
-        darkStart = true;
-        pose("lumi", "normal");
-      });
+  clips["Baby_Aye__Foundyoucopy_366"].actsDownTo(kPose).playsAt(6, "thanku").endsAt(28, [this](Clip&) {
+    lumiRests();
+    loopCnt = 0;
+    darkStart = true;
+    pose("lumi", "normal");
+  });
   clips["Babystnd_HURRAY_367"].actsDownTo(kPose).at(8, [this](Clip&) {
     if (++loopCnt < 2) return;
     loopCnt = 0;
@@ -238,13 +235,13 @@ void JGStep3::scriptLumi(LevelScripts clips) {
   });
   clips["MC_Zip_343"].actsDownTo(kPose).endsAt(6, [this](Clip&) { gameBar().gotoAndStop(100); });
 
-  clips["Babystnd_Shocked_Step03_332"]
-      .actsDownTo(kPose)
-      .playsAt(6, "shock")
-      .endsAt(15, [this](Clip&) { pose("lumi", "normal"); });
+  clips["Babystnd_Shocked_Step03_332"].actsDownTo(kPose).playsAt(6, "shock").endsAt(15, [this](Clip&) {
+    pose("lumi", "normal");
+  });
   for (const auto& [look, counted] : {std::pair{"Babystnd3_4normal_Step03_Look_UP_361", 7},
                                       std::pair{"Babystnd3_4normal_Step03_02_364", 9}})
-    clips[look].actsDownTo(kPose).afterPasses(counted, lookCntr, 2, [this](Clip&) { pose("lumi", "normal"); });
+    clips[look].actsDownTo(kPose).afterPasses(counted, lookCntr, 2,
+                                              [this](Clip&) { pose("lumi", "normal"); });
 }
 
 void JGStep3::scriptPopups(LevelScripts clips) {
