@@ -46,6 +46,7 @@ void Container::forward(On type, void (Step::*operation)(Event&)) {
 void Container::removeListeners() {
   for (Listener& listener : std::exchange(forwards_, {})) listener.cancel();
   if (const std::shared_ptr<Step> step = std::exchange(step_, nullptr)) {
+    step->leave();
     step->stopAll();
     step->removeChildren();
     step->removeFromParent();

@@ -21,6 +21,9 @@ class Step : public GameClip {
   virtual void onRoll(Event&) {}
   // Every tick, also while the game is paused.
   virtual void onEnter(Event&) {}
+  // The container is dropping the level, whichever way the player left: what it changed outside itself
+  // goes back here.
+  virtual void leave() {}
 
   // No container calls these two: picking up and dropping are both presses, and pausing goes by the record.
   virtual void onUp(Event&) {}

@@ -47,7 +47,7 @@ struct Walkthrough {
   int points = 0;      // at the end, without the bonus, when the level is entered with none
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
   bool hasPanel = true;
-  int extraPoints = 0;  // at most so many more, for presses that no wish asks for
+  int extraPoints = 0;  // at most so many more, for presses that no wish asks for, or things that pay once
   int handsOverTo = 0;  // a level that it hands over to without a card, and back: played as a part of it
   std::vector<Rule> rules;
 

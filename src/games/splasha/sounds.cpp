@@ -6,9 +6,9 @@ SoundTable soundTable() {
   using enum Repeat;
   SoundTable table{.game = "splasha"};
   table.musics = {
-      {MUSIC_WELCOME, "WelcomeSound", 1.5, kLoop},  {MUSIC_INGAME1, "IngameSound1", 1.3, kLoop},
-      {MUSIC_INGAME2, "IngameSound2", 1, kLoop},    {MUSIC_INGAME3, "IngameSound3", 1.3, kLoop},
-      {MUSIC_YOUWIN, "WinSound", 1.3, kLoop},       {MUSIC_GAMEOVER, "LoseSound", 0.3, kLoop},
+      {MUSIC_WELCOME, "WelcomeSound", 1.5, kLoop}, {MUSIC_INGAME1, "IngameSound1", 1.3, kLoop},
+      {MUSIC_INGAME2, "IngameSound2", 1, kLoop},   {MUSIC_INGAME3, "IngameSound3", 1.3, kLoop},
+      {MUSIC_YOUWIN, "WinSound", 1.3, kLoop},      {MUSIC_GAMEOVER, "LoseSound", 0.3, kLoop},
       {MUSIC_INGAME4, "IngameSound4", 1.3, kLoop},
   };
   // Every id sounds. The two ring plays share a recording, as do the two eats, each with its own channel.
