@@ -77,7 +77,7 @@ void Step3_Furlow::whileWon() {
   hint.hide();
 }
 
-// Helpers of the story
+// The story's small steps
 
 void Step3_Furlow::ghost(std::string_view place, float alpha) const {
   show(place);
