@@ -1,9 +1,12 @@
 #include "levels.h"
 
+#include "music.h"
 #include "night.h"
 
 namespace glowbox::romparoo {
 
-Levels levels() { return {levelOf<Step1_Romparoo>("Step1_Romparoo")}; }
+Levels levels() {
+  return {levelOf<Step1_Romparoo>("Step1_Romparoo"), {}, {}, levelOf<Step4_Romparoo>("Step4_Romparoo")};
+}
 
 }  // namespace glowbox::romparoo
