@@ -1,0 +1,58 @@
+// The party game's music stage.
+#include "level_test.h"
+
+namespace glowbox {
+namespace {
+
+class PartyMusic : public LevelTest {
+ protected:
+  PartyMusic() : LevelTest("Romparoo", 4) {}
+
+  // Two presses for each of the six wishes before Tommy's jump, whatever the pets' order.
+  void playToTommysJump() {
+    playSteps(kPressesBeforeTommy);
+    waitForWish("hintF", "l_tommy1");
+  }
+  static constexpr int kPressesBeforeTommy = 12;
+};
+
+TEST_F(PartyMusic, AWrongPressAtTheDrumCostsLumiAStepOnceHerBubbleHasActed) {
+  waitForWish("hintH", "h_stick");
+  dropWrongly("flute");
+  EXPECT_EQ(pose("baby7"), "watch");
+  EXPECT_EQ(frame("gameBar"), 1) << "the bar stays at its first frame";
+  driver.tick(kGlideTicks + 1);
+  EXPECT_EQ(inHand(), "");
+  EXPECT_TRUE(seen("flute"));
+}
+
+TEST_F(PartyMusic, TommyJumpsAtOnePressAndLumiWishesOnlyOnceLiamsJumpIsOver) {
+  playToTommysJump();
+  driver.press("tommy2");
+  driver.tick();
+  EXPECT_EQ(inHand(), "");
+  EXPECT_EQ(pose("liam6"), "tommy_jump1");
+  EXPECT_FALSE(seen("tommy2"));
+  EXPECT_EQ(frame("hintH"), 1);
+  waitForWish("hintH", "h_baby6");
+  EXPECT_TRUE(seen("tommy2"));
+  EXPECT_TRUE(seen("hoop"));
+}
+
+TEST_F(PartyMusic, LumiInHandStaysThereWhateverElseIsPressed) {
+  playToTommysJump();
+  driver.press("tommy2");
+  waitForWish("hintH", "h_baby6");
+  driver.press("baby7");
+  driver.tick();
+  ASSERT_EQ(inHand(), "Dbaby1");
+  EXPECT_EQ(pose("baby7"), "no_baby") << "the drum stays where she stood";
+  for (const char* elsewhere : {"stick", "hoop"}) {
+    driver.press(elsewhere);
+    driver.tick(kGlideTicks + 1);
+    EXPECT_EQ(inHand(), "Dbaby1");
+  }
+}
+
+}  // namespace
+}  // namespace glowbox
