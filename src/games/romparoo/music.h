@@ -7,9 +7,9 @@
 
 namespace glowbox::romparoo {
 
-// Level 4: the music party. Lumi drums; the cat, the bird and the bunny take the flute, the microphone and the
-// piano in any order; Jake wants Roxy by him, Liam the hoop and Tommy jumping through it; then Lumi moves,
-// wants her cat beside her and her own hoop, and everyone dances, talks and laughs.
+// Level 4: the music party. Lumi drums; the cat, the bird and the bunny take the flute, the microphone and
+// the piano in any order; Jake wants Roxy by him, Liam the hoop and Tommy jumping through it; then Lumi
+// moves, wants her cat beside her and her own hoop, and everyone dances, talks and laughs.
 class Step4_Romparoo : public Step_Romparoo {
  public:
   explicit Step4_Romparoo(Game& game);
