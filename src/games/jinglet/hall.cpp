@@ -16,33 +16,9 @@ enum HandFrame { kNoHand = 1, kAtBrush, kAtWiper, kAtElf };
 // The sneeze on the elf's face.
 enum SneezeFrame { kNoSneeze = 1, kSneezed, kBeingWiped, kWiped };
 
-const EffectTable kEffects{
-    .plays = {{"appear", SOUND_APPEARSOUND},
-              {"clap", SOUND_CLAP},
-              {"click", SOUND_CLICK},
-              {"cry", SOUND_CRY},
-              {"drop", SOUND_DROP},
-              {"hoho", SOUND_SANTAHOHOSOUND},
-              {"hoho2", SOUND_SANTAHOHOSOUND2},
-              {"hurray", SOUND_HURRAYSOUND},
-              {"kiss", SOUND_KISSSOUND},
-              {"laugh", SOUND_LAUGH},
-              {"ok", SOUND_OKSOUND},
-              {"popup", SOUND_SANTAPOPUPSOUND},
-              {"sob", SOUND_SOB},
-              {"talk", SOUND_TALKSOUND},
-              {"tense", SOUND_TENSED},
-              {"watch", SOUND_WATCH},
-              {"wow", SOUND_WOWSOUND},
-              {"yes", SOUND_YESSOUND},
-              {"fire", SOUND_FIRESOUND},
-              {"bell1", SOUND_BELLSOUND1},
-              {"dreamBubble", SOUND_DREAMBUBBLESOUND},
-              {"elfCry", SOUND_ELFCRYINGSOUND},
-              {"elfRelax", SOUND_ELFRELAXSOUND},
-              {"elfTense", SOUND_ELFTENSESOUND},
-              {"jump", SOUND_ELFJUMPSOUND},
-              {"brush", SOUND_BRUSHSOUND},
+// Its own names, beside those that it shares with the other story levels.
+const EffectTable kOwnEffects{
+    .plays = {{"brush", SOUND_BRUSHSOUND},
               {"elfBreathe", SOUND_ELFBREATHESOUND},
               {"elfDance", SOUND_ELFDANCESOUND},
               {"elfDrink", SOUND_ELFDRINKSOUND},
@@ -57,19 +33,12 @@ const EffectTable kEffects{
               {"sneeze", SOUND_SNEEZESOUND},
               {"twinkle", SOUND_TWINKLESOUND},
               {"waterDrop", SOUND_WATERDROPSOUND}},
-    .stops = {{"stopCry", SOUND_CRY},
-              {"stopHurray", SOUND_HURRAYSOUND},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopSob", SOUND_SOB},
-              {"stopTalk", SOUND_TALKSOUND},
-              {"stopFire", SOUND_FIRESOUND},
-              {"stopElfBreathe", SOUND_ELFBREATHESOUND},
+    .stops = {{"stopElfBreathe", SOUND_ELFBREATHESOUND},
               {"stopElfDance", SOUND_ELFDANCESOUND},
               {"stopElfDrink", SOUND_ELFDRINKSOUND},
               {"stopElfEat", SOUND_ELFEATSOUND}},
-    // Sent by the story, but no sound of this level.
-    .silent = {"tense2", "sob2", "stopClap"},
 };
+const EffectTable kEffects = joined({&everyStoryLevel(), &levels2And3(), &levels2And4(), &kOwnEffects});
 
 const MoodTable kElfFrets{
     {"normal", "tense", "elfTense"},      {"tense", "sobbing", "elfSob"},

@@ -396,4 +396,80 @@ void Step_Jinglet::gameOver(Outcome outcome) {
   game().endLevel(outcome);
 }
 
+// The short names of the story levels, by the levels that list them.
+
+const EffectTable& everyStoryLevel() {
+  static const EffectTable table{
+      .plays = {{"appear", SOUND_APPEARSOUND},
+                {"clap", SOUND_CLAP},
+                {"click", SOUND_CLICK},
+                {"cry", SOUND_CRY},
+                {"drop", SOUND_DROP},
+                {"hoho", SOUND_SANTAHOHOSOUND},
+                {"hoho2", SOUND_SANTAHOHOSOUND2},
+                {"hurray", SOUND_HURRAYSOUND},
+                {"kiss", SOUND_KISSSOUND},
+                {"laugh", SOUND_LAUGH},
+                {"ok", SOUND_OKSOUND},
+                {"popup", SOUND_SANTAPOPUPSOUND},
+                {"sob", SOUND_SOB},
+                {"talk", SOUND_TALKSOUND},
+                {"tense", SOUND_TENSED},
+                {"watch", SOUND_WATCH},
+                {"wow", SOUND_WOWSOUND},
+                {"yes", SOUND_YESSOUND}},
+      .stops = {{"stopCry", SOUND_CRY},
+                {"stopHurray", SOUND_HURRAYSOUND},
+                {"stopLaugh", SOUND_LAUGH},
+                {"stopSob", SOUND_SOB},
+                {"stopTalk", SOUND_TALKSOUND}},
+      // Sent by the clips, but listed by no level: nothing sounds.
+      .silent = {"tense2", "sob2", "stopClap"},
+  };
+  return table;
+}
+
+const EffectTable& levels2And3() {
+  static const EffectTable table{
+      .plays = {{"fire", SOUND_FIRESOUND}},
+      .stops = {{"stopFire", SOUND_FIRESOUND}},
+  };
+  return table;
+}
+
+const EffectTable& levels2And4() {
+  static const EffectTable table{
+      .plays = {{"bell1", SOUND_BELLSOUND1},
+                {"dreamBubble", SOUND_DREAMBUBBLESOUND},
+                {"elfCry", SOUND_ELFCRYINGSOUND},
+                {"elfRelax", SOUND_ELFRELAXSOUND},
+                {"elfTense", SOUND_ELFTENSESOUND},
+                {"jump", SOUND_ELFJUMPSOUND}},
+  };
+  return table;
+}
+
+const EffectTable& levels3And4() {
+  static const EffectTable table{
+      .plays = {{"bunny", SOUND_BUNNYSOUND},
+                {"cute", SOUND_CUTESOUND},
+                {"elfForward", SOUND_ELFFORWARDSOUND},
+                {"foundYou", SOUND_FOUNDYOUSOUND},
+                {"no", SOUND_NOSOUND},
+                {"story", SOUND_STORYSOUND},
+                {"switch", SOUND_SWITCHSOUND}},
+  };
+  return table;
+}
+
+EffectTable joined(std::initializer_list<const EffectTable*> parts) {
+  EffectTable whole;
+  for (const EffectTable* part : parts) {
+    whole.plays.insert(part->plays.begin(), part->plays.end());
+    whole.stops.insert(part->stops.begin(), part->stops.end());
+    whole.silent.insert(whole.silent.end(), part->silent.begin(), part->silent.end());
+  }
+  return whole;
+}
+
 }  // namespace glowbox::jinglet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -184,5 +185,13 @@ class Step_Jinglet : public CareLevel {
   int orderWait_ = 0, tempTime_ = 0, bubbleCntH_ = 0, bubbleCntE_ = 0, popupCntr_ = 0, happyCnt_ = 0;
   bool endGame = false, levelPop = false, startHeard_ = false;
 };
+
+// The short names that the story levels share: all three, and two by two. A level joins those it lists with
+// its own.
+const EffectTable& everyStoryLevel();
+const EffectTable& levels2And3();
+const EffectTable& levels2And4();
+const EffectTable& levels3And4();
+EffectTable joined(std::initializer_list<const EffectTable*> parts);
 
 }  // namespace glowbox::jinglet

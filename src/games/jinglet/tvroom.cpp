@@ -16,55 +16,21 @@ constexpr int kNoHint = 1, kBookHint = 3, kShelfHint = 4, kSwitchOffHint = 5, kC
 // The volumes that the evening's music steps through.
 constexpr double kOpening = 40, kReading = 10, kDimmed = 20, kLitAgain = 45;
 
-const EffectTable kEffects{
-    .plays = {{"appear", SOUND_APPEARSOUND},
-              {"clap", SOUND_CLAP},
-              {"click", SOUND_CLICK},
-              {"cry", SOUND_CRY},
-              {"drop", SOUND_DROP},
-              {"hoho", SOUND_SANTAHOHOSOUND},
-              {"hoho2", SOUND_SANTAHOHOSOUND2},
-              {"hurray", SOUND_HURRAYSOUND},
-              {"kiss", SOUND_KISSSOUND},
-              {"laugh", SOUND_LAUGH},
-              {"ok", SOUND_OKSOUND},
-              {"popup", SOUND_SANTAPOPUPSOUND},
-              {"sob", SOUND_SOB},
-              {"talk", SOUND_TALKSOUND},
-              {"tense", SOUND_TENSED},
-              {"watch", SOUND_WATCH},
-              {"wow", SOUND_WOWSOUND},
-              {"yes", SOUND_YESSOUND},
-              {"bell1", SOUND_BELLSOUND1},
-              {"dreamBubble", SOUND_DREAMBUBBLESOUND},
-              {"elfCry", SOUND_ELFCRYINGSOUND},
-              {"elfRelax", SOUND_ELFRELAXSOUND},
-              {"elfTense", SOUND_ELFTENSESOUND},
-              {"jump", SOUND_ELFJUMPSOUND},
-              {"bunny", SOUND_BUNNYSOUND},
-              {"cute", SOUND_CUTESOUND},
-              {"elfForward", SOUND_ELFFORWARDSOUND},
-              {"foundYou", SOUND_FOUNDYOUSOUND},
-              {"no", SOUND_NOSOUND},
-              {"story", SOUND_STORYSOUND},
-              {"switch", SOUND_SWITCHSOUND},
-              {"bark", SOUND_BARKSOUND},
+// Its own names, beside those that it shares with the other story levels.
+const EffectTable kOwnEffects{
+    .plays = {{"bark", SOUND_BARKSOUND},
               {"chair", SOUND_CHAIRSOUND},
               {"dogJump", SOUND_RABBITJUMPSOUND},
               {"elfHappy", SOUND_ELFHAPPYSOUND},
               {"elfLaugh", SOUND_ELFLAUGHSOUND},
               {"tv", SOUND_TVSOUND}},
-    .stops = {{"stopCry", SOUND_CRY},
-              {"stopHurray", SOUND_HURRAYSOUND},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopSob", SOUND_SOB},
-              {"stopTalk", SOUND_TALKSOUND},
-              {"stopElfCry", SOUND_ELFCRYINGSOUND},
+    .stops = {{"stopElfCry", SOUND_ELFCRYINGSOUND},
               {"stopElfHappy", SOUND_ELFHAPPYSOUND},
               {"stopElfLaugh", SOUND_ELFLAUGHSOUND},
               {"stopJump", SOUND_ELFJUMPSOUND},
               {"stopStory", SOUND_STORYSOUND}},
 };
+const EffectTable kEffects = joined({&everyStoryLevel(), &levels2And4(), &levels3And4(), &kOwnEffects});
 
 }  // namespace
 
