@@ -88,4 +88,22 @@ void CareLevel::requestPause() const {
 
 void CareLevel::showMouse() const { stage().setPointerHidden(false); }
 
+Rating CareLevel::rateOneStarBest() {
+  const Rating rating = ratingFor(clock.secondsLeft());
+  record().star = int(rating);
+  record().starCount += int(rating);
+  return rating;
+}
+
+void CareLevel::handOver(int outcome, int total, bool& ended) {
+  showMouse();
+  if (&parent().parent() != &game()) return;
+  sound().stopAllSoundEffects();
+  if (outcome == 0) {
+    if (total > 0) record().totalScore(total) = gameScore;
+    ended = true;
+  }
+  game().endLevel(outcome);
+}
+
 }  // namespace glowbox

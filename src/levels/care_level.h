@@ -11,6 +11,7 @@
 #include "levels/effects.h"
 #include "levels/happiness.h"
 #include "levels/level_scripts.h"
+#include "levels/result.h"
 #include "levels/rubbing.h"
 
 namespace glowbox {
@@ -79,6 +80,15 @@ class CareLevel : public Step {
   // Presses the pause button in, and pauses the game.
   void requestPause() const;
   void showMouse() const;
+
+  // The end, in the games where one star is the best and the game's endLevel decides what follows
+
+  // The rating by the seconds left, written to the record.
+  Rating rateOneStarBest();
+  // Hands the end to the game: 0 lost, when the points without a bonus are the level's total (`total` 0 for
+  // none), or 1 on to the next. `ended` is set before the level goes. A level shown with no game around its
+  // container has nobody to hand it to.
+  void handOver(int outcome, int total, bool& ended);
 
   Countdown clock;
   Carry carry;

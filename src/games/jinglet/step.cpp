@@ -378,23 +378,12 @@ void Step_Jinglet::takePlaceOf(Clip& clip, std::string_view marker) {
 
 // In this game one star is the best, and a clock that stands still always gives it.
 Rating Step_Jinglet::calculateStar() {
-  const Rating rating = ratingFor(clock.secondsLeft());
-  record().star = int(rating);
-  record().starCount += int(rating);
+  const Rating rating = rateOneStarBest();
   sound().stopAllSoundEffects();
   return rating;
 }
 
-void Step_Jinglet::gameOver(Outcome outcome) {
-  showMouse();
-  if (&parent().parent() != &game()) return;
-  sound().stopAllSoundEffects();
-  if (outcome == kLost) {
-    if (rules_.total > 0) record().totalScore(rules_.total) = gameScore;
-    endGame = true;
-  }
-  game().endLevel(outcome);
-}
+void Step_Jinglet::gameOver(Outcome outcome) { handOver(outcome, rules_.total, endGame); }
 
 // The short names of the story levels, by the levels that list them.
 

@@ -303,22 +303,10 @@ void Step_Lorikin::showLevelUp() {
 
 // In this game one star is the best.
 Rating Step_Lorikin::calculateStar() {
-  const Rating rating = ratingFor(clock.secondsLeft());
-  record().star = int(rating);
-  record().starCount += int(rating);
+  const Rating rating = rateOneStarBest();
   return rating;
 }
 
-void Step_Lorikin::gameOver(Outcome outcome) {
-  showMouse();
-  // A level shown on its own, with no game around its container, has nobody to hand its end to.
-  if (&parent().parent() != &game()) return;
-  sound().stopAllSoundEffects();
-  if (outcome == kLost) {
-    record().totalScore(rules_.number) = gameScore;
-    endGame = true;
-  }
-  game().endLevel(outcome);
-}
+void Step_Lorikin::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }
 
 }  // namespace glowbox::lorikin

@@ -276,22 +276,11 @@ void Step_Romparoo::showLevelUp() {
 
 // In this game one star is the best.
 Rating Step_Romparoo::calculateStar() {
-  const Rating rating = ratingFor(clock.secondsLeft());
-  record().star = int(rating);
-  record().starCount += int(rating);
+  const Rating rating = rateOneStarBest();
   sound().stopAllSoundEffects();
   return rating;
 }
 
-void Step_Romparoo::gameOver(Outcome outcome) {
-  showMouse();
-  if (&parent().parent() != &game()) return;
-  sound().stopAllSoundEffects();
-  if (outcome == kLost) {
-    record().totalScore(rules_.number) = gameScore;
-    endGame = true;
-  }
-  game().endLevel(outcome);
-}
+void Step_Romparoo::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }
 
 }  // namespace glowbox::romparoo
