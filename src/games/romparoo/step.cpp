@@ -152,7 +152,7 @@ void Step_Romparoo::onDown(Event& press) {
   if (carry.carrying()) tryDrops(Aim::Pointer);
   const bool character = std::ranges::any_of(
       carriedCharacters, [this](const std::string& copy) { return carry.carrying(copy); });
-  if (carry.hasHome() && !character) setTweenValue();
+  if (carry.hasHome() && !character && !staysInHand()) setTweenValue();
   if (!carry.carrying() && canPick) pressed(name);
 }
 

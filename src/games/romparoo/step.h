@@ -92,6 +92,8 @@ class Step_Romparoo : public CareLevel {
   virtual void acting(const Bubble&, std::string_view) {}
   // A wrong press, before its thing glides home: the level takes back what the pick armed.
   virtual void wrongPress() {}
+  // A thing that a wrong press leaves in hand, like a character, at its own order.
+  virtual bool staysInHand() const { return false; }
 
   // Orders
 
