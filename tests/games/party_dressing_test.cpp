@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kTicksPerSecond = 25, kHoldTicks = 20, kPressesBeforeTheGlasses = 69,
-              kPressesBeforeLumisBunny = 9;
+              kPressesBeforeLumisBunny = 9, kPressesToTheMilk = 6;
 
 class PartyDressing : public LevelTest {
  protected:
@@ -34,6 +34,50 @@ TEST_F(PartyDressing, TheFirstBubbleOpensOnTheNinthTick) {
   driver.tick();
   EXPECT_GT(frame("hint"), 1);
   EXPECT_EQ(pose("hint.hint"), "r_ball1");
+}
+
+TEST_F(PartyDressing, RightActionsFillTwoFramesThenOneInTurn) {
+  std::vector<int> bars{frame("gameBar")};
+  for (int action = 0; action < 4; ++action) {
+    const int before = points();
+    driver.tickUntil(
+        [&] {
+          if (points() == before) driver.play({.steps = 1});
+          return points() > before;
+        },
+        "a right action", 50);
+    driver.tick(5);
+    bars.push_back(frame("gameBar"));
+  }
+  EXPECT_EQ(bars, (std::vector<int>{1, 3, 4, 6, 7}));
+}
+
+TEST_F(PartyDressing, TheBellRingsFiveTicksAfterTheMilkAndTheDoorAnswersEightTicksLater) {
+  playSteps(kPressesToTheMilk);
+  ASSERT_EQ(inHand(), "Dmilk");
+  pressOver("cat1");
+  ASSERT_EQ(pose("cat1"), "milk");
+  int ticks = 0;
+  for (; frame("bell") == 1; ++ticks) driver.tick();
+  EXPECT_EQ(ticks, 5);
+  EXPECT_THAT(sounding(), Contains("SOUND_DOORBELL"));
+  for (; pose("hand") != "open_door"; ++ticks) driver.tick();
+  EXPECT_EQ(ticks, 13);
+  EXPECT_EQ(pose("hintH"), "canAct") << "the bubble acts at once, with no opening";
+  driver.press("door");
+  EXPECT_THAT(sounding(), Not(Contains("SOUND_DOORBELL")));
+  EXPECT_EQ(pose("baby1"), "come_in");
+}
+
+TEST_F(PartyDressing, TheFishJumpsEvery85TicksWithoutASound) {
+  driver.tick(84);
+  EXPECT_EQ(frame("fish"), 1);
+  heard();
+  driver.tick();
+  EXPECT_EQ(frame("fish"), 2);
+  driver.tick(14);
+  EXPECT_EQ(frame("fish"), 1);
+  EXPECT_THAT(heard(), Not(Contains("SOUND_JUMPF")));
 }
 
 TEST_F(PartyDressing, AFreePropAtAnotherOrderGlidesHomeAndCostsTheWaitingBunnyTwoFrames) {
