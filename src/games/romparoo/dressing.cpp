@@ -48,11 +48,6 @@ const EffectTable kEffects{
               {"stopTalk", SOUND_TALK}},
 };
 
-const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_TENSED, SOUND_WATCH};
-const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
-const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
-const SoundGroup kBirdLoops{SOUND_LAUGHB, SOUND_ANGRYB, SOUND_SINGB};
-
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kBunnyBubble{330, 250}, kCatBubble{310, 290}, kDoorBubble{190, 250}, kLumiAtDoor{250, 150},
     kBunnyThought{460, 250}, kLumiAtTable{360, 120}, kBirdBubble{370, 90}, kBunnyOnFloor{580, 290},
@@ -182,44 +177,30 @@ Step2_Romparoo::Step2_Romparoo(Game& game)
 }
 
 void Step2_Romparoo::waitersAndTables() {
-  const auto waits = [this] { return lumi_.timer.waits(); };
-  const auto idle = [this] { return !lumi_.timer.waits(); };
-  lumi_ = {
-      .name = "Lumi",
-      .live = [this]() -> Clip* {
+  makeLumi(
+      lumi_,
+      [this]() -> Clip* {
         return posH1 ? &child("baby1") : posH2 ? &child("baby2") : posH3 ? &child("baby3") : nullptr;
       },
-      .carriedAs = {"Dbaby1"},
-      .frets =
-          {{.from = "normal", .to = "watch", .effect = "watch"},
-           {.from = "watch", .to = "normal", .when = idle},
-           {.from = "watch", .to = "tense", .effect = "tense"},
-           {.from = "tense", .to = "sob", .effect = "sob", .when = waits},
-           {.from = "sob", .to = "tense", .effect = "stopSob,tense", .when = waits},
-           {.from = "cry", .to = "sob", .effect = "stopCry,sob", .when = waits},
-           {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .when = waits, .only = "baby1"},
-           {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .when = waits, .only = "baby1"},
-           {.from = "sob_bunny",
-            .to = "tense_bunny",
-            .effect = "stopSob,tense",
-            .when = waits,
-            .only = "baby1"},
-           {.from = "normal_bird", .to = "tense_bird", .effect = "tense", .when = waits},
-           {.from = "tense_bird", .to = "sob_bird", .effect = "sob", .when = waits},
-           {.from = "sob_bird", .to = "tense_bird", .effect = "stopSob,tense", .when = waits}},
-      .upset = {{.from = "normal", .to = "tense", .effect = "tense"},
-                {.from = "watch", .to = "tense", .effect = "tense"},
-                {.from = "tense", .to = "sob", .effect = "sob"},
-                {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .only = "baby1"},
-                {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .only = "baby1"},
-                {.from = "normal_bird", .to = "tense_bird", .effect = "tense"},
-                {.from = "tense_bird", .to = "sob_bird", .effect = "sob"},
-                // Whatever she shows, the bar pays.
-                {.from = "*", .to = kStays}},
-      .loops = kLumiLoops,
-      .loopPoses = {{"cry", SOUND_CRY}, {"sob", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}},
-      .alwaysFrets = true,
-  };
+      "Dbaby1",
+      [](const Condition& waits) {
+        return MoodTable{
+            {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .when = waits, .only = "baby1"},
+            {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .when = waits, .only = "baby1"},
+            {.from = "sob_bunny",
+             .to = "tense_bunny",
+             .effect = "stopSob,tense",
+             .when = waits,
+             .only = "baby1"},
+            {.from = "normal_bird", .to = "tense_bird", .effect = "tense", .when = waits},
+            {.from = "tense_bird", .to = "sob_bird", .effect = "sob", .when = waits},
+            {.from = "sob_bird", .to = "tense_bird", .effect = "stopSob,tense", .when = waits},
+        };
+      },
+      {{.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .only = "baby1"},
+       {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .only = "baby1"},
+       {.from = "normal_bird", .to = "tense_bird", .effect = "tense"},
+       {.from = "tense_bird", .to = "sob_bird", .effect = "sob"}});
   bird_ = {
       .name = "bird",
       .live = [this]() -> Clip* { return posB1   ? &child("bird1")
@@ -364,12 +345,6 @@ void Step2_Romparoo::firstOrder() {
   pose("bunny1", "normal");
   hint.moveTo(kBunnyBubble, false);
   askPet(bunny_, "r_ball1");
-}
-
-void Step2_Romparoo::silenceLumi() {
-  playEffects("stopCry");
-  playEffects("stopSob");
-  stopSounds({SOUND_TENSED, SOUND_WATCH});
 }
 
 void Step2_Romparoo::bunny1Thinking() {

@@ -86,7 +86,6 @@ class Step2_Romparoo : public Step_Romparoo {
 
   void askLumi(std::string order) { ask(hintH, lumi_, std::move(order)); }
   void askPet(Waiter& pet, std::string order) { ask(hint, pet, std::move(order)); }
-  void silenceLumi();
   void bunny1Thinking();
   // The order's item in hand, while Lumi's bubble asks for it.
   bool itemAsked() const;
