@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kTicksPerSecond = 25, kHoldTicks = 20, kPressesBeforeTheGlasses = 69,
-              kPressesBeforeLumisBunny = 9, kPressesToTheMilk = 6;
+              kPressesBeforeLumisBunny = 9, kPressesToTheMilk = 6, kPressesToTheFirstCap = 67;
 
 class PartyDressing : public LevelTest {
  protected:
@@ -144,6 +144,19 @@ TEST_F(PartyDressing, TheCarrotTheCrownAndTheCapTakenBackStayInHandAtTheirOrder)
     EXPECT_THAT(heard(), Not(Contains("SOUND_DROP")));
     EXPECT_EQ(frame("gameBar"), bar);
   }
+}
+
+TEST_F(PartyDressing, TheCapGameStopsOnceLumiHasSaidNoAndTheCatKeepsTheCap) {
+  playSteps(kPressesToTheFirstCap);
+  waitFor("cat5", "throw_cap");
+  heard();
+  waitFor("cat5", "watch_cap");
+  EXPECT_EQ(pose("bunny4"), "sad1");
+  driver.tick(60);
+  EXPECT_EQ(pose("cat5"), "watch_cap");
+  const std::vector<std::string> sounds = heard();
+  EXPECT_EQ(std::ranges::count(sounds, "SOUND_WATCHC"), 1);
+  EXPECT_EQ(pose("hintH.hint"), "h_hatB1") << "the bird's cap is to be taken back from the cat";
 }
 
 // What each pet wears from a label on, in the order the story puts it on.
