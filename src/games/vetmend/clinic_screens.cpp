@@ -1,5 +1,6 @@
 #include "clinic_screens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -121,7 +122,7 @@ void YouWin_Vetmend::init() {
 
 // One star shown for 3, two for 2, three for anything else.
 void YouWin_Vetmend::updateStar() {
-  record().star = std::ceil(record().starCount / 5.0);
+  record().star = std::min(3.0, std::ceil(record().starCount / 5.0));
   if (Clip* stars = find("mySmiley")) stars->gotoAndPlay(2);
 }
 
