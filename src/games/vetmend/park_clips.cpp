@@ -129,7 +129,9 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
         pose("jack1", Frame("yes"));
         pose("lumi3", Frame("look2liamjack"));
       });
-  clips["DoorWalkIn"].endsAt(30, [this](Clip&) {
+  // They are in by frame 30 of the walk; the door shuts behind them ten ticks later.
+  clips["WalkIn"].stopsAt("end");
+  clips["DoorWalkIn"].endsAt(40, [this](Clip&) {
     pose("hosdoor", 1);
     ShowLevelUp();
   });

@@ -55,6 +55,7 @@ void Step_Vetmend::init() {
   record().babyHappy = false;
   for (const auto& area : children())
     if (area->name().starts_with("hit")) area->setPressable(false);
+  for (Asker* who : askers()) who->bubble.hide();
   setInitState();
   SetHand();
 }
