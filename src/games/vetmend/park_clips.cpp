@@ -28,6 +28,28 @@ void Step1_Vetmend::scriptClips(LevelScripts clips) {
     if (owner == "rhint") actRHint();
     if (owner == "jhint") actJHint();
   });
+  // Each pose of a character stops that one's mood sounds that do not fit it.
+  const SoundGroup lumiMoods{SOUND_WATCH, SOUND_TENSED, SOUND_SOB, SOUND_CRY, SOUND_LAUGH};
+  const auto lumiOwn = [](std::initializer_list<const char*> tense,
+                          std::initializer_list<const char*> sobbing, bool watches = true) {
+    std::vector<StoryScripts::OwnSound> own;
+    if (watches) own.push_back({Frame("watch"), SOUND_WATCH});
+    for (const char* pose : tense) own.push_back({Frame(pose), SOUND_TENSED});
+    for (const char* pose : sobbing) own.push_back({Frame(pose), SOUND_SOB});
+    return own;
+  };
+  clips["Lumi1"].posesSilence(lumiMoods, lumiOwn({"tense", "Exptensebunny"}, {"sobbing", "Expsobbingbunny"}));
+  clips["Lumi2"].posesSilence(
+      lumiMoods, lumiOwn({"Exptenseslider", "Exptensebunny"}, {"Expsobbingslider", "Expsobbingbunny"}, false),
+      {Frame("laugh wid bunny")});
+  clips["Lumi3"].posesSilence(lumiMoods,
+                              lumiOwn({"tense", "Exptenseskipping"}, {"sobbing", "Expsobbingskipping"}),
+                              {Frame("laugh1")});
+  clips["LLJ"].posesSilence(lumiMoods, lumiOwn({"tense"}, {"sobbing"}));
+  clips["Liam1"].posesSilence({SOUND_LIAMTENSE, SOUND_LIAMSOB},
+                              {{Frame("tense"), SOUND_LIAMTENSE}, {Frame("sob"), SOUND_LIAMSOB}});
+  clips["Jack1"].posesSilence({SOUND_JAKETENSE, SOUND_JAKESOB},
+                              {{Frame("tense"), SOUND_JAKETENSE}, {Frame("sob"), SOUND_JAKESOB}});
   scriptStory(clips);
   scriptFriends(clips);
   scriptRides(clips);
