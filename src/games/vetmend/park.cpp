@@ -117,7 +117,7 @@ void Step1_Vetmend::setInitState() {
   for (const char* holder : {"lumi1", "liam1", "tommy1", "bunny1", "skipping", "ball", "merry", "swing"})
     child(holder).gotoAndStop("normal");
   pose("seesaw", 1);
-  ask(liam, "h_seesaw", {563, 157});
+  ask(liam, "h_seesaw", {490, 180});
   playEffects("Ambience");
 }
 
@@ -349,7 +349,7 @@ void Step1_Vetmend::clickActivity(const std::string& name) {
     pose("car", Frame("carStop"));
     resetHint(lumi);
     updateScoreBar();
-    ask(lumi, "h_friends1", {565, 215});
+    ask(lumi, "h_friends1", {650, 200});
   } else if (name == "hitcar" && pointsAt("hand_car11") && !lumi.bubble.showing()) {
     enable("hitcar", false);
     pointAt(1);
@@ -382,7 +382,7 @@ void Step1_Vetmend::setDrops() {
              pose("seesaw", Frame("normal"));
              enable("hitLiamSaw", false);
              updateScoreBar();
-             ask(liam, "h_tommy", {550, 180}, true);
+             ask(liam, "h_tommy", {420, 190}, true);
              friendMood.subject = "seesaw";
            }},
       {.copy = "Dtommy",
@@ -405,8 +405,10 @@ void Step1_Vetmend::setDrops() {
              pose("liam1", Frame("withtommy"));
              updateScoreBar();
              friendMood.subject = "jack1";
+             // Roxy goes back beside Jake, where she sat before the swing.
+             child("hitroxydrop").setPosition({70, 456});
              enable("hitroxydrop");
-             ask(jake, "h_roxy1", {650, 148});
+             ask(jake, "h_roxy1", {200, 250});
              pose("jack1", Frame("tense"));
              heroine.timer.reset();
            }},
@@ -420,7 +422,7 @@ void Step1_Vetmend::setDrops() {
              updateScoreBar();
              enable("hitroxydrop", false);
              pet.subject = "bunny1";
-             ask(bunny, "h_ball", {419, 220});
+             ask(bunny, "h_ball", {390, 320});
            }},
       {.copy = "Dbunny",
        .when = [this] { return open(lumi, "h_bunny") && lumi.bubble.showing(); },
@@ -451,7 +453,7 @@ void Step1_Vetmend::setDrops() {
              pose("lumi2", Frame("Expnormalslider"));
              heroine.subject = "lumi2";
              updateScoreBar();
-             ask(lumi, "h_click1", {280, 125});
+             ask(lumi, "h_click1", {220, 130});
            }},
       {.copy = "Dlumi1",
        .when = when(lumi, "h_lumi"),
@@ -477,7 +479,7 @@ void Step1_Vetmend::setDrops() {
              enable("hitfloor1", false);
              for (const char* holder : {"liam1", "tommy1", "lumi3"}) pose(holder, Frame("normal"));
              friendMood.subject = "liam1";
-             ask(lumi, "h_skipping", {400, 150});
+             ask(lumi, "h_skipping", {330, 190});
              updateScoreBar();
            }},
       {.copy = "Dskipping",

@@ -67,7 +67,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
       .at(1, [this](Clip&) { playEffects("laugh"); })
       .afterPasses(20, talkCount, 2, [this](Clip&) {
         stopSound(SOUND_LAUGH);
-        ask(lumi, "h_lumi", {445, 228});
+        ask(lumi, "h_lumi", {330, 230});
         pose("lumi2", Frame("Expnormalbunny"));
       });
   clips["LumiDialog"]
@@ -129,7 +129,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
         pose("bunny2", Frame("blank"));
         pose("roxy1", Frame("normal"));
         pose("jack1", Frame("normal"));
-        ask(lumi, "h_bunny1", {400, 135});
+        ask(lumi, "h_bunny1", {330, 190});
         pose("lumi3", Frame("normal"));
       });
   clips["LumiWithBunny2"]
@@ -139,7 +139,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
         friendMood.subject = "liam1";
         pose("liam1", Frame("tense"));
         pose("jack1", Frame("tense1"));
-        ask(liam, "h_tommy1", {500, 113}, false);
+        ask(liam, "h_tommy1", {300, 200}, true);
         pose("lumi3", Frame("normal_BunnyInjury"));
       });
   clips["LumiToLiamJack"]
@@ -255,13 +255,13 @@ void Step1_Vetmend::scriptRides(LevelScripts& clips) {
   clips["SeesawPlay"].at(16, [this](Clip&) {
     if (++seasawCount != 1) return;
     pose("lumi1", Frame("normal"));
-    ask(lumi, "h_bunny", {425, 160});
+    ask(lumi, "h_bunny", {330, 190});
   });
   clips["MerryPlay"].at(40, [this](Clip&) {
     if (++counter != 1) return;
     enable("hitswing");
     pet.subject = "roxy3";
-    ask(roxy, "h_swing", {400, 245});
+    ask(roxy, "h_swing", {130, 300});
   });
   clips["SwingRoxy"].endsAt(10, [this](Clip&) { pose("charlie", Frame("seesaw to swing")); });
   clips["SwingBoth"].at(1, [this](Clip&) { playEffects("Swing"); }).at(40, [this](Clip&) {
