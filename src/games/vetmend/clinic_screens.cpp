@@ -7,14 +7,9 @@
 #include "core/game.h"
 #include "record.h"
 #include "sounds.h"
+#include "stars.h"
 
 namespace glowbox::vetmend {
-
-void hideLinks(Clip& screen, const Record& record) {
-  if (record.isOutGoingLinks) return;
-  for (const char* link : {"BtnMoreGame", "imgLinks"})
-    if (Clip* clip = screen.find(link)) clip->hide();
-}
 
 Welcome_Vetmend::Welcome_Vetmend(Game& game, const Controls& controls) : Welcome(game, controls) {
   answer("BtnSetting", [this] {
@@ -110,14 +105,16 @@ void PauseScreen_Vetmend::showFlags() {
   if (Clip* effects = find("soundBnEffects")) effects->gotoAndStop(record().soundOff ? 2 : 1);
 }
 
-YouWin_Vetmend::YouWin_Vetmend(Game& game, const Controls& controls)
+ClinicResult::ClinicResult(Game& game, const Controls& controls)
     : ResultScreen(game, controls, {.firstTotal = 1}) {
   answer("BtnMoreGame", [this] { playPressSound(); });
 }
 
-void YouWin_Vetmend::init() {
+void ClinicResult::init() {
   ResultScreen::init();
-  hideLinks(*this, record());
+  if (record().isOutGoingLinks) return;
+  for (const char* link : {"BtnMoreGame", "imgLinks"})
+    if (Clip* clip = find(link)) clip->hide();
 }
 
 // One star shown for 3, two for 2, three for anything else.
@@ -127,30 +124,8 @@ void YouWin_Vetmend::updateStar() {
 }
 
 void YouWin_Vetmend::script(Scripts& clips) {
-  ResultScreen::script(clips);
-  const auto stopAt = [this](double rating) {
-    return [this, rating](Clip& stars) {
-      if (record().star == rating) stars.stop();
-    };
-  };
-  clips["star_appe4_01_1349"]
-      .stopsAt(1)
-      .at(2, [this](Clip&) { sound().playSound(SOUND_STAR1); })
-      .at(7, stopAt(3))
-      .at(8, [this](Clip&) { sound().playSound(SOUND_STAR2); })
-      .at(12, stopAt(2))
-      .at(13, [this](Clip&) { sound().playSound(SOUND_STAR3); })
-      .stopsAt(18);
-}
-
-YouLose_Vetmend::YouLose_Vetmend(Game& game, const Controls& controls)
-    : ResultScreen(game, controls, {.firstTotal = 1}) {
-  answer("BtnMoreGame", [this] { playPressSound(); });
-}
-
-void YouLose_Vetmend::init() {
-  ResultScreen::init();
-  hideLinks(*this, record());
+  ClinicResult::script(clips);
+  scriptStarRow(clips["star_appe4_01_1349"], sound(), record(), [](Clip&) {});
 }
 
 }  // namespace glowbox::vetmend

@@ -46,12 +46,18 @@ class PauseScreen_Vetmend : public PauseScreen {
   void showFlags();
 };
 
-// The stars of the whole game, rounded up from the sum of the levels' ratings, come one by one.
-class YouWin_Vetmend : public ResultScreen {
+// The end of the game, won or lost: inside the pack its links are hidden.
+class ClinicResult : public ResultScreen {
  public:
-  YouWin_Vetmend(Game& game, const Controls& controls);
+  ClinicResult(Game& game, const Controls& controls);
 
   void init() override;
+};
+
+// The stars of the whole game, rounded up from the sum of the levels' ratings, come one by one.
+class YouWin_Vetmend : public ClinicResult {
+ public:
+  using ClinicResult::ClinicResult;
 
  protected:
   void script(Scripts& clips) override;
@@ -60,17 +66,12 @@ class YouWin_Vetmend : public ResultScreen {
   void updateStar() override;
 };
 
-class YouLose_Vetmend : public ResultScreen {
+class YouLose_Vetmend : public ClinicResult {
  public:
-  YouLose_Vetmend(Game& game, const Controls& controls);
-
-  void init() override;
+  using ClinicResult::ClinicResult;
 
  private:
   void updateStar() override {}
 };
-
-// The result screens' links show only while the game may open pages.
-void hideLinks(Clip& screen, const Record& record);
 
 }  // namespace glowbox::vetmend

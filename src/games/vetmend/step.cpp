@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "stars.h"
 
 namespace glowbox::vetmend {
 namespace {
@@ -31,21 +32,8 @@ void Step_Vetmend::scriptClips(LevelScripts clips) {
         showMouse();
         box.setPresses(true, true);
       });
-  const auto release = [this](int rating) {
-    return [this, rating](Clip& stars) {
-      if (rating && record().star != rating) return;
-      stars.stop();
-      record().clickLevelup = true;
-    };
-  };
-  clips["star_appe4_01_591"]
-      .stopsAt(1)
-      .at(2, [this](Clip&) { sound().playSound(SOUND_STAR1); })
-      .at(7, release(3))
-      .at(8, [this](Clip&) { sound().playSound(SOUND_STAR2); })
-      .at(12, release(2))
-      .at(13, [this](Clip&) { sound().playSound(SOUND_STAR3); })
-      .at(18, release(0));
+  scriptStarRow(clips["star_appe4_01_591"], sound(), record(),
+                [this](Clip&) { record().clickLevelup = true; });
 }
 
 void Step_Vetmend::init() {
