@@ -127,6 +127,26 @@ TEST_F(ClinicPark, TheBoxsButtonsWaitForTheStarsAndNextLeadsToTheSecondCard) {
   EXPECT_THAT(heard(), Contains("SOUND_CLICK"));
 }
 
+// Replay builds the park anew and asks for its tune again; Home goes to the title with the first level next.
+TEST_F(ClinicPark, TheBoxReplaysTheParkOrGoesHome) {
+  for (const bool replay : {true, false}) {
+    SCOPED_TRACE(replay);
+    driver.level("Vetmend", 1);
+    playSteps(kPressesToTheDoor + 1);
+    driver.tickUntil([this] { return frame("levelUp.scoreBox.mySmiley") == 18; }, "the stars", 100);
+    heard();
+    driver.click(replay ? "btnReplay" : "btnHome");
+    if (replay) {
+      EXPECT_NE(driver.runningLevel(), nullptr);
+      EXPECT_EQ(points(), 0);
+      EXPECT_THAT(heard(), Contains("MUSIC_INGAME1"));
+    } else {
+      EXPECT_EQ(driver.runningLevel(), nullptr);
+      EXPECT_EQ(driver.record().currentLevel, 1);
+    }
+  }
+}
+
 // The clock can run out once they are in, before the door has shut behind them: that is one box and one star,
 // not two. Before they are in, and the level is lost.
 TEST_F(ClinicPark, TheClockRunningOutAsTheyGoInGivesOneBoxAndOneStar) {
