@@ -349,7 +349,7 @@ void Step1_Vetmend::clickActivity(const std::string& name) {
     pose("car", Frame("carStop"));
     resetHint(lumi);
     updateScoreBar();
-    ask(lumi, "h_friends1", {650, 200});
+    ask(lumi, "h_friends1", {696, 188});
   } else if (name == "hitcar" && pointsAt("hand_car11") && !lumi.bubble.showing()) {
     enable("hitcar", false);
     pointAt(1);
@@ -408,7 +408,7 @@ void Step1_Vetmend::setDrops() {
              // Roxy goes back beside Jake, where she sat before the swing.
              child("hitroxydrop").setPosition({70, 456});
              enable("hitroxydrop");
-             ask(jake, "h_roxy1", {200, 250});
+             ask(jake, "h_roxy1", {140, 205});
              pose("jack1", Frame("tense"));
              heroine.timer.reset();
            }},
