@@ -1,8 +1,12 @@
 #include "levels.h"
 
+#include "entrance.h"
+
 namespace glowbox::splasha {
 
 // The entrance, the aquarium glass, the show and the ride. A slot without a level gives an empty one.
-Levels levels() { return {LevelFactory{}, LevelFactory{}, LevelFactory{}, LevelFactory{}}; }
+Levels levels() {
+  return {levelOf<Step1_Splasha>("Step1_Splasha"), LevelFactory{}, LevelFactory{}, LevelFactory{}};
+}
 
 }  // namespace glowbox::splasha
