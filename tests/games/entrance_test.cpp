@@ -152,5 +152,22 @@ TEST_F(Entrance, AWrongPressLeavesTheCarriedInHand) {
   EXPECT_EQ(frame("gameBar"), bar);
 }
 
+// With nothing asked of them, the sellers, the guard and the empty seesaw each turn once when pressed.
+TEST_F(Entrance, TheSellersTheGuardAndTheEmptySeesawTurnWhenPressed) {
+  waitForWish("bubbleH", "clickMeForStartingDial");
+  const struct {
+    const char *press, *prop, *turn;
+  } rows[]{{"hitIceCreamSeller", "iceCreamCounter", "lookFront"},
+           {"security", "security", "lookLeftRight"},
+           {"hitSeller", "counter", "dial_wantSomething"},
+           {"hitSeaSawForShake", "seeSaw", "shake"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.press);
+    driver.press(row.press);
+    EXPECT_EQ(pose(row.prop), row.turn);
+  }
+  EXPECT_EQ(points(), 0);
+}
+
 }  // namespace
 }  // namespace glowbox
