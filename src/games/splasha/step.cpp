@@ -45,12 +45,10 @@ void Step_Splasha::init() {
     child(spare).setChildrenPressable(false);
   }
   drawClock();
-  playEffects("ambience");
-  for (auto [who, holder] :
-       {std::pair{&heroine, "baby"}, {&ashley, "ashley"}, {&mom, "mom"}, {&dad, "dad"}}) {
+  playEffects(rules_.ambience);
+  for (auto [who, holder] : {std::pair{&heroine, "baby"}, {&ashley, "ashley"}, {&mom, "mom"}, {&dad, "dad"}})
     who->current = &child(holder);
-    who->current->gotoAndStop("blank");
-  }
+  placeFamily();
   for (const std::string& area : rules_.hitAreas) setPresses(area, false);
   child("scoreText").setText("0");
   canShow_ = true;
@@ -148,11 +146,13 @@ void Step_Splasha::onEnter(Event&) {
     happyCnt = 0;
   }
   if (levelPop) return;
+  afterStagedWait();
   fill.tick(gameBar());
   for (Actor* who : family)
     who->bubble.showWhenDue(who->showBubble, who->bubbleCnt, kBubbleDelay, who->nextAction);
   for (Actor* who : family)
     if (who->mood.waits()) react(*who);
+  afterPatience();
 }
 
 void Step_Splasha::timeOut() {
