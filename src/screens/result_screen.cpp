@@ -27,6 +27,11 @@ void ResultScreen::init() {
   record().currentLevel = 1;
 }
 
+void ResultScreen::remove() {
+  ButtonScreen::remove();
+  if (rules_.handsBackAgain) counting_.cancel();
+}
+
 void ResultScreen::updateScore() {
   double sum = 0;
   for (int level = rules_.firstTotal; level <= game().profile().maxLevel; ++level) {
@@ -39,7 +44,7 @@ void ResultScreen::updateScore() {
 void ResultScreen::onCallPack() {
   if (++winCounter_ < *rules_.handBackTicks) return;
   winCounter_ = 0;
-  counting_.cancel();
+  if (!rules_.handsBackAgain) counting_.cancel();
   callMainScreen();
 }
 

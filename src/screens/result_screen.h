@@ -10,6 +10,8 @@ struct ResultRules {
   int firstTotal = 1;  // the totals of earlier levels are carried inside this one
   bool stopsEffects = false;
   std::optional<int> handBackTicks = 80;  // none: it waits for its button
+  // It goes on counting, and calls again each time, until it is removed.
+  bool handsBackAgain = false;
 };
 
 // The end of a game, won or lost: it shows the score and a face, and soon hands back to the menu by itself.
@@ -18,6 +20,7 @@ class ResultScreen : public ButtonScreen {
   ResultScreen(Game& game, const Controls& controls, const ResultRules& rules);
 
   void init() override;
+  void remove() override;
 
  protected:
   void script(Scripts& clips) override;

@@ -31,7 +31,8 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     visit.heard();
     EXPECT_EQ(clicks() ? visit.click(button) : visit.press(button), "btnPlay");
     EXPECT_FALSE(visit.record().Paused);
-    EXPECT_THAT(visit.heard(), ElementsAre(is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK"));
+    EXPECT_THAT(visit.heard(),
+                ElementsAre(is("Jinglet") || is("MainClass_Splasha") ? "SOUND_SELECTION" : "SOUND_CLICK"));
     EXPECT_EQ(visit.stage().listenerCount(), listeners);
   }
 }
@@ -77,11 +78,12 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
   EXPECT_TRUE(visit.recordings().application.hasQuit);
 }
 
-// Of the screen on top, and the shell's back button over it. The elf keeps its toggles on the settings alone.
+// Of the screen on top, and the shell's back button over it. The elf and the show keep their toggles on the
+// settings alone.
 TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
-  const std::set<std::string> buttons{"btn_back",   "BtnPlay", "BtnInstruction", "BtnCredit",
-                                      "BtnSetting", "BtnBack", "BtnRate",        "next",
-                                      "btnStart",   "soundBn", "soundBnEffects", "BtnPlayAgain"};
+  const std::set<std::string> buttons{
+      "btn_back", "BtnPlay", "BtnInstruction", "BtnCredit", "btnStar",        "BtnSetting",  "BtnBack",
+      "BtnRate",  "next",    "btnStart",       "soundBn",   "soundBnEffects", "BtnPlayAgain"};
   for (const auto show :
        {&Game::createWelcome, &Game::createInstruction, &Game::createSetting, &Game::createCreditScreen,
         &Game::createTutorial, &Game::createYouWin, &Game::createYouLose}) {

@@ -14,36 +14,39 @@ using testing::Not;
 using Title = EachGame;
 FOR_EACH_GAME(Title);
 
-// The elf's credits open from its settings, which lie over the title as its instruction does; the clinic's
-// open from either.
+// The credits of the elf, the show and the clinic open from their settings, which lie over the title as the
+// instruction does; the clinic's open from the title too. The show's settings click, going and coming, where
+// its other buttons select.
 TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
-  using Tour = std::vector<std::pair<const char*, const char*>>;
-  const Tour viaSettings{{"BtnInstruction", "Instruction"}, {"BtnBack", "Welcome"}, {"BtnSetting", "Setting"},
-                         {"BtnCredit", "CreditScreen"},     {"BtnBack", "Setting"}, {"BtnBack", "Welcome"}};
-  Tour clinic = viaSettings;
-  clinic.insert(clinic.end(),
-                {{"BtnCredit", "CreditScreen"}, {"BtnBack", "Welcome"}, {"BtnPlay", "Tutorial"}});
-  Tour elf = viaSettings;
-  elf.emplace_back("BtnPlay", "Tutorial");
-  const Tour tour = is("Jinglet")   ? elf
-                    : is("Vetmend") ? clinic
-                                    : Tour{{"BtnInstruction", "Instruction"},
-                                           {"BtnBack", "Welcome"},
-                                           {"BtnCredit", "CreditScreen"},
-                                           {"BtnBack", "Welcome"},
-                                           {"BtnPlay", "Tutorial"}};
-  for (const auto& [button, screen] : tour) {
+  struct Stop {
+    const char *button, *screen;
+    bool clicks = false;
+  };
+  using Tour = std::vector<Stop>;
+  const bool show = is("MainClass_Splasha");
+  Tour tour =
+      clicks()
+          ? Tour{{"BtnInstruction", "Instruction"},   {"BtnBack", "Welcome"}, {"BtnSetting", "Setting", show},
+                 {"BtnCredit", "CreditScreen", show}, {"BtnBack", "Setting"}, {"BtnBack", "Welcome", show}}
+          : Tour{{"BtnInstruction", "Instruction"},
+                 {"BtnBack", "Welcome"},
+                 {"BtnCredit", "CreditScreen"},
+                 {"BtnBack", "Welcome"}};
+  if (is("Vetmend")) tour.insert(tour.end(), {{"BtnCredit", "CreditScreen"}, {"BtnBack", "Welcome"}});
+  tour.push_back({"BtnPlay", "Tutorial"});
+  for (const auto& [button, screen, settingClicks] : tour) {
     SCOPED_TRACE(button);
     visit.tick(30);
     const Point point = visit.pointOn(button);
+    const char* sound = settingClicks ? "SOUND_CLICK" : pressSound();
     visit.press(point);
     if (!clicks()) {
       EXPECT_TRUE(visit.shows(screen));
-      EXPECT_TRUE(visit.sounding(pressSound()));
+      EXPECT_TRUE(visit.sounding(sound));
     }
     visit.release(point);
     EXPECT_TRUE(visit.shows(screen));
-    EXPECT_TRUE(visit.sounding(pressSound()));
+    EXPECT_TRUE(visit.sounding(sound));
   }
   visit.tick(30);
   pressButton("btnStart");
@@ -88,6 +91,7 @@ TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
 }
 
 TEST_P(Title, TheLogoOpensTheMainSiteUnlessItWasMadeHidden) {
+  if (is("MainClass_Splasha")) GTEST_SKIP() << "its card carries no logo";
   visit.click("BtnPlay");
   // The pack switches the clinic's links off as it loads it, which hides its logos.
   if (is("Vetmend")) {

@@ -1,0 +1,14 @@
+#include "levels.h"
+
+#include "entrance.h"
+#include "glass.h"
+
+namespace glowbox::splasha {
+
+// The entrance, the aquarium glass, the show and the ride. A slot without a level gives an empty one.
+Levels levels() {
+  return {levelOf<Step1_Splasha>("Step1_Splasha"), levelOf<Step2_Splasha>("Step2_Splasha"), LevelFactory{},
+          LevelFactory{}};
+}
+
+}  // namespace glowbox::splasha

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/profile.h"
+
+namespace glowbox::splasha {
+
+Levels levels();
+
+}  // namespace glowbox::splasha
