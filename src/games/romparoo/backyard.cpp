@@ -91,25 +91,41 @@ constexpr Place kPlaces[] = {
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
 struct Arms {
   const char* order;
+  const char* copy;
   const char* hand;
   const char* area;
 };
 constexpr Arms kArms[] = {
-    {"h_baby1", "drop_baby2", "hitBaby2"},    {"h_baby7", "drop_baby5", "hitBaby5"},
-    {"b_bird1", "drop_bird1", "hitSwing1"},   {"h_baby2", "drop_babyT", "hitBaby3"},
-    {"r_tramp", "r_tramp", "hitTramp"},       {"c_tramp", "c_tramp", "hitTramp"},
-    {"h_baby3", "drop_baby4", "hitBaby4"},    {"pick_jake", "drop_jake2", "hitJake2"},
-    {"h_baby8", "drop_baby3", "hitBaby3"},    {"ch_bird21", "drop_bird2", "hitSwing2"},
-    {"j_tramp", "drop_trampJ", "hitBaby3"},   {"h_baby9", "drop_baby4", "hitBaby4"},
-    {"j_jake3", "drop_jake31", "hitJake3"},   {"h_gift1", "drop_gift", "hitGift2"},
-    {"h_ribbon", "drop_babyR", "hitBabyR"},   {"j_ribbon", "drop_jakeR", "hitJakeR"},
-    {"c_ribbon", "drop_catR", "hitRibbon"},   {"rx_ribbon", "drop_roxyR", "hitRibbon"},
-    {"r_tub", "drop_bunnyT", "tub"},          {"h_baby4", "drop_baby6", "hitBaby6"},
-    {"j_jake2", "drop_jake3", "hitJake4"},    {"l_liam1", "drop_liam3", "hitLiam3"},
-    {"t_tub", "drop_tommyT", "tub"},          {"l_tweedy", "drop_tweedy", "tub"},
-    {"l_liam3", "drop_liam4", "hitLiam4"},    {"h_fish", "drop_fish", "hitTramp"},
-    {"h_baby5", "drop_baby3", "hitBaby3"},    {"h_muffin1", "drop_muffin", nullptr},
-    {"l_sandwich", "drop_sandwich", nullptr}, {"j_juice", "drop_juice", nullptr},
+    {"h_baby1", "Dbaby1", "drop_baby2", "hitBaby2"},
+    {"h_baby7", "Dbaby1", "drop_baby5", "hitBaby5"},
+    {"b_bird1", "Dbird1", "drop_bird1", "hitSwing1"},
+    {"h_baby2", "Dbaby1", "drop_babyT", "hitBaby3"},
+    {"r_tramp", "Dbunny1", "r_tramp", "hitTramp"},
+    {"c_tramp", "Dcat1", "c_tramp", "hitTramp"},
+    {"h_baby3", "Dbaby1", "drop_baby4", "hitBaby4"},
+    {"pick_jake", "Djake", "drop_jake2", "hitJake2"},
+    {"h_baby8", "Dbaby1", "drop_baby3", "hitBaby3"},
+    {"ch_bird21", "Dcharlie", "drop_bird2", "hitSwing2"},
+    {"j_tramp", "Djake", "drop_trampJ", "hitBaby3"},
+    {"h_baby9", "Dbaby1", "drop_baby4", "hitBaby4"},
+    {"j_jake3", "Djake", "drop_jake31", "hitJake3"},
+    {"h_gift1", "Dgift", "drop_gift", "hitGift2"},
+    {"h_ribbon", "Dbaby1", "drop_babyR", "hitBabyR"},
+    {"j_ribbon", "Djake", "drop_jakeR", "hitJakeR"},
+    {"c_ribbon", "Dcat1", "drop_catR", "hitRibbon"},
+    {"rx_ribbon", "Droxy1", "drop_roxyR", "hitRibbon"},
+    {"r_tub", "Dbunny1", "drop_bunnyT", "tub"},
+    {"h_baby4", "Dbaby1", "drop_baby6", "hitBaby6"},
+    {"j_jake2", "Djake", "drop_jake3", "hitJake4"},
+    {"l_liam1", "Dliam", "drop_liam3", "hitLiam3"},
+    {"t_tub", "Dtommy1", "drop_tommyT", "tub"},
+    {"l_tweedy", "Dtweedy1", "drop_tweedy", "tub"},
+    {"l_liam3", "Dliam", "drop_liam4", "hitLiam4"},
+    {"h_fish", "Dfish1", "drop_fish", "hitTramp"},
+    {"h_baby5", "Dbaby1", "drop_baby3", "hitBaby3"},
+    {"h_muffin1", "Dmuffin", "drop_muffin", nullptr},
+    {"l_sandwich", "Dsandwich", "drop_sandwich", nullptr},
+    {"j_juice", "Djuice", "drop_juice", nullptr},
 };
 
 // Lumi is carried to the sand pit sitting, elsewhere standing.
@@ -1046,7 +1062,8 @@ void Step3_Romparoo::actProp(const std::string& copy) {
     hintF.close();
   }
   if (copy == "Dcookie") pose("hand", 1);
-  const auto* arms = std::ranges::find_if(kArms, [this](const Arms& a) { return orderIs(a.order); });
+  const auto* arms = std::ranges::find_if(
+      kArms, [this, &copy](const Arms& a) { return orderIs(a.order) && copy == a.copy; });
   if (arms == std::end(kArms)) return;
   pointAt(arms->hand);
   if (arms->area) setPresses(arms->area, true);
