@@ -70,22 +70,36 @@ struct Place {
   Point at;
   bool mirrored;
 };
+constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{320, 176},
+    kLumiByTrampoline{388, 126}, kLumiInSandPit{162, 270}, kBird{540, 150}, kBirdOnSwing{446, 116},
+    kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{468, 250}, kCatOnChair{160, 300},
+    kCharlie{526, 200}, kRoxy{470, 280}, kBunnyAtSandPit{96, 326}, kTommy{484, 290}, kJakeInYard{530, 176},
+    kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256}, kLiamAtTable{514, 256},
+    kLiamAtHoop{680, 176};
+// Mirrored, the tail points down to the right.
 constexpr Place kPlaces[] = {
-    {"h_muffin1", {300, 150}, false}, {"h_baby1", {300, 150}, false},    {"h_baby7", {290, 110}, false},
-    {"h_baby2", {340, 140}, false},   {"h_baby3", {560, 110}, false},    {"open_door1", {230, 200}, false},
-    {"h_baby8", {230, 200}, false},   {"h_baby9", {230, 200}, false},    {"h_gift", {230, 200}, false},
-    {"h_gift1", {230, 200}, false},   {"h_ribbon", {230, 200}, false},   {"h_baby4", {350, 150}, false},
-    {"h_muffin2", {300, 150}, false}, {"open_door2", {300, 150}, false}, {"h_muffin3", {300, 150}, false},
-    {"h_fish", {300, 150}, false},    {"h_baby5", {300, 150}, false},    {"h_hoop", {560, 110}, false},
-    {"b_chilli", {700, 180}, true},   {"b_bird1", {700, 180}, true},     {"r_tramp", {540, 200}, false},
-    {"c_tramp", {470, 200}, false},   {"c_milk", {330, 230}, false},     {"ch_bird21", {540, 150}, true},
-    {"rx_cookie", {620, 230}, false}, {"r_carrot", {120, 270}, false},   {"b_chilli1", {420, 70}, true},
-    {"b_chilli2", {700, 80}, true},   {"c_ribbon", {330, 230}, false},   {"rx_ribbon", {620, 230}, false},
-    {"r_tub", {120, 270}, false},     {"t_tub", {700, 300}, true},       {"j_tramp", {700, 150}, true},
-    {"j_jake3", {560, 150}, false},   {"j_ribbon", {330, 260}, false},   {"j_jake2", {700, 150}, true},
-    {"j_muffin", {540, 150}, false},  {"l_sandwich", {640, 150}, true},  {"j_juice", {540, 150}, false},
-    {"l_tweedy", {640, 150}, true},   {"l_liam3", {640, 150}, true},     {"l_hoop", {580, 140}, false},
-    {"l_tommy", {580, 140}, false},
+    {"h_muffin1", kLumiAtTable, true},    {"h_baby1", kLumiAtTable, true},
+    {"h_baby7", kLumiAtDoor, false},      {"h_baby2", kLumiInYard, false},
+    {"h_baby3", kLumiByTrampoline, true}, {"open_door1", kLumiInSandPit, false},
+    {"h_baby8", kLumiInSandPit, false},   {"h_baby9", kLumiByTrampoline, true},
+    {"h_gift", kLumiInSandPit, false},    {"h_gift1", kLumiInSandPit, false},
+    {"h_ribbon", kLumiInSandPit, false},  {"h_baby4", kLumiInYard, false},
+    {"h_muffin2", kLumiAtTable, true},    {"open_door2", kLumiAtTable, true},
+    {"h_muffin3", kLumiAtTable, true},    {"h_fish", kLumiAtTable, true},
+    {"h_baby5", kLumiAtTable, true},      {"h_hoop", kLumiByTrampoline, true},
+    {"b_chilli", kBird, false},           {"b_bird1", kBird, false},
+    {"r_tramp", kBunnyInYard, false},     {"c_tramp", kCatInYard, false},
+    {"c_milk", kCatOnChair, true},        {"ch_bird21", kCharlie, true},
+    {"rx_cookie", kRoxy, true},           {"r_carrot", kBunnyAtSandPit, false},
+    {"b_chilli1", kBirdOnSwing, true},    {"b_chilli2", kCharlieOnSwing, false},
+    {"c_ribbon", kCatOnChair, true},      {"rx_ribbon", kRoxy, true},
+    {"r_tub", kBunnyAtSandPit, false},    {"t_tub", kTommy, false},
+    {"j_tramp", kJakeInYard, true},       {"j_jake3", kJakeByTrampoline, true},
+    {"j_ribbon", kJakeAtSandPit, false},  {"j_jake2", kJakeInYard, true},
+    {"j_muffin", kJakeAtTable, false},    {"l_sandwich", kLiamAtTable, false},
+    {"j_juice", kJakeAtTable, false},     {"l_tweedy", kLiamAtTable, false},
+    {"l_liam3", kLiamAtTable, false},     {"l_hoop", kLiamAtHoop, false},
+    {"l_tommy", kLiamAtHoop, false},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
