@@ -70,7 +70,7 @@ struct Place {
   Point at;
   bool mirrored;
 };
-constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{320, 176},
+constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{596, 186},
     kLumiByTrampoline{388, 126}, kLumiInSandPit{162, 270}, kBird{540, 150}, kBirdOnSwing{446, 116},
     kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{468, 250}, kCatOnChair{160, 300},
     kCharlie{526, 200}, kRoxy{470, 280}, kBunnyAtSandPit{96, 326}, kTommy{484, 290}, kJakeInYard{530, 176},
