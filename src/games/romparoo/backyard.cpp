@@ -157,6 +157,7 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                            .bonusPerSecond = 10,
                            .winner = "baby3",
                            .winPose = "end_laugh"}),
+      // The timed follow-ups, all on the shared count. The pets chat at the window; then Lumi wants out.
       chat_(loopCnt, {{4,
                        [this] {
                          pose("bunny1", "talk");
@@ -175,7 +176,9 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                          setPresses("baby6", true);
                          askLumi("h_baby1");
                        }}}),
+      // Lumi opens the garden door.
       doorOpening_(loopCnt, {{3, [this] { pose("baby2", "open_door"); }}}),
+      // The bunny, then the cat, wants to join Lumi on the trampoline.
       toTrampoline_(loopCnt, {{4,
                                [this] {
                                  const bool bunny = orderIs("r_tramp");
@@ -184,6 +187,7 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                                  setPresses(who, true);
                                  askPet(bunny ? bunny_ : cat_, nextAction);
                                }}}),
+      // Lumi gets off the trampoline.
       offTrampoline_(loopCnt, {{8,
                                 [this] {
                                   if (posed("trampoline", "lumi")) {
@@ -219,6 +223,7 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                               lumiAtSandPit();
                               wreck_.start();
                             }}}),
+      // The doorbell: a friend and a pet wait at the gate.
       bell_(loopCnt, {{5,
                        [this] {
                          if (!posed("bell", 1)) return;
@@ -239,6 +244,7 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                          }
                          askLumi(nextAction);
                        }}}),
+      // Someone speaks, by who is there.
       talk_(loopCnt, {{3,
                        [this] {
                          if (showing("baby3")) {
@@ -256,12 +262,14 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                            pose("baby6", "talk");
                          }
                        }}}),
+      // Roxy goes for the sand house; or, with Jake beside Lumi, he comforts her.
       wreck_(loopCnt, {{5,
                         [this] {
                           if (showing("jake3")) return pose("jake3", "dnt_cry");
                           pose("roxy1", "destroySand");
                           stopSand = true;
                         }}}),
+      // Tommy shakes himself dry and goes to jump through the hoop.
       tommyShakes_(loopCnt, {{4, [this] { pose("tommy1", "shake"); }},
                              {9, [this] { pose("tommy1", "normal"); }},
                              {11,
@@ -269,7 +277,9 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                                 hide("tommy1");
                                 pose("liam4", "tommy_jump");
                               }}}),
+      // Lumi shows off her pets.
       lovely_(loopCnt, {{4, [this] { pose("baby5", "talk1"); }}}),
+      // The hand points at the friend at the gate.
       atGate_(loopCnt, {{4,
                          [this] {
                            const char* pal = showing("jake1") ? "jake1" : "liam1";
@@ -277,10 +287,12 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
                            pointAt(showing("jake1") ? "pick_jake" : "pick_liam");
                            setPresses(pal, true);
                          }}}),
+      // Jake says hello.
       greeting_(loopCnt, {{3,
                            [this] {
                              if (showing("jake2")) pose("jake2", "hi_lumi");
                            }}}),
+      // The carousel ride ends.
       rideOver_(loopCnt, {{9, [this] {
                              hide({"ribbon.r1.baby", "ribbon.r1.jake"});
                              show({"ribbon.r1.babyR", "ribbon.r1.jakeR"});
