@@ -62,8 +62,6 @@ const EffectTable kEffects{
               {"stopTalk", SOUND_TALK}},
 };
 
-const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_TENSED, SOUND_WATCH};
-
 // Where each order's bubble opens: over whoever asks, its tail towards them.
 struct Place {
   const char* order;
@@ -315,11 +313,9 @@ Step3_Romparoo::Step3_Romparoo(Game& game)
 }
 
 void Step3_Romparoo::waitersAndTables() {
-  const auto waits = [this] { return lumi_.timer.waits(); };
-  const auto idle = [this] { return !lumi_.timer.waits(); };
-  lumi_ = {
-      .name = "Lumi",
-      .live = [this]() -> Clip* {
+  makeLumi(
+      lumi_,
+      [this]() -> Clip* {
         for (const auto& [flag, copy] : {std::pair{posH2, "baby2"},
                                          {posH3, "baby3"},
                                          {posH4, "baby4"},
@@ -328,33 +324,22 @@ void Step3_Romparoo::waitersAndTables() {
           if (flag) return &child(copy);
         return nullptr;
       },
-      .carriedAs = {"Dbaby1"},
-      .frets = {{.from = "normal", .to = "watch", .effect = "watch"},
-                {.from = "watch", .to = "normal", .when = idle},
-                {.from = "watch", .to = "tense", .effect = "tense"},
-                {.from = "tense", .to = "sob", .effect = "sob", .when = waits},
-                {.from = "sob", .to = "tense", .effect = "stopSob,tense", .when = waits},
-                {.from = "cry", .to = "sob", .effect = "stopCry,sob", .when = waits},
-                // Holding the present she frets whether she waits or not.
-                {.from = "normal_gift", .to = "tense_gift", .effect = "tense", .only = "baby4"},
-                {.from = "tense_gift", .to = "sob_gift", .effect = "sob", .when = waits, .only = "baby4"},
-                {.from = "sob_gift",
-                 .to = "tense_gift",
-                 .effect = "stopSob,tense",
-                 .when = waits,
-                 .only = "baby4"}},
-      .upset = {{.from = "normal", .to = "watch", .effect = "watch"},
-                {.from = "watch", .to = "tense", .effect = "tense"},
-                {.from = "tense", .to = "sob", .effect = "sob"},
-                {.from = "normal_gift", .to = "tense_gift", .effect = "tense", .only = "baby4"},
-                {.from = "tense_gift", .to = "sob_gift", .effect = "sob", .only = "baby4"},
-                // Whatever she shows, the bar pays.
-                {.from = "*", .to = kStays}},
-      .loops = kLumiLoops,
-      .loopPoses = {{"cry", SOUND_CRY}, {"sob", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}},
-      .moodTicks = 60,
-      .alwaysFrets = true,
-  };
+      "Dbaby1",
+      // Holding the present she frets whether she waits or not.
+      [](const Condition& waits) {
+        return MoodTable{
+            {.from = "normal_gift", .to = "tense_gift", .effect = "tense", .only = "baby4"},
+            {.from = "tense_gift", .to = "sob_gift", .effect = "sob", .when = waits, .only = "baby4"},
+            {.from = "sob_gift",
+             .to = "tense_gift",
+             .effect = "stopSob,tense",
+             .when = waits,
+             .only = "baby4"}};
+      },
+      {{.from = "normal_gift", .to = "tense_gift", .effect = "tense", .only = "baby4"},
+       {.from = "tense_gift", .to = "sob_gift", .effect = "sob", .only = "baby4"}},
+      /*looksFirst=*/true);
+  lumi_.moodTicks = 60;
   bird_ = {
       .name = "bird",
       .live = [this]() -> Clip* {
@@ -365,7 +350,7 @@ void Step3_Romparoo::waitersAndTables() {
       .carriedAs = {"Dbird1"},
       .frets = {{.from = "normal", .to = "angry", .effect = "birdAngry"}},
       .upset = {{.from = "normal", .to = "angry", .effect = "birdAngry"}, {.from = "*", .to = kStays}},
-      .loops = {SOUND_LAUGHB, SOUND_ANGRYB, SOUND_SINGB},
+      .loops = kBirdLoops,
       .loopPoses = {{"angry", SOUND_ANGRYB}, {"laugh", SOUND_LAUGHB}, {"sing", SOUND_SINGB}},
       .moodTicks = 60,
   };
@@ -377,7 +362,7 @@ void Step3_Romparoo::waitersAndTables() {
       .carriedAs = {"Dcat1"},
       .frets = {{.from = "normal", .to = "watch", .effect = "catWatch"}},
       .upset = {{.from = "normal", .to = "watch", .effect = "catWatch"}, {.from = "*", .to = kStays}},
-      .loops = {SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC},
+      .loops = kCatLoops,
       .loopPoses = {{"watch", SOUND_WATCHC}, {"angry", SOUND_ANGRYC}, {"laugh", SOUND_LAUGHC}},
       .moodTicks = 60,
   };
@@ -389,7 +374,7 @@ void Step3_Romparoo::waitersAndTables() {
       .carriedAs = {"Dbunny1"},
       .frets = {{.from = "normal", .to = "sad", .effect = "bunnySob"}},
       .upset = {{.from = "normal", .to = "sad", .effect = "bunnySob"}, {.from = "*", .to = kStays}},
-      .loops = {SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR},
+      .loops = kBunnyLoops,
       .loopPoses = {{"sad", SOUND_SOBR}, {"laugh", SOUND_LAUGHR}},
       .moodTicks = 60,
   };
@@ -923,12 +908,6 @@ void Step3_Romparoo::askPet(Waiter& pet, std::string order) {
 void Step3_Romparoo::askFriend(Waiter& pal, std::string order) {
   place(hintF, order);
   ask(hintF, pal, std::move(order));
-}
-
-void Step3_Romparoo::silenceLumi() {
-  playEffects("stopCry");
-  playEffects("stopSob");
-  stopSounds({SOUND_TENSED, SOUND_WATCH});
 }
 
 void Step3_Romparoo::setPresses(std::string_view path, bool on) const {

@@ -73,7 +73,6 @@ class Step3_Romparoo : public Step_Romparoo {
   void askPet(Waiter& pet, std::string order);
   void askFriend(Waiter& pal, std::string order);
   void place(const Bubble& bubble, std::string_view order) const;
-  void silenceLumi();
   // Right actions: the bubbles closed, the points and the bar.
   void rightAction();
   void pick(const std::string& source, const std::string& copy);
