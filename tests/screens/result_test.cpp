@@ -44,7 +44,7 @@ TEST_P(Result, BothEndingsShowTheSumAndGoBackToLevelOne) {
     EXPECT_EQ(record.currentLevel, 1);
     EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
   }
-  if (!is("Jinglet")) {
+  if (!is("Jinglet") && !is("Vetmend")) {
     EXPECT_EQ(visit.get("mySmiley").frame, 4);
   }
 }
@@ -83,7 +83,7 @@ TEST_P(Result, OnlyTheFishBowlBunnyAndElfLoseScreensWaitForTheRelease) {
   visit.call(&Game::createYouLose);
   const Point button = visit.pointOn("BtnPlayAgain");
   visit.press(button);
-  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || is("Jinglet"));
+  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || clicks());
   visit.release(button);
   EXPECT_TRUE(visit.shows("Welcome"));
 }

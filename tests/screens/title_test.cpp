@@ -14,27 +14,30 @@ using testing::Not;
 using Title = EachGame;
 FOR_EACH_GAME(Title);
 
-// The elf's credits open from its settings, which lie over the title as its instruction does.
+// The elf's credits open from its settings, which lie over the title as its instruction does; the clinic's
+// open from either.
 TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
   using Tour = std::vector<std::pair<const char*, const char*>>;
-  const Tour tour = is("Jinglet") ? Tour{{"BtnInstruction", "Instruction"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnSetting", "Setting"},
-                                         {"BtnCredit", "CreditScreen"},
-                                         {"BtnBack", "Setting"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnPlay", "Tutorial"}}
-                                  : Tour{{"BtnInstruction", "Instruction"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnCredit", "CreditScreen"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnPlay", "Tutorial"}};
+  const Tour viaSettings{{"BtnInstruction", "Instruction"}, {"BtnBack", "Welcome"}, {"BtnSetting", "Setting"},
+                         {"BtnCredit", "CreditScreen"},     {"BtnBack", "Setting"}, {"BtnBack", "Welcome"}};
+  Tour clinic = viaSettings;
+  clinic.insert(clinic.end(),
+                {{"BtnCredit", "CreditScreen"}, {"BtnBack", "Welcome"}, {"BtnPlay", "Tutorial"}});
+  Tour elf = viaSettings;
+  elf.emplace_back("BtnPlay", "Tutorial");
+  const Tour tour = is("Jinglet")   ? elf
+                    : is("Vetmend") ? clinic
+                                    : Tour{{"BtnInstruction", "Instruction"},
+                                           {"BtnBack", "Welcome"},
+                                           {"BtnCredit", "CreditScreen"},
+                                           {"BtnBack", "Welcome"},
+                                           {"BtnPlay", "Tutorial"}};
   for (const auto& [button, screen] : tour) {
     SCOPED_TRACE(button);
     visit.tick(30);
     const Point point = visit.pointOn(button);
     visit.press(point);
-    if (!is("Jinglet")) {
+    if (!clicks()) {
       EXPECT_TRUE(visit.shows(screen));
       EXPECT_TRUE(visit.sounding(pressSound()));
     }
@@ -62,7 +65,7 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 }
 
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
-  if (is("Jinglet")) GTEST_SKIP() << "its toggles are on its settings and pause screens";
+  if (!togglesOnTitle()) GTEST_SKIP() << "its toggles are on its settings and pause screens";
   const int effectsOn = is("Bublin") || is("Furlow") ? 70 : 100;
   const int musicOn = is("Bublin") || is("Furlow") ? 80 : is("Lorikin") ? 40 : 100;
   if (!hasMusicToggle()) {
@@ -86,6 +89,11 @@ TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
 
 TEST_P(Title, TheLogoOpensTheMainSiteUnlessItWasMadeHidden) {
   visit.click("BtnPlay");
+  // The pack switches the clinic's links off as it loads it, which hides its logos.
+  if (is("Vetmend")) {
+    EXPECT_FALSE(visit.get("circleLogo").visible);
+    return;
+  }
   visit.press("btnLogo");
   EXPECT_THAT(visit.opened(), IsEmpty());
   visit.release("btnLogo");

@@ -66,10 +66,11 @@ class EachGame : public testing::TestWithParam<const char*> {
   const char* pressSound() const {
     return is("Lorikin") || is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK";
   }
-  // The elf's screens answer a click, the others' a press as it goes down.
-  std::string pressButton(std::string_view path) {
-    return is("Jinglet") ? visit.click(path) : visit.press(path);
-  }
+  // The elf's and the clinic's screens answer a click, the others' a press as it goes down.
+  bool clicks() const { return is("Jinglet") || is("Vetmend"); }
+  std::string pressButton(std::string_view path) { return clicks() ? visit.click(path) : visit.press(path); }
+  // The elf and the clinic keep their toggles on their settings and pause screens.
+  bool togglesOnTitle() const { return !clicks(); }
   // The party game's screens carry the effects toggle alone.
   bool hasMusicToggle() const { return !is("Romparoo"); }
   // Without the sounds that the title's own animations make.
@@ -85,9 +86,10 @@ class EachGame : public testing::TestWithParam<const char*> {
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                                                \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                                    \
-                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo"), \
-                           [](const auto& test) { return test.param; })
+#define FOR_EACH_GAME(Suite)                                                                      \
+  INSTANTIATE_TEST_SUITE_P(                                                                       \
+      Games, Suite,                                                                               \
+      testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo", "Vetmend"), \
+      [](const auto& test) { return test.param; })
 
 }  // namespace glowbox
