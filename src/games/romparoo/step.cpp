@@ -211,7 +211,7 @@ void Step_Romparoo::restore(Clip& source) { source.show(); }
 
 void Step_Romparoo::makeLumi(Waiter& lumi, std::function<Clip*()> live, std::string carriedAs,
                              const std::function<MoodTable(Condition waits)>& holding,
-                             const MoodTable& holdingUpset) {
+                             const MoodTable& holdingUpset, bool looksFirst) {
   const Condition waits = [&lumi] { return lumi.timer.waits(); };
   const Condition idle = [&lumi] { return !lumi.timer.waits(); };
   lumi = {
@@ -225,7 +225,8 @@ void Step_Romparoo::makeLumi(Waiter& lumi, std::function<Clip*()> live, std::str
                          {.from = "sob", .to = "tense", .effect = "stopSob,tense", .when = waits},
                          {.from = "cry", .to = "sob", .effect = "stopCry,sob", .when = waits}} +
                holding(waits),
-      .upset = MoodTable{{.from = "normal", .to = "tense", .effect = "tense"},
+      .upset = MoodTable{looksFirst ? MoodStep{.from = "normal", .to = "watch", .effect = "watch"}
+                                    : MoodStep{.from = "normal", .to = "tense", .effect = "tense"},
                          {.from = "watch", .to = "tense", .effect = "tense"},
                          {.from = "tense", .to = "sob", .effect = "sob"}} +
                holdingUpset +

@@ -103,8 +103,10 @@ class Step_Romparoo : public CareLevel {
 
   // Lumi, who looks up now and then and frets while she waits: `holding` gives the steps of her poses with a
   // pet in her arms, made with the condition that she waits, and `holdingUpset` those of a wrong press then.
+  // With `looksFirst` a wrong press makes her look up before she grows tense.
   void makeLumi(Waiter& lumi, std::function<Clip*()> live, std::string carriedAs,
-                const std::function<MoodTable(Condition waits)>& holding, const MoodTable& holdingUpset);
+                const std::function<MoodTable(Condition waits)>& holding, const MoodTable& holdingUpset,
+                bool looksFirst = false);
   void silenceLumi();
 
   // Orders
