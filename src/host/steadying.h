@@ -15,7 +15,7 @@ constexpr float kSteadyAlpha = 2 / 255.f;
 
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.
 // `areaOf` tells a sprite's drawing's area in its own units, or nothing where it is not known; `pixels` is
-// the window's pixels to the stage's unit. Lists of other shapes are left alone.
+// the window's pixels to the stage's unit. A sprite that only one of the lists has is stepped over.
 void steady(DrawList& list, const DrawList& shown, float pixels,
             const std::function<std::optional<Rect>(const DrawOp&)>& areaOf);
 
