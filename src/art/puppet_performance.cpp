@@ -3,18 +3,19 @@
 namespace glowbox::puppet {
 namespace {
 
-constexpr int kBreathTicks = 70;
+// A breath, and a rest after it.
+constexpr int kBreathTicks = 70, kBreathRound = 105;
 constexpr float kBreathDepth = 0.011f;
 constexpr float kBreathSteps = 3;
 constexpr int kBlinkRound = 231, kBlinkTicks = 3;
-constexpr int kBlinksAt[] = {101, 200};  // unevenly, and later than any phase, so all start with open eyes
+constexpr int kBlinksAt[] = {110, 200};  // unevenly, and later than any phase, so all start with open eyes
 constexpr Rect kAboveWater{-1000, -1000, 2000, 1000};
 
 // By name, so that a character keeps its rhythm from one pose to the next. The factor keeps those
 // who share a scene from blinking together.
 int phaseOf(const std::string& name) {
   int phase = 0;
-  for (const unsigned char letter : name) phase = (phase * 52 + letter) % kBreathTicks;
+  for (const unsigned char letter : name) phase = (phase * 52 + letter) % kBreathRound;
   return phase;
 }
 
@@ -27,7 +28,9 @@ bool blinksAt(int clock) {
 // In a few steps: a breath moves a figure by a pixel or two, and a frame for each tenth of one would cost
 // as much as a frame of play.
 float breathAt(int clock) {
-  const float depth = std::sin(radians(clock % kBreathTicks * 360.f / kBreathTicks));
+  const int tick = clock % kBreathRound;
+  if (tick >= kBreathTicks) return 1;
+  const float depth = std::sin(radians(tick * 360.f / kBreathTicks));
   return 1 + kBreathDepth * std::round(depth * kBreathSteps) / kBreathSteps;
 }
 

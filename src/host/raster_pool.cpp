@@ -95,6 +95,11 @@ RasterPool::Result fill(const RasterPool::Order& order) {
 }  // namespace
 
 RasterPool::RasterPool() {
+  // glibc's allocator sets itself up at its first call, and ties the caller to its main heap without counting
+  // it. Where a sanitizer does the allocating, the threads' trim is that first call: two threads that make it
+  // at once are both tied, and the second to end aborts. So it is made here, before any thread starts.
+  static std::once_flag woken;
+  std::call_once(woken, [] { malloc_trim(0); });
   const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostThreads);
   for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "host/steadying.h"
+
 namespace glowbox {
 
 Window::Window(Display::Mode mode)
@@ -32,6 +34,13 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   SDL_RenderGetViewport(display_.gpu(), &viewport);
   if (viewport.w != pixels.width || viewport.h != pixels.height) return Shown::Unchanged;
   textures_.setViewScale(rasterScale(kStageRect, pixels));
+  if (pixels == shownPixels_) {
+    steady(list_, shownList_, viewScale(kStageRect, pixels), [this](const DrawOp& op) -> std::optional<Rect> {
+      const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
+      if (!raster) return std::nullopt;
+      return raster->fromTexels(Rect(0, 0, raster->size.width, raster->size.height));
+    });
+  }
   sharpened_ |= textures_.upload();
   const bool wasWaiting = std::exchange(waiting_, !textures_.request(list_, nowMs));
   if (waiting_ && !wasWaiting) renderer_.releaseLastFrame();
