@@ -67,6 +67,8 @@ struct Place {
   const char* order;
   Point at;
   bool mirrored;
+  // Turned over, hanging from its tail; its picture is drawn turned over too, so it reads upright.
+  bool upsideDown = false;
 };
 constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{596, 186},
     kLumiByTrampoline{388, 126}, kLumiInSandPit{162, 270}, kBird{540, 150}, kBirdOnSwing{446, 116},
@@ -76,27 +78,48 @@ constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{596, 
     kLiamAtHoop{680, 176};
 // Mirrored, the tail points down to the right.
 constexpr Place kPlaces[] = {
-    {"h_muffin1", kLumiAtTable, true},    {"h_baby1", kLumiAtTable, true},
-    {"h_baby7", kLumiAtDoor, false},      {"h_baby2", kLumiInYard, false},
-    {"h_baby3", kLumiByTrampoline, true}, {"open_door1", kLumiInSandPit, false},
-    {"h_baby8", kLumiInSandPit, false},   {"h_baby9", kLumiByTrampoline, true},
-    {"h_gift", kLumiInSandPit, false},    {"h_gift1", kLumiInSandPit, false},
-    {"h_ribbon", kLumiInSandPit, false},  {"h_baby4", kLumiInYard, false},
-    {"h_muffin2", kLumiAtTable, true},    {"open_door2", kLumiAtTable, true},
-    {"h_muffin3", kLumiAtTable, true},    {"h_fish", kLumiAtTable, true},
-    {"h_baby5", kLumiAtTable, true},      {"h_hoop", kLumiByTrampoline, true},
-    {"b_chilli", kBird, false},           {"b_bird1", kBird, false},
-    {"r_tramp", kBunnyInYard, false},     {"c_tramp", kCatInYard, false},
-    {"c_milk", kCatOnChair, true},        {"ch_bird21", kCharlie, true},
-    {"rx_cookie", kRoxy, true},           {"r_carrot", kBunnyAtSandPit, false},
-    {"b_chilli1", kBirdOnSwing, true},    {"b_chilli2", kCharlieOnSwing, false},
-    {"c_ribbon", kCatOnChair, true},      {"rx_ribbon", kRoxy, true},
-    {"r_tub", kBunnyAtSandPit, false},    {"t_tub", kTommy, false},
-    {"j_tramp", kJakeInYard, true},       {"j_jake3", kJakeByTrampoline, true},
-    {"j_ribbon", kJakeAtSandPit, false},  {"j_jake2", kJakeInYard, true},
-    {"j_muffin", kJakeAtTable, false},    {"l_sandwich", kLiamAtTable, false},
-    {"j_juice", kJakeAtTable, false},     {"l_tweedy", kLiamAtTable, false},
-    {"l_liam3", kLiamAtTable, false},     {"l_hoop", kLiamAtHoop, false},
+    {"h_muffin1", kLumiAtTable, true},
+    {"h_baby1", kLumiAtTable, true},
+    {"h_baby7", {345.95f, 169.9f}, false, true},
+    {"h_baby2", kLumiInYard, false},
+    {"h_baby3", kLumiByTrampoline, true},
+    {"open_door1", kLumiInSandPit, false},
+    {"h_baby8", kLumiInSandPit, false},
+    {"h_baby9", kLumiByTrampoline, true},
+    {"h_gift", kLumiInSandPit, false},
+    {"h_gift1", kLumiInSandPit, false},
+    {"h_ribbon", kLumiInSandPit, false},
+    {"h_baby4", kLumiInYard, false},
+    {"h_muffin2", kLumiAtTable, true},
+    {"open_door2", kLumiAtTable, true},
+    {"h_muffin3", kLumiAtTable, true},
+    {"h_fish", kLumiAtTable, true},
+    {"h_baby5", kLumiAtTable, true},
+    {"h_hoop", kLumiByTrampoline, true},
+    {"b_chilli", kBird, false},
+    {"b_bird1", kBird, false},
+    {"r_tramp", kBunnyInYard, false},
+    {"c_tramp", kCatInYard, false},
+    {"c_milk", kCatOnChair, true},
+    {"ch_bird21", kCharlie, true},
+    {"rx_cookie", kRoxy, true},
+    {"r_carrot", kBunnyAtSandPit, false},
+    {"b_chilli1", kBirdOnSwing, true},
+    {"b_chilli2", kCharlieOnSwing, false},
+    {"c_ribbon", kCatOnChair, true},
+    {"rx_ribbon", kRoxy, true},
+    {"r_tub", kBunnyAtSandPit, false},
+    {"t_tub", kTommy, false},
+    {"j_tramp", kJakeInYard, true},
+    {"j_jake3", kJakeByTrampoline, true},
+    {"j_ribbon", kJakeAtSandPit, false},
+    {"j_jake2", kJakeInYard, true},
+    {"j_muffin", kJakeAtTable, false},
+    {"l_sandwich", kLiamAtTable, false},
+    {"j_juice", kJakeAtTable, false},
+    {"l_tweedy", kLiamAtTable, false},
+    {"l_liam3", kLiamAtTable, false},
+    {"l_hoop", kLiamAtHoop, false},
     {"l_tommy", kLiamAtHoop, false},
 };
 
@@ -890,7 +913,10 @@ void Step3_Romparoo::showRandomHint() {
 
 void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
   const auto* found = std::ranges::find_if(kPlaces, [order](const Place& p) { return order == p.order; });
-  if (found != std::end(kPlaces)) bubble.moveTo(found->at, found->mirrored);
+  const bool known = found != std::end(kPlaces);
+  const Point scale = bubble.clip().stance().scale;
+  bubble.clip().setScale({scale.x, known && found->upsideDown ? -std::abs(scale.y) : std::abs(scale.y)});
+  if (known) bubble.moveTo(found->at, found->mirrored);
 }
 
 void Step3_Romparoo::askLumi(std::string order) {
