@@ -149,6 +149,7 @@ void Step4_Vetmend::onMove(Event&) {
 void Step4_Vetmend::attachCotton() {
   pose("doctor", Frame("normal"));
   heroine.timer.reset();
+  pose("water", 1);  // the cotton has left the bowl for the hand
   pose("Dcotton", 3);
   attachAt("Dcotton", kCottonAt);
   doctorAsks.bubble.clip().show();
