@@ -182,8 +182,8 @@ TEST(TheCast, EveryoneHasEveryMoodAndPaintsOnlyWhatWasCollected) {
   std::vector<const ClipDef*> clips;
   for (const std::string& name : library.classNames()) clips.push_back(library.find(name));
   for (const std::string name :
-       {"lumi", "liam", "jake", "ashley", "mom", "dad", "vet", "santa", "shopkeeper", "kitten", "puppy",
-        "bruno", "bunny", "parrot", "goldfish", "dolphin", "turtle"}) {
+       {"lumi", "liam", "jake", "ashley", "mom", "dad", "vet", "doctor", "santa", "shopkeeper", "kitten",
+        "puppy", "bruno", "bunny", "parrot", "goldfish", "dolphin", "turtle"}) {
     for (const char* posture : {" water", " dangle", ""}) {
       clips.push_back(&library.sketch(name + posture +
                                       " idle watch tense sad sob cry happy laugh afraid angry" +
@@ -199,6 +199,7 @@ TEST(TheCast, EveryoneHasEveryMoodAndPaintsOnlyWhatWasCollected) {
 
   for (const ClipDef* clip : clips) {
     for (const Placement& placement : clip->placements) {
+      if (!placement.picture) continue;  // a clip placed in a pose is checked as its own class
       Needs needs;
       placement.picture->collect(1, needs);
       std::set<const Drawing*> collected;

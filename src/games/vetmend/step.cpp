@@ -89,6 +89,7 @@ void Step_Vetmend::onEnter(Event&) {
     who->bubble.clip().show();
     who->bubble.clip().gotoAndPlay(2);
   }
+  wardSteps();
 }
 
 void Step_Vetmend::attachBigHand() {

@@ -73,6 +73,8 @@ class Step_Vetmend : public CareLevel {
   virtual void moods() = 0;
   // Who makes no sound while carried.
   virtual void hushCarried() {}
+  // The level's own steps, at the tick's end.
+  virtual void wardSteps() {}
   // The bubbles whose opening is due, in the level's order.
   virtual std::vector<Asker*> askers() = 0;
 

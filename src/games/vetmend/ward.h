@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "step.h"
+
+namespace glowbox::vetmend {
+
+// What the four wards share over the clinic's level: the doctor, his bubble and his moods; the stethoscope's
+// four beats; and the win, which holds on its pose before the box comes.
+class Step_Ward : public Step_Vetmend {
+ public:
+  // The doctor's bubble, for the clips.
+  void showDHint(std::string_view label) { showHint(doctorAsks, label); }
+  void setDHintPos(Point at) const { doctorAsks.bubble.moveTo(at, mirrorsDHint); }
+  void actDHint() { act(doctorAsks); }
+  void resetDHint() { resetHint(doctorAsks); }
+  bool dhintShows(std::string_view label) const { return doctorAsks.bubble.wish() == label; }
+
+  int beatCount = 0;  // the stethoscope's beats, never taken back within a level
+
+ protected:
+  struct Ward {
+    std::string waiter;     // who waits with the patient, and wins
+    Frame won;              // the waiter's pose once the story is over
+    int hold;               // ticks on that pose before the box
+    std::string ownBubble;  // the waiter's bubble, hidden once won
+    std::string listenAt;   // where the stethoscope listens
+    std::function<void()> beatPoses, reattachPoses, afterBeats;
+  };
+  static constexpr int kBeats = 4, kBeatTicks = 15;
+  static constexpr Point kStethoscopeBack{345, 280};
+
+  Step_Ward(Game& game, Rules rules, Ward ward);
+
+  void scriptClips(LevelScripts clips) override;
+  bool wonAtTimeOut() const override { return won(); }
+  void winCheck() override;
+  void wardSteps() override;
+
+  bool won() const { return posed(ward_.waiter, ward_.won); }
+  // The stethoscope taken from the table, or empty.
+  std::string takeStethoscope(const std::string& name);
+  // A copy put on the pointer at a place, not by a press.
+  void attachAt(std::string_view copy, Point at);
+  bool doctorWaits() const { return doctorAsks.owner.hintCalled; }
+
+  Mood doctorMood;
+  Asker doctorAsks{Bubble(*this, "dhint"), doctorMood};
+  bool mirrorsDHint = false;
+
+ private:
+  void beat();
+  void endBeat();
+
+  Ward ward_;
+  bool beatFlag_ = false;
+  int beatTicks_ = 0;
+};
+
+}  // namespace glowbox::vetmend
