@@ -1,8 +1,12 @@
 #include "levels.h"
 
+#include "show.h"
+
 namespace glowbox::splasha {
 
 // The entrance, the aquarium glass, the show and the ride. A slot without a level gives an empty one.
-Levels levels() { return {LevelFactory{}, LevelFactory{}, LevelFactory{}, LevelFactory{}}; }
+Levels levels() {
+  return {LevelFactory{}, LevelFactory{}, levelOf<Step3_Splasha>("Step3_Splasha"), LevelFactory{}};
+}
 
 }  // namespace glowbox::splasha
