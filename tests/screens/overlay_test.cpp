@@ -29,9 +29,9 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko") || is("Romparoo"));
 
     visit.heard();
-    EXPECT_EQ(is("Jinglet") ? visit.click(button) : visit.press(button), "btnPlay");
+    EXPECT_EQ(takesClicks() ? visit.click(button) : visit.press(button), "btnPlay");
     EXPECT_FALSE(visit.record().Paused);
-    EXPECT_THAT(visit.heard(), ElementsAre(is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK"));
+    EXPECT_THAT(visit.heard(), ElementsAre(takesClicks() ? "SOUND_SELECTION" : "SOUND_CLICK"));
     EXPECT_EQ(visit.stage().listenerCount(), listeners);
   }
 }
@@ -77,11 +77,12 @@ TEST_P(Overlay, TheExitPopupTakesNoAnswerUntilItHasArrived) {
   EXPECT_TRUE(visit.recordings().application.hasQuit);
 }
 
-// Of the screen on top, and the shell's back button over it. The elf keeps its toggles on the settings alone.
+// Of the screen on top, and the shell's back button over it. The elf and the show keep their toggles on the
+// settings alone.
 TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
-  const std::set<std::string> buttons{"btn_back",   "BtnPlay", "BtnInstruction", "BtnCredit",
-                                      "BtnSetting", "BtnBack", "BtnRate",        "next",
-                                      "btnStart",   "soundBn", "soundBnEffects", "BtnPlayAgain"};
+  const std::set<std::string> buttons{
+      "btn_back", "BtnPlay", "BtnInstruction", "BtnCredit", "btnStar",        "BtnSetting",  "BtnBack",
+      "BtnRate",  "next",    "btnStart",       "soundBn",   "soundBnEffects", "BtnPlayAgain"};
   for (const auto show :
        {&Game::createWelcome, &Game::createInstruction, &Game::createSetting, &Game::createCreditScreen,
         &Game::createTutorial, &Game::createYouWin, &Game::createYouLose}) {
@@ -101,7 +102,7 @@ TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
       for (const Rect& other : taken) EXPECT_FALSE(object.box.meets(other));
       taken.push_back(object.box);
     }
-    EXPECT_GE(taken.size(), is("Jinglet") ? 2u : hasMusicToggle() ? 4u : 3u);
+    EXPECT_GE(taken.size(), takesClicks() ? 2u : hasMusicToggle() ? 4u : 3u);
   }
 }
 

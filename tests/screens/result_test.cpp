@@ -44,12 +44,13 @@ TEST_P(Result, BothEndingsShowTheSumAndGoBackToLevelOne) {
     EXPECT_EQ(record.currentLevel, 1);
     EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
   }
-  if (!is("Jinglet")) {
+  // The elf's and the show's stars come one by one instead.
+  if (!is("Jinglet") && !is("MainClass_Splasha")) {
     EXPECT_EQ(visit.get("mySmiley").frame, 4);
   }
 }
 
-// But for the elf's lose screen, which waits for its button.
+// But for the elf's lose screen, which waits for its button. The show's hands back on its sixtieth.
 TEST_P(Result, HandsBackToTheMenuOnTheEightiethTickHoweverOftenItIsArmed) {
   for (const auto& [ending, role] :
        {std::pair{&Game::createYouWin, "YouWin"}, {&Game::createYouLose, "YouLose"}}) {
@@ -57,7 +58,7 @@ TEST_P(Result, HandsBackToTheMenuOnTheEightiethTickHoweverOftenItIsArmed) {
     visit.call(ending);
     visit.tick(10);
     dynamic_cast<Screen&>(visit.clip(visit.screen(role))).init();
-    visit.tick(69);
+    visit.tick(handBackTicks() - 11);
     EXPECT_NE(visit.runningGame(), nullptr);
     visit.tick();
     if (is("Jinglet") && ending == &Game::createYouLose) {
@@ -72,18 +73,19 @@ TEST_P(Result, HandsBackToTheMenuOnTheEightiethTickHoweverOftenItIsArmed) {
 
 TEST_P(Result, PlayAgainAtTheLastMomentCancelsTheHandBack) {
   visit.call(&Game::createYouWin);
-  visit.tick(79);
+  visit.tick(handBackTicks() - 1);
   pressButton("BtnPlayAgain");
-  EXPECT_TRUE(visit.sounding(pressSound()));
+  // The show's win screen clicks where its others select.
+  EXPECT_TRUE(visit.sounding(is("MainClass_Splasha") ? "SOUND_CLICK" : pressSound()));
   visit.tick(100);
   EXPECT_TRUE(visit.shows("Welcome"));
 }
 
-TEST_P(Result, OnlyTheFishBowlBunnyAndElfLoseScreensWaitForTheRelease) {
+TEST_P(Result, OnlyTheFishBowlBunnyElfAndShowLoseScreensWaitForTheRelease) {
   visit.call(&Game::createYouLose);
   const Point button = visit.pointOn("BtnPlayAgain");
   visit.press(button);
-  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || is("Jinglet"));
+  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || takesClicks());
   visit.release(button);
   EXPECT_TRUE(visit.shows("Welcome"));
 }

@@ -14,33 +14,40 @@ using testing::Not;
 using Title = EachGame;
 FOR_EACH_GAME(Title);
 
-// The elf's credits open from its settings, which lie over the title as its instruction does.
+// The elf's and the show's credits open from their settings, which lie over the title as the instruction
+// does. The show's settings click, going and coming, where its other buttons select.
 TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
-  using Tour = std::vector<std::pair<const char*, const char*>>;
-  const Tour tour = is("Jinglet") ? Tour{{"BtnInstruction", "Instruction"},
+  struct Stop {
+    const char *button, *screen;
+    bool clicks = false;
+  };
+  using Tour = std::vector<Stop>;
+  const bool show = is("MainClass_Splasha");
+  const Tour tour = takesClicks() ? Tour{{"BtnInstruction", "Instruction"},
                                          {"BtnBack", "Welcome"},
-                                         {"BtnSetting", "Setting"},
-                                         {"BtnCredit", "CreditScreen"},
+                                         {"BtnSetting", "Setting", show},
+                                         {"BtnCredit", "CreditScreen", show},
                                          {"BtnBack", "Setting"},
-                                         {"BtnBack", "Welcome"},
+                                         {"BtnBack", "Welcome", show},
                                          {"BtnPlay", "Tutorial"}}
                                   : Tour{{"BtnInstruction", "Instruction"},
                                          {"BtnBack", "Welcome"},
                                          {"BtnCredit", "CreditScreen"},
                                          {"BtnBack", "Welcome"},
                                          {"BtnPlay", "Tutorial"}};
-  for (const auto& [button, screen] : tour) {
+  for (const auto& [button, screen, clicks] : tour) {
     SCOPED_TRACE(button);
     visit.tick(30);
     const Point point = visit.pointOn(button);
+    const char* sound = clicks ? "SOUND_CLICK" : pressSound();
     visit.press(point);
-    if (!is("Jinglet")) {
+    if (!takesClicks()) {
       EXPECT_TRUE(visit.shows(screen));
-      EXPECT_TRUE(visit.sounding(pressSound()));
+      EXPECT_TRUE(visit.sounding(sound));
     }
     visit.release(point);
     EXPECT_TRUE(visit.shows(screen));
-    EXPECT_TRUE(visit.sounding(pressSound()));
+    EXPECT_TRUE(visit.sounding(sound));
   }
   visit.tick(30);
   pressButton("btnStart");
@@ -62,7 +69,7 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 }
 
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
-  if (is("Jinglet")) GTEST_SKIP() << "its toggles are on its settings and pause screens";
+  if (takesClicks()) GTEST_SKIP() << "its toggles are on its settings and pause screens";
   const int effectsOn = is("Bublin") || is("Furlow") ? 70 : 100;
   const int musicOn = is("Bublin") || is("Furlow") ? 80 : is("Lorikin") ? 40 : 100;
   if (!hasMusicToggle()) {
@@ -85,6 +92,7 @@ TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
 }
 
 TEST_P(Title, TheLogoOpensTheMainSiteUnlessItWasMadeHidden) {
+  if (is("MainClass_Splasha")) GTEST_SKIP() << "its card carries no logo";
   visit.click("BtnPlay");
   visit.press("btnLogo");
   EXPECT_THAT(visit.opened(), IsEmpty());

@@ -64,20 +64,24 @@ class EachGame : public testing::TestWithParam<const char*> {
   bool is(const char* game) const { return GetParam() == std::string(game); }
   // What a button of a screen sounds like.
   const char* pressSound() const {
-    return is("Lorikin") || is("Jinglet") ? "SOUND_SELECTION" : "SOUND_CLICK";
+    return is("Lorikin") || is("Jinglet") || is("MainClass_Splasha") ? "SOUND_SELECTION" : "SOUND_CLICK";
   }
-  // The elf's screens answer a click, the others' a press as it goes down.
+  // The elf's and the show's screens answer a click, the others' a press as it goes down.
+  bool takesClicks() const { return is("Jinglet") || is("MainClass_Splasha"); }
   std::string pressButton(std::string_view path) {
-    return is("Jinglet") ? visit.click(path) : visit.press(path);
+    return takesClicks() ? visit.click(path) : visit.press(path);
   }
+  // The ticks after which a result screen hands back to the menu.
+  int handBackTicks() const { return is("MainClass_Splasha") ? 60 : 80; }
   // The party game's screens carry the effects toggle alone.
   bool hasMusicToggle() const { return !is("Romparoo"); }
   // Without the sounds that the title's own animations make.
   std::vector<std::string> heardOverTheTitle() {
     std::vector<std::string> heard = visit.heard();
-    // The party game's Lumi laughs on the title.
+    // The party game's Lumi laughs on the title; the show's family throws a ball and laughs.
     std::erase_if(heard, [this](const std::string& id) {
-      return id == "SOUND_CHIRP" || id == "SOUND_BARK" || (is("Romparoo") && id == "SOUND_LAUGH");
+      return id == "SOUND_CHIRP" || id == "SOUND_BARK" || (is("Romparoo") && id == "SOUND_LAUGH") ||
+             (is("MainClass_Splasha") && (id == "SOUND_BALLTWO" || id.starts_with("SOUND_LAUGH")));
     });
     return heard;
   }
@@ -86,8 +90,9 @@ class EachGame : public testing::TestWithParam<const char*> {
 };
 
 #define FOR_EACH_GAME(Suite)                                                                                \
-  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                                    \
-                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo"), \
-                           [](const auto& test) { return test.param; })
+  INSTANTIATE_TEST_SUITE_P(                                                                                 \
+      Games, Suite,                                                                                         \
+      testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo", "MainClass_Splasha"), \
+      [](const auto& test) { return test.param; })
 
 }  // namespace glowbox
