@@ -1,4 +1,5 @@
 // The dolphin show: its bar, its carries, and how its clock ends it.
+#include "core/game.h"
 #include "level_test.h"
 
 namespace glowbox {
@@ -129,6 +130,79 @@ TEST_F(DolphinShow, ZeroOnTheClockAfterLumisCheerStillWinsWithNoBonusAndOneStar)
   EXPECT_EQ(driver.get("levelScore").text, "1100");
   EXPECT_EQ(driver.record().star, 3);
   EXPECT_EQ(frame("mySmiley"), 3);
+}
+
+// The panel: its stars show one by one, and only then do its buttons answer.
+class DolphinShowPanel : public DolphinShow {
+ protected:
+  // Plays the show to its panel, starting when the clock shows `start`.
+  void playToPanel(std::string_view start = "02:00") {
+    ticksUntil(driver, [&] { return driver.get("txtTime").text == start; });
+    ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
+  }
+  void starsShown() {
+    ticksUntil(driver, [&] { return pose("levelUp") == "end" && !driver.clip("mySmiley").playing(); });
+  }
+};
+
+TEST_F(DolphinShowPanel, NextLeavesForTheRideOnceTheStarsHaveShown) {
+  playToPanel();
+  driver.tick();
+  driver.click("btnNext");
+  driver.tick();
+  EXPECT_NE(driver.runningLevel(), nullptr) << "not before the stars";
+  starsShown();
+  EXPECT_EQ(frame("mySmiley"), 18) << "the best rating shows three stars";
+  driver.click("btnNext");
+  driver.tick();
+  EXPECT_EQ(driver.runningLevel(), nullptr);
+  EXPECT_EQ(driver.record().currentLevel, 4);
+}
+
+TEST_F(DolphinShowPanel, ReplayPlaysTheShowAgainAndHomeGoesToTheWelcome) {
+  playToPanel();
+  starsShown();
+  driver.click("btnReplay");
+  driver.tick();
+  ASSERT_NE(driver.runningLevel(), nullptr);
+  EXPECT_EQ(driver.get("txtTime").text, "02:00");
+  EXPECT_EQ(points(), 0);
+
+  playToPanel();
+  starsShown();
+  driver.click("btnHome");
+  driver.tick();
+  EXPECT_EQ(driver.runningLevel(), nullptr);
+  EXPECT_EQ(driver.record().currentLevel, 1);
+  ASSERT_NE(driver.runningGame(), nullptr);
+  EXPECT_EQ(driver.runningGame()->GameState(), Game::State::Menu);
+}
+
+// A panel left with its stars shown, and the show begun anew without its buttons.
+TEST_F(DolphinShowPanel, AStaleArmingDoesNotLetTheNextPanelAnswerEarly) {
+  playToPanel();
+  starsShown();
+  driver.level(kModule, kShow);
+  playToPanel();
+  ticksUntil(driver, [&] { return pose("levelUp") == "end"; });
+  driver.click("btnNext");
+  driver.tick();
+  EXPECT_NE(driver.runningLevel(), nullptr);
+}
+
+// The two-star reveal stands on its frame 2 before it plays from there, and still sounds its first star.
+TEST_F(DolphinShowPanel, TheTwoStarRevealSoundsItsFirstStar) {
+  ticksUntil(driver, [&] { return driver.get("txtTime").text == "00:50"; });
+  playAllWishes(driver);
+  ticksUntil(driver, [&] { return frame("levelUp") > 1; });
+  ASSERT_EQ(driver.record().star, 2);
+  heard();
+  starsShown();
+  EXPECT_EQ(frame("mySmiley"), 12);
+  const std::vector<std::string> stars = heard();
+  EXPECT_THAT(stars, testing::Contains("SOUND_STAR1")) << "as the reveal plays, not as the panel comes";
+  EXPECT_THAT(stars, testing::Contains("SOUND_STAR2"));
+  EXPECT_THAT(stars, testing::Not(testing::Contains("SOUND_STAR3")));
 }
 
 }  // namespace

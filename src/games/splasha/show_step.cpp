@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/game.h"
+#include "level_up.h"
 
 namespace glowbox::splasha {
 namespace {
@@ -102,10 +103,7 @@ ShowStep::ShowStep(Game& game, Rules rules)
       rules_(std::move(rules)),
       fill_(BarPace{.window = rules_.barWindow, .interval = kBarInterval}, barFilling_) {}
 
-void ShowStep::scriptClips(LevelScripts clips) {
-  // The panel rests before it plays in, and where its buttons answer once its stars have shown.
-  clips["Levelup_536"].stopsAt(1).stopsAt("end");
-}
+void ShowStep::scriptClips(LevelScripts clips) { scriptLevelUp(clips, *this, splasha()); }
 
 void ShowStep::init() {
   setScreen();
@@ -257,7 +255,7 @@ void ShowStep::onDown(Event& press) {
       showHand = true;
     }
   }
-  panelButton(name);
+  pressLevelUp(*this, splasha(), name, [this] { gameOver(kNext); });
   if (endGame || carry.gliding()) return;
 
   if (carry.carrying()) {
@@ -270,22 +268,6 @@ void ShowStep::onDown(Event& press) {
     return;
   }
   if (canPick) pressed(name);
-}
-
-void ShowStep::panelButton(const std::string& name) {
-  if (name != "btnNext" && name != "btnReplay" && name != "btnHome") return;
-  if (!levelPop || child("levelUp").currentLabel() != "end" || !splasha().clickLevelup) return;
-  if (name != "btnNext") sound().stopAllSoundEffects();
-  sound().playSound(SOUND_SELECTION);
-  if (name == "btnNext") return gameOver(kNext);
-  splasha().clickLevelup = false;
-  record().isLevelUp = false;
-  if (name == "btnReplay") {
-    record().isReplayCalled = true;
-    return game().startLevel();
-  }
-  record().currentLevel = 1;
-  game().createWelcome();
 }
 
 void ShowStep::take(std::string_view copy, Clip* home, bool hidesHome) {

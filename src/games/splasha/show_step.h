@@ -149,7 +149,6 @@ class ShowStep : public CareLevel {
   void timeOut();
   void showLevelUp();
   Rating calculateStar();
-  void panelButton(const std::string& name);
   void gameOver(Outcome outcome);
 
   Rules rules_;
