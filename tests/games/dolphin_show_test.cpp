@@ -1,4 +1,6 @@
 // The dolphin show: its bar, its carries, and how its clock ends it.
+#include <set>
+
 #include "core/game.h"
 #include "level_test.h"
 
@@ -130,6 +132,27 @@ TEST_F(DolphinShow, ZeroOnTheClockAfterLumisCheerStillWinsWithNoBonusAndOneStar)
   EXPECT_EQ(driver.get("levelScore").text, "1100");
   EXPECT_EQ(driver.record().star, 3);
   EXPECT_EQ(frame("mySmiley"), 3);
+}
+
+// The rings come back, and the fish and the ball come, in either order.
+TEST(DolphinShowOrders, EachPairComesInBothOrdersOverSeeds) {
+  std::set<std::string> firstRings, firstActs;
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    Driver driver({.seed = seed});
+    driver.level(kModule, kShow);
+    std::string ring, act;
+    while (act.empty()) {
+      const std::string instructor = driver.get("bubbleI.hint").label,
+                        lumi = driver.get("bubbleH.hint").label;
+      if (ring.empty() && instructor.starts_with("wantRingFromDolphin")) ring = instructor;
+      if (instructor == "wantBall" || lumi == "wantFish") act = instructor == "wantBall" ? instructor : lumi;
+      ASSERT_NE(driver.play({.steps = 1}).end, PlayResult::End::Panel);
+    }
+    firstRings.insert(ring);
+    firstActs.insert(act);
+  }
+  EXPECT_THAT(firstRings, testing::UnorderedElementsAre("wantRingFromDolphin1", "wantRingFromDolphin2"));
+  EXPECT_THAT(firstActs, testing::UnorderedElementsAre("wantBall", "wantFish"));
 }
 
 // The panel: its stars show one by one, and only then do its buttons answer.
