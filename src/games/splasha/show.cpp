@@ -199,7 +199,7 @@ void Step3_Splasha::everyone(std::initializer_list<const char*> who, const char*
   for (const char* holder : who) pose(holder, label);
 }
 
-void Step3_Splasha::pointFor(const Actor& who) {
+void Step3_Splasha::pointFor(const ShowActor& who) {
   if (&who == &heroine && who.demand == "wantCamera") pointAt(kAtCamera);
   if (&who == &instructor && who.demand == "wantRingFromDolphin1") pointAt(kAtDolly1);
   if (&who == &instructor && who.demand == "wantRingFromDolphin2") pointAt(kAtDolly2);

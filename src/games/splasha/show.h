@@ -46,7 +46,7 @@ class Step3_Splasha : public ShowStep {
   void pressed(const std::string& name) override;
   Point glideTarget() const override { return child("ringG").position(); }
   void arrivedHome(Clip& home) override;
-  void pointFor(const Actor& who) override;
+  void pointFor(const ShowActor& who) override;
   void timers() override;
   void scriptClips(LevelScripts clips) override;
   void scriptDolphins(LevelScripts clips);

@@ -111,7 +111,7 @@ void ShowStep::init() {
   playEffects(rules_.ambience);
   for (const auto& area : children())
     if (area->name().starts_with("hit")) area->setPresses(false, false);
-  for (Actor* who : actors) who->timer.later = {who->moodTicks, who->frets};
+  for (ShowActor* who : actors) who->timer.later = {who->moodTicks, who->frets};
   for (Idler& dolphin : idlers) dolphin.off = false;
   drawScore();
   canShow_ = true;
@@ -200,7 +200,7 @@ void ShowStep::stagedWaits() {
 }
 
 void ShowStep::bubbles() {
-  for (Actor* who : actors) {
+  for (ShowActor* who : actors) {
     if (who->bubble.empty()) continue;
     const Bubble bubble(*this, who->bubble);
     if (!who->bubbleDue || !bubble.closed() || ++who->bubbleCnt < who->bubbleDelay) continue;
@@ -211,7 +211,7 @@ void ShowStep::bubbles() {
 }
 
 void ShowStep::moods() {
-  for (Actor* who : actors)
+  for (ShowActor* who : actors)
     if (!who->content) tickMood(who->timer, {&child(who->holder)});
 }
 
@@ -295,10 +295,10 @@ void ShowStep::setTweenValue() {
 }
 
 void ShowStep::upsetAll() {
-  for (Actor* who : {&heroine, &ashley, &mom, &dad}) who->timer.reset();
-  const bool anyWaits = std::ranges::any_of(actors, [](const Actor* who) { return !who->content; });
+  for (ShowActor* who : {&heroine, &ashley, &mom, &dad}) who->timer.reset();
+  const bool anyWaits = std::ranges::any_of(actors, [](const ShowActor* who) { return !who->content; });
   if (anyWaits) loseHappiness();
-  for (Actor* who : actors)
+  for (ShowActor* who : actors)
     if (!who->content) stepMood(child(who->holder), who->upset);
 }
 
@@ -314,7 +314,7 @@ void ShowStep::onMotionFinish() {
 
 // Demands
 
-void ShowStep::ask(Actor& who, std::string demand) {
+void ShowStep::ask(ShowActor& who, std::string demand) {
   who.demand = std::move(demand);
   if (!who.bubble.empty()) pose(who.bubble, 1);
   who.bubbleDue = true;
@@ -322,17 +322,17 @@ void ShowStep::ask(Actor& who, std::string demand) {
   who.content = true;
 }
 
-void ShowStep::acted(Actor& who) {
+void ShowStep::acted(ShowActor& who) {
   who.timer.reset();
   who.content = false;
   pointFor(who);
 }
 
-bool ShowStep::wants(const Actor& who, std::string_view demand) const {
+bool ShowStep::wants(const ShowActor& who, std::string_view demand) const {
   return who.demand == demand && posed(who.bubble, Frame("canAct"));
 }
 
-void ShowStep::met(Actor& who, bool clearsDemand) {
+void ShowStep::met(ShowActor& who, bool clearsDemand) {
   if (clearsDemand) who.demand.clear();
   if (!who.bubble.empty()) pose(who.bubble, 1);
   pointAt(1);

@@ -20,7 +20,7 @@ const EffectTable& showEffects();
 
 // One who asks in the show levels: the holder that plays it, its bubble and its patience. `content` is true
 // while no opened bubble waits on it.
-struct Actor {
+struct ShowActor {
   std::string holder;
   std::string bubble;  // empty for one who never asks
   int bubbleDelay = 3;
@@ -92,18 +92,18 @@ class ShowStep : public CareLevel {
   virtual Point glideTarget() const { return carry.home().position(); }
   virtual void arrivedHome(Clip& /*home*/) {}
   // A bubble has opened on this demand: the level may point at what to press.
-  virtual void pointFor(const Actor& /*who*/) {}
+  virtual void pointFor(const ShowActor& /*who*/) {}
   virtual void upsetAll();
 
   // Demands
 
-  void ask(Actor& who, std::string demand);
-  bool wants(const Actor& who, std::string_view demand) const;
-  Condition when(const Actor& who, std::string demand) const {
+  void ask(ShowActor& who, std::string demand);
+  bool wants(const ShowActor& who, std::string_view demand) const;
+  Condition when(const ShowActor& who, std::string demand) const {
     return [this, &who, demand] { return wants(who, demand); };
   }
   // Met: the bubble closes and the one who asked is content.
-  void met(Actor& who, bool clearsDemand = true);
+  void met(ShowActor& who, bool clearsDemand = true);
   void pointAt(int frame) const { pose("hand1", frame); }
 
   // Carrying
@@ -120,8 +120,8 @@ class ShowStep : public CareLevel {
   void idle(bool on);
   void levelWon();
 
-  Actor heroine, ashley, mom, dad, instructor;
-  std::vector<Actor*> actors;
+  ShowActor heroine, ashley, mom, dad, instructor;
+  std::vector<ShowActor*> actors;
   std::vector<Idler> idlers;
   struct NamedWait {
     std::string name;
@@ -136,7 +136,7 @@ class ShowStep : public CareLevel {
  private:
   bool over() const final { return endGame; }
   SplashaRecord& splasha() const;
-  void acted(Actor& who);
+  void acted(ShowActor& who);
   void attachHand();
   void hideHand(float x);
   void stopLumiLoopSounds();
