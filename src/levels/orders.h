@@ -21,6 +21,7 @@ class Orders {
   bool tick();
   // Makes it busy. Empty when all have been drawn.
   std::optional<std::string> draw();
+  bool drawnAll() const { return left_.empty(); }
 
  private:
   Random& random_;

@@ -1,12 +1,14 @@
 #include "levels.h"
 
+#include "entrance.h"
 #include "show.h"
 
 namespace glowbox::splasha {
 
 // The entrance, the aquarium glass, the show and the ride. A slot without a level gives an empty one.
 Levels levels() {
-  return {LevelFactory{}, LevelFactory{}, levelOf<Step3_Splasha>("Step3_Splasha"), LevelFactory{}};
+  return {levelOf<Step1_Splasha>("Step1_Splasha"), LevelFactory{}, levelOf<Step3_Splasha>("Step3_Splasha"),
+          LevelFactory{}};
 }
 
 }  // namespace glowbox::splasha

@@ -1,0 +1,682 @@
+#include "entrance.h"
+
+#include <map>
+#include <optional>
+
+#include "core/game.h"
+#include "sounds.h"
+
+namespace glowbox::splasha {
+namespace {
+
+const EffectTable& entranceEffects() {
+  static const EffectTable table{
+      .plays = {{"watch", SOUND_WATCH},
+                {"tense", SOUND_TENSED},
+                {"cry", SOUND_CRY},
+                {"clap", SOUND_CLAP},
+                {"laugh", SOUND_LAUGH},
+                {"sob", SOUND_SOB},
+                {"click", SOUND_CLICK},
+                {"drop", SOUND_DROP},
+                {"comingIn", SOUND_APPEAR},
+                {"babyOk", SOUND_OK},
+                {"laughAshley", SOUND_LAUGHASHLEY},
+                {"laughMom", SOUND_LAUGHMOM},
+                {"laughDad", SOUND_LAUGHDAD},
+                {"talk", SOUND_TALK},
+                {"babyNo", SOUND_NOBABY},
+                {"sorry", SOUND_SORRY},
+                {"yesLoud", SOUND_YESLOUD},
+                {"ashleyOk", SOUND_ASHLEYOK},
+                {"babyHurray", SOUND_BABYHURRAY},
+                {"camera", SOUND_CAM},
+                {"sobAshley", SOUND_SOBASHLEY},
+                {"sNo", SOUND_SECURITYNO},
+                {"tenseAshley", SOUND_TENSEASHLEY},
+                {"ashYummy", SOUND_ASHYUMMY},
+                {"ambience", SOUND_AMBIENCE},
+                {"dadYummy", SOUND_DADYUMMY},
+                {"dadOk", SOUND_DADOK},
+                {"ashHurray", SOUND_ASHHURRAY},
+                {"ashNegative", SOUND_ASHNEGATIVE},
+                {"dial_ticket", SOUND_TICKET},
+                {"dial_goInside", SOUND_DIALINSIDE},
+                {"slide", SOUND_SLIDE},
+                {"eat", SOUND_EAT},
+                {"momEat", SOUND_MOMEAT},
+                {"chairSound", SOUND_CHAIR},
+                {"dial_comeOn", SOUND_DIALCOMEON},
+                {"dial_momYes", SOUND_DIALMOMYES},
+                {"dial_letsEat", SOUND_DIALLETSEAT},
+                {"dial_popcorn", SOUND_DIALPOPCORN}},
+      .stops = {{"stopCry", SOUND_CRY},
+                {"stopClap", SOUND_CLAP},
+                {"stopLaugh", SOUND_LAUGH},
+                {"stopSob", SOUND_SOB},
+                {"stopComingIn", SOUND_APPEAR},
+                {"stopLaughAshley", SOUND_LAUGHASHLEY},
+                {"stopLaughMom", SOUND_LAUGHMOM},
+                {"stopLaughDad", SOUND_LAUGHDAD},
+                {"stopTalk", SOUND_TALK},
+                {"stopBabyHurray", SOUND_BABYHURRAY},
+                {"stopSobAshley", SOUND_SOBASHLEY},
+                {"stopTenseAshley", SOUND_TENSEASHLEY},
+                {"stopAmbience", SOUND_AMBIENCE},
+                {"stopEat", SOUND_EAT},
+                {"stopMomEat", SOUND_MOMEAT}},
+  };
+  return table;
+}
+
+// Where the hand points once a bubble has popped up, and once the copy is in hand.
+const std::map<std::string, int, std::less<>> kHintFrames{
+    {"wantSeeSawH", 2},      {"wantSeeSawA", 4},      {"wantToGoMom", 6}, {"wantSwingA", 8},
+    {"wantHoldMomHand", 10}, {"wantAshleySwing", 10}, {"wantSwingD", 13}, {"wantAshleyFromSwing", 15},
+    {"wantIceCream", 31},    {"wantDadForStare", 22}, {"pickTicket", 29}};
+struct CarryFrame {
+  std::string copy, wish;
+  int frame;
+};
+const std::vector<CarryFrame> kCarryFrames{{"Dbaby", "wantSeeSawH", 3},
+                                           {"Dashley", "wantSeeSawA", 5},
+                                           {"Dbaby", "wantToGoMom", 7},
+                                           {"Dashley", "wantSwingA", 9},
+                                           {"Dbaby", "wantAshleySwing", 11},
+                                           {"DmomDad", "", 14},
+                                           {"DashleySob", "", 16},
+                                           {"DashleyDad", "", 20},
+                                           {"DbabySad", "wantBabyForIceCream", 21},
+                                           {"DbabySad", "wantDadForStare", 23},
+                                           {"Dmom", "", 24},
+                                           {"DallFour", "", 25},
+                                           {"DbabyAsh", "", 26},
+                                           {"DbabyMom", "", 28},
+                                           {"Dticket", "", 30}};
+
+const std::vector<std::string> kSpareHolders{
+    "baby1",   "baby2", "baby3", "baby4", "baby5", "baby6", "baby7", "ashley1", "ashley2", "ashley3",
+    "ashley4", "mom1",  "mom2",  "mom3",  "mom4",  "dad1",  "dad2",  "dad3",    "dad4"};
+const std::vector<std::string> kHitAreas{"hitSeeSawH",
+                                         "hitSeeSawA",
+                                         "hitPlaceBaby7",
+                                         "hitSwing",
+                                         "hitPlaceBaby1",
+                                         "hitPlaceMomDad",
+                                         "hitMomDad",
+                                         "hitPlaceDad1",
+                                         "hitPlaceAshley1",
+                                         "hitPlaceBabyMom",
+                                         "hitPlaceAshleyDad",
+                                         "hitPlaceBaby3",
+                                         "hitDadAshley",
+                                         "hitAshleyForIceCream",
+                                         "hitDadForIceCream",
+                                         "hitBabyForStare",
+                                         "hitPlaceMomForPatchUp",
+                                         "hitAllFour",
+                                         "hitPlaceAllFour",
+                                         "hitBabyAshForStatue",
+                                         "hitPlaceBabyAshForStatue",
+                                         "hitPlaceBaby4",
+                                         "hitBabyMomForPopcorn",
+                                         "hitPlaceBabyMomForPopcorn",
+                                         "hitIceCream",
+                                         "hitDadTicket",
+                                         "hitSecurityForTicket"};
+
+constexpr std::optional<float> kKeep;
+
+}  // namespace
+
+Step1_Splasha::Step1_Splasha(Game& game)
+    : Step_Splasha(game, {.total = 1,
+                          .effects = &entranceEffects(),
+                          .spareHolders = kSpareHolders,
+                          .hitAreas = kHitAreas,
+                          .staysInHand = {"Dbaby", "Dashley", "Ddad", "Dmom", "Dpopcorn", "DashleyDad",
+                                          "DmomDad", "DbabyMom", "DashleySob", "DbabySad", "Dticket"},
+                          .quietCopies = {"Dbaby", "Dashley", "DmomDad", "DashleySob", "DashleyDad",
+                                          "DbabySad", "Dmom", "DbabyAsh", "DallFour", "DbabyMom"}}),
+      seeSawPair_(game.device().random, {"baby", "ashley"}),
+      popcornPair_(game.device().random, {"baby", "mom"}),
+      conePair_(game.device().random, {"ashley", "dad"}) {
+  setDrops();
+}
+
+namespace {
+
+// Moves a bubble and sets the scales that the story names, keeping the others.
+void placeBubble(Clip& bubble, Point place, std::optional<float> scaleX, std::optional<float> scaleY) {
+  bubble.setPosition(place);
+  const Point scale = bubble.stance().scale;
+  bubble.setScale({scaleX.value_or(scale.x), scaleY.value_or(scale.y)});
+}
+
+}  // namespace
+
+// The callbacks
+
+void Step1_Splasha::dadComingInDone() {
+  placeBubble(heroine.bubble.clip(), {590, 250}, kKeep, kKeep);
+  ask(heroine, "clickMeForStartingDial");
+}
+
+void Step1_Splasha::sliderDone() {
+  poseNow(dad, "blank");
+  loopCntDadTalk = 0;
+  moveTo(dad, "dad4", "talkAnim");
+}
+
+void Step1_Splasha::lookMomDone() {
+  pose("seeSaw", "stable");
+  pose("seeSaw.baby", "normal");
+  pose("seeSaw.ashley", "normal");
+  placeBubble(ashley.bubble.clip(), {360, 335}, 1, kKeep);
+  ask(ashley, "wantSwingA");
+}
+
+void Step1_Splasha::thinkOnListenDone() {
+  playEffects("tense");
+  poseNow(heroine, "sad");
+  placeBubble(heroine.bubble.clip(), {512, 230}, -1, 1);
+  ask(heroine, "wantHoldMomHand");
+}
+
+void Step1_Splasha::dial_askMomDone() {
+  poseNow(mom, "lookBaby");
+  poseNow(heroine, "yesAnim");
+}
+
+void Step1_Splasha::onceAngryDone() {
+  poseNow(dad, "normal");
+  poseNow(heroine, "bitAshley");
+  pose("ticketMan", "giveTicket");
+  poseNow(dad, "takeTicket");
+  met(heroine);
+}
+
+void Step1_Splasha::bitAshleyDone() {
+  poseNow(heroine, "angry");
+  playEffects("sobAshley");
+  pose("swing", "bitSob");
+}
+
+void Step1_Splasha::askSwingD() {
+  setPresses("hitMomDad", true);
+  placeBubble(dad.bubble.clip(), {515, 91}, -1, -1);
+  ask(dad, "wantSwingD");
+}
+
+void Step1_Splasha::babySadDone() {
+  poseNow(mom, "normal");
+  setPresses("baby1", true);
+  placeBubble(mom.bubble.clip(), {575, 187}, -1, kKeep);
+  ask(mom, "wantBabyForIceCream");
+}
+
+void Step1_Splasha::ashleyDial_okDone() {
+  poseNow(dad, "normal");
+  ask(dad, "wantIceCream");
+  setPresses("hitDadAshley", true);
+}
+
+void Step1_Splasha::dial_EatPopcornDone() {
+  poseNow(mom, "normal");
+  ask(mom, "clickUsForPopcorn");
+  setPresses("hitBabyMomForPopcorn", true);
+}
+
+void Step1_Splasha::yummyAnimDone() {
+  pose("iceCreamCounter", "laugh");
+  ask(heroine, "wantDadForStare");
+}
+
+void Step1_Splasha::callMom() {
+  ask(mom, "wantBabyForPatchUp");
+  child("mom3").setChildrenPressable(false);
+}
+
+void Step1_Splasha::dadSayOkDone() {
+  poseNow(mom, "normal");
+  poseNow(heroine, "normal");
+  poseNow(ashley, "ExpNormalIceCream");
+  placeBubble(ashley.bubble.clip(), {254, 247}, 1, kKeep);
+  ask(ashley, "clickMeForEatIceCream");
+}
+
+void Step1_Splasha::sayOkForPhotoDone() {
+  child("seeSaw").setPresses(false, false);
+  setPresses("hitBabyAshForStatue", true);
+  placeBubble(heroine.bubble.clip(), {330, 260}, 1, 1);
+  ask(heroine, "wantStatue");
+}
+
+void Step1_Splasha::dial_momPhotoDone() {
+  placeBubble(mom.bubble.clip(), {290, 177}, 1, 1);
+  ask(mom, "clickMeWantCamera");
+}
+
+void Step1_Splasha::removeTicketDone() {
+  poseNow(dad, "ExpNormalTicket");
+  ask(dad, "pickTicket");
+  setPresses("hitDadTicket", true);
+}
+
+void Step1_Splasha::dial_canGoInsideDone() {
+  poseNow(dad, "normal");
+  poseNow(mom, "normal");
+  poseNow(ashley, "hurrayAnim");
+  poseNow(heroine, "hurrayAnim");
+}
+
+// The random pairs: each draw asks one of the two; once both are met, the story goes on.
+
+void Step1_Splasha::randActionSeeSaw() {
+  const std::optional<std::string> drawn = seeSawPair_.draw();
+  if (drawn == "baby") {
+    setPresses("hitSeeSawH", true);
+    ask(heroine, "wantSeeSawH");
+  } else if (drawn == "ashley") {
+    setPresses("hitSeeSawA", true);
+    placeBubble(ashley.bubble.clip(), {470, 240}, -1, kKeep);
+    ask(ashley, "wantSeeSawA");
+  } else {
+    pose("seeSaw", "play");
+    pointAt(27);
+    heroine.nextAction = "clickCounterBoard";
+  }
+}
+
+void Step1_Splasha::randActionWantPopcorn() {
+  const std::optional<std::string> drawn = popcornPair_.draw();
+  if (drawn == "baby") {
+    placeBubble(heroine.bubble.clip(), {553, 288}, kKeep, kKeep);
+    ask(heroine, "wantPopcornCup");
+  } else if (drawn == "mom") {
+    placeBubble(mom.bubble.clip(), {490, 165}, kKeep, 1);
+    ask(mom, "wantPopcornCup");
+  } else {
+    canClickPopcornSeller = true;
+    poseNow(dad, "lookIceCreamVendor");
+    pose("iceCreamCounter", "normal");
+    setPresses("hitIceCreamSeller", true);
+    placeBubble(ashley.bubble.clip(), {330, 300}, 1, 1);
+    ask(ashley, "wantIceCreamSeller");
+  }
+}
+
+void Step1_Splasha::randActionWantIceCreamCone() {
+  const std::optional<std::string> drawn = conePair_.draw();
+  if (drawn == "ashley") {
+    setPresses("hitIceCream", true);
+    ask(ashley, "wantIceCreamCone");
+  } else if (drawn == "dad") {
+    setPresses("hitIceCream", true);
+    placeBubble(dad.bubble.clip(), {298, 173}, 1, 1);
+    ask(dad, "wantIceCreamCone");
+  } else {
+    pose("iceCreamCounter", "lookAtAshIcecream");
+    setPresses("hitIceCream", false);
+  }
+  if (drawn && conePair_.drawnAll()) babyCanStopEating = true;
+}
+
+// Staged waits: the first test that matches ends the wait.
+bool Step1_Splasha::stagedStep() {
+  if (labelFits(*ashley.current, "laughAtBaby")) {
+    poseNow(ashley, "ExpNormalIceCream");
+    playEffects("stopLaughAshley");
+    poseNow(dad, "normalIceCream");
+    playEffects("stopLaughDad");
+    child("seeSaw").setPresses(false, false);
+    ask(ashley, "wantGiveIceCreamToBaby");
+  } else if (labelFits(*ashley.current, "laughWithIceCream")) {
+    for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
+      playEffects(stop);
+    poseNow(ashley, "ExpNormalIceCream");
+    poseNow(dad, "normal");
+    poseNow(heroine, "normal");
+    poseNow(mom, "normal");
+    ask(dad, "wantEntrance");
+    setPresses("hitAllFour", true);
+  } else if (labelFits(*heroine.current, "laughAfterFinalPhoto")) {
+    for (Actor* who : family) poseNow(*who, "normal");
+    for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
+      playEffects(stop);
+    Clip& bubble = dad.bubble.clip();
+    placeBubble(bubble, {136, 200}, -bubble.stance().scale.x, kKeep);
+    ask(dad, "clickMeForFinalTicket");
+  } else if (labelFits(*heroine.current, "happy")) {
+    endWithPanel();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Step1_Splasha::stopLumiLoopSounds() {
+  if (mom.current == find("mom3") && !labelFits(*mom.current, "eatPopcorn")) playEffects("stopMomEat");
+  if (heroine.current == find("baby3") && !labelFits(*heroine.current, "eatPopcorn")) playEffects("stopEat");
+  Step_Splasha::stopLumiLoopSounds();
+}
+
+// The girls on the seesaw fret there as well.
+void Step1_Splasha::propReactions(Actor& who) {
+  if (&who == &heroine && (posed("seeSaw", "withBaby") || posed("seeSaw", "stable"))) {
+    static const MoodTable frets{{"normal", "watch", "watch"},
+                                 {"watch", "tense", "tense"},
+                                 {"tense", "sobbing", "sob"},
+                                 {"sobbing", "tense", "tense"}};
+    stepMood(child("seeSaw").child("baby"), frets);
+  } else if (&who == &ashley && (posed("seeSaw", "withAshley") || posed("seeSaw", "stable"))) {
+    static const MoodTable frets{{"normal", "tense", "tenseAshley"},
+                                 {"tense", "sobbing", "sobAshley"},
+                                 {"sobbing", "tense", "tenseAshley"}};
+    stepMood(child("seeSaw").child("ashley"), frets);
+  }
+}
+
+void Step1_Splasha::actProp(const std::string& name) {
+  if (const auto frame = kHintFrames.find(name); frame != kHintFrames.end()) return pointAt(frame->second);
+  for (const CarryFrame& row : kCarryFrames) {
+    if (row.copy != name) continue;
+    if (row.wish.empty() || wants(heroine, row.wish) || wants(ashley, row.wish) || wants(mom, row.wish))
+      return pointAt(row.frame);
+  }
+}
+
+void Step1_Splasha::pressMet(Actor& who) {
+  closeHint(who);
+  met(who);
+  updateScoreBar();
+}
+
+// The right drops, in the order the story meets them.
+void Step1_Splasha::setDrops() {
+  const auto drop = [this](std::string copy, Actor& who, std::string wish, std::string area,
+                           std::function<void()> then) {
+    drops.push_back({.copy = std::move(copy),
+                     .when = [this, &who, wish] { return wants(who, wish); },
+                     .target = area,
+                     .then =
+                         [this, &who, area, then] {
+                           who.nextAction.clear();
+                           closeHint(who);
+                           met(who);
+                           // A hit area closes; a holder that is dropped on stays as it was.
+                           if (area.starts_with("hit")) setPresses(area, false);
+                           then();
+                         }});
+  };
+  drop("Dbaby", heroine, "wantSeeSawH", "hitSeeSawH", [this] {
+    pose("seeSaw", "withBaby");
+    updateScoreBar();
+    randActionSeeSaw();
+  });
+  drop("Dashley", ashley, "wantSeeSawA", "hitSeeSawA", [this] {
+    pose("seeSaw", "withAshley");
+    updateScoreBar();
+    randActionSeeSaw();
+  });
+  drop("Dashley", ashley, "wantSwingA", "hitSwing", [this] {
+    child("seeSaw").setPressable(false);
+    pose("swing", "play");
+    setPresses("hitSeaSawForShake", true);
+    placeBubble(heroine.bubble.clip(), {220, 320}, 1, 1);
+    ask(heroine, "wantToGoMom");
+    updateScoreBar();
+  });
+  drop("Dbaby", heroine, "wantToGoMom", "hitPlaceBaby7", [this] {
+    moveTo(heroine, "baby7", "normal");
+    pose("ticketMan", "normal");
+    poseNow(dad, "askTicket");
+    updateScoreBar();
+  });
+  drop("Dbaby", heroine, "wantAshleySwing", "hitPlaceBaby1", [this] {
+    moveTo(heroine, "baby1", "dial_wantPlay");
+    pose("swing", "lookBaby");
+    updateScoreBar();
+  });
+  drop("DmomDad", dad, "wantSwingD", "hitPlaceMomDad", [this] {
+    setPresses("hitMomDad", false);
+    canClickPopcornSeller = false;
+    moveTo(dad, "dad1", "lookKids");
+    setPresses("swing", true);
+    placeBubble(dad.bubble.clip(), {690, 160}, kKeep, kKeep);
+    ask(dad, "wantAshleyFromSwing");
+    moveTo(mom, "mom4", "lookKids");
+    updateScoreBar();
+  });
+  drop("DashleySob", dad, "wantAshleyFromSwing", "hitPlaceAshley1", [this] {
+    ashley.current = &child("ashley1");
+    poseNow(dad, "pamper");
+    updateScoreBar();
+  });
+  drop("DbabySad", mom, "wantBabyForIceCream", "hitPlaceBaby4", [this] {
+    moveTo(heroine, "baby4", "lookDadSad");
+    poseNow(mom, "lookDad");
+    poseNow(dad, "dial_letsIcecream");
+    poseNow(ashley, "lookDad");
+    updateScoreBar();
+  });
+  drop("DashleyDad", dad, "wantIceCream", "hitPlaceAshleyDad", [this] {
+    canClickPopcornSeller = true;
+    moveTo(dad, "dad2", "talkWithIcecreamVendor");
+    canClickIcecreamVendor = false;
+    pose("iceCreamCounter", "lookDad");
+    moveTo(ashley, "ashley2", "normal");
+    poseNow(mom, "lookBaby");
+    poseNow(heroine, "dial_EatPopcorn");
+    met(heroine);
+    updateScoreBar();
+  });
+  drop("DbabyMom", mom, "clickUsForPopcorn", "hitPlaceBabyMomForPopcorn", [this] {
+    setPresses("hitBabyMomForPopcorn", false);
+    canClickPopcornSeller = false;
+    moveTo(mom, "mom3", "normal");
+    moveTo(heroine, "baby3", "normal");
+    placeBubble(heroine.bubble.clip(), {553, 288}, kKeep, 1);
+    ask(heroine, "wantSeller");
+    updateScoreBar();
+  });
+  drop("Dpopcorn", heroine, "wantPopcornCup", "baby3", [this] {
+    poseNow(heroine, "eatPopcorn");
+    updateScoreBar();
+    randActionWantPopcorn();
+  });
+  drop("Dpopcorn", mom, "wantPopcornCup", "mom3.hitMom3", [this] {
+    poseNow(mom, "eatPopcorn");
+    updateScoreBar();
+    randActionWantPopcorn();
+  });
+  drop("DiAsh", ashley, "wantIceCreamCone", "hitAshleyForIceCream", [this] {
+    poseNow(ashley, "eatIceCream");
+    updateScoreBar();
+    randActionWantIceCreamCone();
+  });
+  drop("DiDad", dad, "wantIceCreamCone", "hitDadForIceCream", [this] {
+    poseNow(dad, "eatIceCream");
+    updateScoreBar();
+    randActionWantIceCreamCone();
+  });
+  drop("DbabySad", heroine, "wantDadForStare", "hitBabyForStare", [this] {
+    moveTo(heroine, "baby2", "stareDad");
+    poseNow(dad, "laughAtBaby");
+    playEffects("laughDad");
+    poseNow(ashley, "laughAtBaby");
+    playEffects("laughAshley");
+    updateScoreBar();
+    startHold();
+  });
+  drop("Dmom", mom, "wantBabyForPatchUp", "hitPlaceMomForPatchUp", [this] {
+    moveTo(mom, "mom1", "normal");
+    poseNow(dad, "dial_patchUp");
+    updateScoreBar();
+  });
+  drop("DallFour", dad, "wantEntrance", "hitPlaceAllFour", [this] {
+    setPresses("hitAllFour", false);
+    canClickSecurity = false;
+    moveTo(dad, "dad3", "lookSecurity");
+    moveTo(mom, "mom2", "lookSecurity");
+    moveTo(ashley, "ashley4", "lookSecurity");
+    moveTo(heroine, "baby6", "lookSecurity");
+    pose("security", "noAnim");
+    updateScoreBar();
+  });
+  drop("DbabyAsh", heroine, "wantStatue", "hitPlaceBabyAshForStatue", [this] {
+    setPresses("hitBabyAshForStatue", false);
+    moveTo(ashley, "ashley3", "normal");
+    moveTo(heroine, "baby5", "dial_momPhoto");
+    updateScoreBar();
+  });
+  drop("Dticket", dad, "pickTicket", "hitSecurityForTicket", [this] {
+    pose("security", "dial_canGoInside");
+    poseNow(mom, "lookSecurity");
+    poseNow(dad, "lookSecurity");
+    updateScoreBar();
+  });
+}
+
+// With nothing in hand: the wish that the press meets, or a prop's idle turn.
+void Step1_Splasha::pressed(const std::string& name) {
+  const auto pickUp = [this](Actor& who, std::string_view copy, std::initializer_list<std::string_view> blank,
+                             std::initializer_list<std::string_view> open) {
+    closeHint(who);
+    for (const std::string_view holder : blank) pose(holder, "blank");
+    for (const std::string_view area : open) setPresses(area, true);
+    attachDragObject(copy);
+  };
+  if (name == "baby") {
+    if (ready(heroine, "clickMeForStartingDial")) {
+      closeHint(heroine);
+      poseNow(heroine, "dial_counter");
+      return pressMet(heroine);
+    }
+    if (ready(heroine, "wantSeeSawH")) {
+      setPresses("hitSeaSawForShake", false);
+      return pickUp(heroine, "Dbaby", {"baby"}, {});
+    }
+  } else if (name == "ashley" && ready(ashley, "wantSeeSawA")) {
+    setPresses("hitSeaSawForShake", false);
+    return pickUp(ashley, "Dashley", {"ashley"}, {});
+  } else if (name == "counterBoard" && wants(heroine, "clickCounterBoard")) {
+    heroine.nextAction.clear();
+    pointAt(1);
+    pose("counterBoard", 2);
+    child("slider").gotoAndPlay(2);
+    return updateScoreBar();
+  } else if (name == "hitAshley" && ready(ashley, "wantSwingA")) {
+    return pickUp(ashley, "Dashley", {"seeSaw.ashley"}, {"hitSwing"});
+  } else if (name == "hitBaby" && ready(heroine, "wantToGoMom")) {
+    child("seeSaw").setPressable(false);
+    pose("seeSaw", "empty");
+    return pickUp(heroine, "Dbaby", {}, {"hitPlaceBaby7"});
+  } else if (name == "baby7") {
+    if (ready(heroine, "wantHoldMomHand")) {
+      closeHint(heroine);
+      poseNow(heroine, "blank");
+      poseNow(mom, "pullHand");
+      return pressMet(heroine);
+    }
+    if (ready(heroine, "wantAshleySwing")) return pickUp(heroine, "Dbaby", {"baby7"}, {"hitPlaceBaby1"});
+  } else if (name == "hitMomDad" && ready(dad, "wantSwingD")) {
+    setPresses("hitMomDad", false);
+    return pickUp(dad, "DmomDad", {dad.current->name(), mom.current->name()}, {"hitPlaceMomDad"});
+  } else if (name == "swing") {
+    if (ready(dad, "wantAshleyFromSwing")) {
+      pose("swing", "empty");
+      return pickUp(dad, "DashleySob", {}, {"hitPlaceAshley1"});
+    }
+    if (posed("swing", "empty")) pose("swing", "shake");
+  } else if (name == "baby1" && ready(mom, "wantBabyForIceCream")) {
+    return pickUp(mom, "DbabySad", {"baby1"}, {"hitPlaceBaby4"});
+  } else if (name == "hitDadAshley" && ready(dad, "wantIceCream")) {
+    setPresses("hitDadAshley", false);
+    return pickUp(dad, "DashleyDad", {dad.current->name(), ashley.current->name()}, {"hitPlaceAshleyDad"});
+  } else if (name == "hitBabyMomForPopcorn" && ready(mom, "clickUsForPopcorn")) {
+    return pickUp(mom, "DbabyMom", {mom.current->name(), heroine.current->name()},
+                  {"hitPlaceBabyMomForPopcorn"});
+  } else if (name == "hitSeller") {
+    if (ready(heroine, "wantSeller")) {
+      closeHint(heroine);
+      pose("counter", "keepPopcorn");
+      poseNow(heroine, "normal");
+      return pressMet(heroine);
+    }
+    const bool talking = std::ranges::any_of(
+        family, [](const Actor* who) { return who->current && labelFits(*who->current, "*dial*"); });
+    if (canClickPopcornSeller && !posed("counter", "dial_wantSomething") && !talking &&
+        !labelFits(*dad.current, "*askTicket*"))
+      pose("counter", "dial_wantSomething");
+  } else if (name == "popcorn") {
+    for (auto [who, cup] : {std::pair{&heroine, "p1"}, {&mom, "p2"}}) {
+      if (!ready(*who, "wantPopcornCup")) continue;
+      pointAt(1);
+      hide(std::string("counter.popcorn.") + cup);
+      attachDragObject("Dpopcorn");
+      return;
+    }
+  } else if (name == "hitIceCreamSeller") {
+    if (ready(ashley, "wantIceCreamSeller")) {
+      closeHint(ashley);
+      poseNow(ashley, "normal");
+      setPresses("hitIceCreamSeller", false);
+      pose("iceCreamCounter", "giveIceCream");
+      return pressMet(ashley);
+    }
+    if (canClickIcecreamVendor && !posed("iceCreamCounter", "lookFront"))
+      pose("iceCreamCounter", "lookFront");
+  } else if (name == "hitIceCream") {
+    for (auto [who, cone, area, copy] : {std::tuple{&ashley, "iAsh", "hitAshleyForIceCream", "DiAsh"},
+                                         {&dad, "iDad", "hitDadForIceCream", "DiDad"}}) {
+      if (!ready(*who, "wantIceCreamCone")) continue;
+      pointAt(1);
+      hide(std::string("iceCreamCounter.mc.handMC.") + cone);
+      if (conePair_.drawnAll()) pose("iceCreamCounter", "normal");
+      setPresses(area, true);
+      attachDragObject(copy);
+      return;
+    }
+  } else if (name == "baby3" && ready(heroine, "wantDadForStare")) {
+    return pickUp(heroine, "DbabySad", {"baby3"}, {"hitBabyForStare"});
+  } else if (name == "ashley2" && ready(ashley, "wantGiveIceCreamToBaby")) {
+    closeHint(ashley);
+    momCanFinishPopcorn = true;
+    poseNow(ashley, "giveIceCream");
+    return pressMet(ashley);
+  } else if (name == "mom3" && ready(mom, "wantBabyForPatchUp")) {
+    return pickUp(mom, "Dmom", {"mom3"}, {"hitPlaceMomForPatchUp"});
+  } else if (name == "hitAllFour" && ready(dad, "wantEntrance")) {
+    setPresses("hitAllFour", false);
+    for (const Actor* who : family) who->current->gotoAndStop("blank");
+    return pickUp(dad, "DallFour", {}, {"hitPlaceAllFour"});
+  } else if (name == "ashley4" && ready(ashley, "clickMeForEatIceCream")) {
+    closeHint(ashley);
+    poseNow(ashley, "finishIceCream");
+    return pressMet(ashley);
+  } else if (name == "hitBabyAshForStatue" && ready(heroine, "wantStatue")) {
+    setPresses("hitBabyAshForStatue", false);
+    return pickUp(heroine, "DbabyAsh", {heroine.current->name(), ashley.current->name()},
+                  {"hitPlaceBabyAshForStatue"});
+  } else if (name == "mom2" && ready(mom, "clickMeWantCamera")) {
+    closeHint(mom);
+    poseNow(mom, "takePhoto");
+    poseNow(ashley, "pose");
+    poseNow(heroine, "pose");
+    return pressMet(mom);
+  } else if (name == "dad3" && ready(dad, "clickMeForFinalTicket")) {
+    closeHint(dad);
+    poseNow(dad, "removeTicket");
+    return pressMet(dad);
+  } else if (name == "hitDadTicket" && ready(dad, "pickTicket")) {
+    poseNow(dad, "normal");
+    return pickUp(dad, "Dticket", {}, {"hitSecurityForTicket"});
+  } else if (name == "security") {
+    if (canClickSecurity && !posed("security", "lookLeftRight")) pose("security", "lookLeftRight");
+  } else if (name == "hitSeaSawForShake") {
+    if (posed("seeSaw", "empty")) pose("seeSaw", "shake");
+  }
+}
+
+}  // namespace glowbox::splasha

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "levels/bubble.h"
+#include "levels/care_level.h"
+#include "levels/happiness.h"
+#include "levels/mood.h"
+#include "levels/orders.h"
+#include "record.h"
+
+namespace glowbox::splasha {
+
+// One of the family: what it wants, the bubble that tells it, its patience and the holder that plays it now.
+struct Actor {
+  Actor(const Clip& level, std::string bubbleName, int patienceTicks)
+      : bubble(level, std::move(bubbleName)), patience(patienceTicks) {
+    mood.later = {patience, {}};
+  }
+
+  Bubble bubble;
+  std::string nextAction;
+  bool showBubble = false;
+  int bubbleCnt = 0;
+  int patience;
+  MoodTimer mood;  // waits() while the patience runs
+  Clip* current = nullptr;
+};
+
+// The order of a show level's tick and press, over the shared level parts: four of the family, each with a
+// bubble and a patience; holders that a pose moves on; staged waits; a clock of 31 ticks a second; a panel
+// that goes on, replays or goes home. See docs/dolphin_levels.md.
+class Step_Splasha : public CareLevel {
+ public:
+  void init() final;
+  void onEnter(Event&) final;
+  void onDown(Event& press) final;
+
+  // The bubbles call these once they have popped up.
+  void actHintH() { actHint(heroine); }
+  void actHintA() { actHint(ashley); }
+  void actHintM() { actHint(mom); }
+  void actHintD() { actHint(dad); }
+
+  // Written by the clips as well.
+  bool isHappy = false, endFlag = false;
+  int happyCnt = 0;
+
+ protected:
+  struct Rules {
+    int total;  // the number of its total in the record
+    const EffectTable* effects;
+    int seconds = 120;
+    int ticksPerSecond = 31;
+    int bonusPerSecond = 10;
+    std::array<int, 4> patience{60, 60, 80, 80};  // of the heroine, Ashley, mom and dad
+    std::vector<std::string> spareHolders;        // at "blank" from the start, their parts deaf
+    std::vector<std::string> hitAreas;            // deaf at the start; the wishes open them
+    std::vector<std::string> staysInHand;         // copies that a wrong press leaves in hand
+    std::vector<std::string> quietCopies;         // people carried: no click as they are taken
+  };
+  enum Outcome { kLost = 0, kNext = 1 };
+  static constexpr int kEntranceTicks = 3, kBubbleDelay = 3, kHoldTicks = 20, kFirstBarFrame = 5;
+  static constexpr float kParkX = -300, kPausedHandX = -500;
+
+  Step_Splasha(Game& game, Rules rules);
+
+  SplashaRecord& record() const;
+
+  // The panel, its stars and the four bubbles. A level adds its own clips after these.
+  void scriptClips(LevelScripts clips) override;
+
+  // A tick's steps, in their order
+
+  // Where a staged wait ends: the level's tests, in their order. True if one matched.
+  virtual bool stagedStep() = 0;
+  // The heroine's and Ashley's loop sounds, kept while a pose shows their mood.
+  virtual void stopLumiLoopSounds();
+  virtual void stopAshleyLoopSounds();
+  // The moods that a prop shows of the heroine or Ashley, beside their holders.
+  virtual void propReactions(Actor&) {}
+
+  // A press's steps, in their order
+
+  // A right drop, by the tests of `drops`; the level adds its own shape tests here. True if one passed.
+  virtual bool dropTests(const Point&) { return false; }
+  // With nothing carried: the pick-ups, presses and idle reactions.
+  virtual void pressed(const std::string& name) = 0;
+  // The hand frame that points where the copy must go.
+  virtual void actProp(const std::string&) {}
+
+  // Wishes
+
+  void ask(Actor& who, std::string wish);
+  void askAt(Actor& who, std::string wish, Point place, Point scale);
+  void met(Actor& who);
+  bool wants(const Actor& who, std::string_view wish) const { return who.nextAction == wish; }
+  bool canAct(const Actor& who) const { return who.bubble.clip().currentLabel() == "canAct"; }
+  bool ready(const Actor& who, std::string_view wish) const { return wants(who, wish) && canAct(who); }
+  void pointAt(int handFrame) const { pose("hand1", handFrame); }
+  // The press acts on the wish: the hand and the bubble close.
+  void closeHint(const Actor& who) const;
+  // Someone moves: the old holder empties, the new one plays them.
+  void moveTo(Actor& who, std::string_view holder, const Frame& pose);
+  void poseNow(const Actor& who, const Frame& pose) const;
+  void setPresses(std::string_view path, bool on) const { child(path).setPressable(on); }
+  void startHold() {
+    isHappy = true;
+    happyCnt = 0;
+  }
+
+  // Picking up
+
+  // A copy is taken: refused while one is carried, once the level has ended or picks are off.
+  bool attachDragObject(std::string_view copy);
+  void removeDragObject() final;
+
+  // Points and the end
+
+  void updateScoreBar();
+  // The last staged wait has ended: the level's end.
+  void endWithPanel();
+  void gameOver(Outcome outcome);
+  bool ended() const { return endGame; }
+
+  const Rules rules_;
+  Actor heroine{*this, "bubbleH", rules_.patience[0]}, ashley{*this, "bubbleA", rules_.patience[1]},
+      mom{*this, "bubbleM", rules_.patience[2]}, dad{*this, "bubbleD", rules_.patience[3]};
+  std::array<Actor*, 4> family{&heroine, &ashley, &mom, &dad};
+  bool canPick = true, showHand = true;
+
+ private:
+  bool over() const final { return endGame; }
+  void pressButtons(const std::string& name);
+  void actHint(Actor& who);
+  void react(Actor& who);
+  void attachHand();
+  void hideHand(float x);
+  void showLevelUp();
+  Rating calculateStar();
+  void timeOut();
+
+  BarFill fill;
+  bool barFilling_ = false;
+  int orderWait_ = 0;
+  bool canShow_ = false, endGame = false, levelPop = false, ambienceHeard_ = false;
+};
+
+// Counts the passes of one pose through a frame. A pose is made anew each time its holder comes to it, and
+// its count starts again with it.
+class PassCount {
+ public:
+  int operator()(Clip& pose) {
+    if (!of_.is(pose)) {
+      of_ = pose;
+      passes_ = 0;
+    }
+    return ++passes_;
+  }
+
+ private:
+  ClipRef of_;
+  int passes_ = 0;
+};
+
+// Pairs of wishes that come in a random order, each once.
+using Pair = Orders;
+
+}  // namespace glowbox::splasha
