@@ -10,7 +10,6 @@ namespace glowbox::splasha {
 namespace {
 
 constexpr int kFirstSuccessFrame = 5;
-constexpr float kHandAbove = 0;
 
 }  // namespace
 
@@ -155,7 +154,7 @@ void ShowStep::onEnter(Event&) {
 void ShowStep::attachHand() {
   if (!showHand) return;
   Clip& hand = child("bigHand");
-  hand.setPosition({stage().pointer().x, stage().pointer().y + kHandAbove});
+  hand.setPosition(stage().pointer());
   hand.setPresses(false, false);
   hand.show();
   hand.raise();

@@ -93,7 +93,6 @@ class ShowStep : public CareLevel {
   virtual void arrivedHome(Clip& /*home*/) {}
   // A bubble has opened on this demand: the level may point at what to press.
   virtual void pointFor(const ShowActor& /*who*/) {}
-  virtual void upsetAll();
 
   // Demands
 
@@ -145,6 +144,7 @@ class ShowStep : public CareLevel {
   void moods();
   void dolphinIdles();
   void setTweenValue();
+  void upsetAll();
   void onMotionFinish();
   void timeOut();
   void showLevelUp();
