@@ -51,6 +51,16 @@ TEST_F(DolphinShow, TheFirstSuccessJumpsTheBarToFiveAndTheNextFillsItSevenOrEigh
   EXPECT_EQ(points(), 200);
 }
 
+// Once her bubble is open Lumi frets a step every 60 ticks, and sobs only until her next step.
+TEST_F(DolphinShow, LumiFretsAStepEverySixtyTicksWhileHerWishWaits) {
+  playSteps(4);
+  waitForWish("bubbleH", "wantCamera");
+  ASSERT_EQ(pose("baby"), "normal");
+  EXPECT_EQ(ticksUntil(driver, [&] { return pose("baby") == "watch"; }), 61);
+  for (const char* next : {"tense", "sobbing", "tense"})
+    EXPECT_EQ(ticksUntil(driver, [&] { return pose("baby") == next; }), 60) << next;
+}
+
 TEST_F(DolphinShow, AMissedRingBundleGlidesHomeWholeAndCostsTheWaitingInstructor) {
   startTheJumps();
   waitForWish("bubbleI", "wantRings");
