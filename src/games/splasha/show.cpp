@@ -34,6 +34,8 @@ Step3_Splasha::Step3_Splasha(Game& game)
                       .barWindow = 64,
                       .ambience = "crowdAmbience",
                       .glidingCopies = {"Drings"}}),
+      randActionArrWantRingFromDolphin(game.device().random, {"dolly1", "dolly2"}),
+      randActionArrFishOrBall(game.device().random, {"fishAct", "ballAct"}),
       isDolly3JumpWaiting(dolly3JumpWaitingCnt, {{kUnderWater, [this] { pose("dolly3", "comeUp"); }}}),
       isDolly3JumpWaiting1(dolly3JumpWaitingCnt, {{kUnderWater,
                                                    [this] {
@@ -361,15 +363,9 @@ void Step3_Splasha::yeahAfterBallPlayDone() {
 
 // Draws
 
-std::string Step3_Splasha::draw(std::vector<std::string>& list) {
-  const auto index = size_t(game().device().random.below(int(list.size())));
-  std::string drawn = list[index];
-  list.erase(list.begin() + std::ptrdiff_t(index));
-  return drawn;
-}
-
 void Step3_Splasha::randActionWantRingFromDolphin() {
-  if (randActionArrWantRingFromDolphin.empty()) {
+  const std::optional<std::string> ring = randActionArrWantRingFromDolphin.draw();
+  if (!ring) {
     playEffects("crowdClap");
     pose("instructor", "clap");
     playEffects("mamClap");
@@ -380,7 +376,7 @@ void Step3_Splasha::randActionWantRingFromDolphin() {
     return startHold();
   }
   pose("instructor", "normal");
-  if (draw(randActionArrWantRingFromDolphin) == "dolly1") {
+  if (*ring == "dolly1") {
     ask(instructor, "wantRingFromDolphin1");
     child("hitDolly1").setPresses(true, false);
   } else {
@@ -390,8 +386,9 @@ void Step3_Splasha::randActionWantRingFromDolphin() {
 }
 
 void Step3_Splasha::randActionFishOrBall() {
-  if (randActionArrFishOrBall.empty()) return lastDance();
-  if (draw(randActionArrFishOrBall) == "fishAct") {
+  const std::optional<std::string> act = randActionArrFishOrBall.draw();
+  if (!act) return lastDance();
+  if (*act == "fishAct") {
     playEffects("stopGroupClap");
     everyone({"ashley", "dad", "mom", "baby"}, "normal");
     ask(heroine, "wantFish");

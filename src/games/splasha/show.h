@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/orders.h"
 #include "show_step.h"
 
 namespace glowbox::splasha {
@@ -61,10 +62,8 @@ class Step3_Splasha : public ShowStep {
   void bigRound();
   void lastDance();
   void everyone(std::initializer_list<const char*> who, const char* label) const;
-  std::string draw(std::vector<std::string>& list);
 
-  std::vector<std::string> randActionArrWantRingFromDolphin{"dolly1", "dolly2"};
-  std::vector<std::string> randActionArrFishOrBall{"fishAct", "ballAct"};
+  Orders randActionArrWantRingFromDolphin, randActionArrFishOrBall;
   int dolly3JumpWaitingCnt = 0, dolly4JumpWaitingCnt = 0, waitAfterCatchFishCnt = 0,
       clapAfterDialBravoCnt = 0, isClapAfterFishEatCnt = 0, isCameraCnt = 0;
 
