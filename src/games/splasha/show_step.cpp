@@ -189,7 +189,7 @@ void ShowStep::stagedWaits() {
     happyCnt = 0;
     return named.then();
   }
-  if (happyCnt < kLaughHold || !isHappyString.empty()) return;
+  if (happyCnt < kLaughHold) return;
   for (const Hold::Row& end : holdEnds) {
     if (!posed(end.who, Frame(end.pose))) continue;
     isHappy = false;
