@@ -1,6 +1,7 @@
 #include "step.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/game.h"
 #include "levels/result.h"
@@ -8,9 +9,6 @@
 
 namespace glowbox::splasha {
 namespace {
-
-// Each later success fills the bar for 25 ticks, a frame every 8: three frames.
-constexpr BarPace kBarPace{.window = 25, .interval = 8, .closesExactly = true};
 
 const MoodTable kHeroineFrets{{"normal", "watch", "watch"},
                               {"lookAshleySwing", "watch", "watch"},
@@ -31,16 +29,12 @@ const MoodTable kMomFrets{{"normal", "tense"}};
 const MoodTable kDadFrets{{"normal", "tense"}, {"lookKids", "tense"}, {"lookIceCreamVendor", "tense"}};
 const MoodTable kParentLooks{{"*ExpNormal*", kNextFrame}};
 
-bool fitsAny(const Clip& who, std::initializer_list<std::string_view> labels) {
-  return std::ranges::any_of(labels, [&who](std::string_view label) { return labelFits(who, label); });
-}
-
 }  // namespace
 
 Step_Splasha::Step_Splasha(Game& game, Rules rules)
     : CareLevel(game, *rules.effects, rules.seconds, kParkX, rules.ticksPerSecond),
       rules_(std::move(rules)),
-      fill(kBarPace, barFilling_) {}
+      fill(rules_.bar, barFilling_) {}
 
 SplashaRecord& Step_Splasha::record() const { return game().record<SplashaRecord>(); }
 
@@ -51,12 +45,10 @@ void Step_Splasha::init() {
     child(spare).setChildrenPressable(false);
   }
   drawClock();
-  playEffects("ambience");
-  for (auto [who, holder] :
-       {std::pair{&heroine, "baby"}, {&ashley, "ashley"}, {&mom, "mom"}, {&dad, "dad"}}) {
+  playEffects(rules_.ambience);
+  for (auto [who, holder] : {std::pair{&heroine, "baby"}, {&ashley, "ashley"}, {&mom, "mom"}, {&dad, "dad"}})
     who->current = &child(holder);
-    who->current->gotoAndStop("blank");
-  }
+  placeFamily();
   for (const std::string& area : rules_.hitAreas) setPresses(area, false);
   child("scoreText").setText("0");
   canShow_ = true;
@@ -115,6 +107,14 @@ void Step_Splasha::scriptClips(LevelScripts clips) {
   }
 }
 
+void Step_Splasha::placeFamily() {
+  for (const Actor* who : family) who->current->gotoAndStop("blank");
+}
+
+void Step_Splasha::entrance() {
+  for (const Actor* who : family) who->current->gotoAndStop("comingIn");
+}
+
 // The tick
 
 void Step_Splasha::onEnter(Event&) {
@@ -132,7 +132,7 @@ void Step_Splasha::onEnter(Event&) {
   if (canShow_ && ++orderWait_ == kEntranceTicks) {
     orderWait_ = 0;
     canShow_ = false;
-    for (const Actor* who : family) who->current->gotoAndStop("comingIn");
+    entrance();
   }
   child("soundPannel").setPressable(carry.carrying());
   if (carry.carrying()) {
@@ -146,11 +146,13 @@ void Step_Splasha::onEnter(Event&) {
     happyCnt = 0;
   }
   if (levelPop) return;
+  afterStagedWait();
   fill.tick(gameBar());
   for (Actor* who : family)
     who->bubble.showWhenDue(who->showBubble, who->bubbleCnt, kBubbleDelay, who->nextAction);
   for (Actor* who : family)
     if (who->mood.waits()) react(*who);
+  afterPatience();
 }
 
 void Step_Splasha::timeOut() {
@@ -174,10 +176,17 @@ void Step_Splasha::react(Actor& who) {
     stepMood(holder, kAshleyFrets);
     propReactions(who);
     stepMood(holder, kAshleyLooks);
+  } else if (&who == &mom) {
+    momFrets(holder);
   } else {
-    stepMood(holder, &who == &mom ? kMomFrets : kDadFrets);
+    stepMood(holder, kDadFrets);
     stepMood(holder, kParentLooks);
   }
+}
+
+void Step_Splasha::momFrets(Clip& holder) {
+  stepMood(holder, kMomFrets);
+  stepMood(holder, kParentLooks);
 }
 
 // Each mood's loop sound stops unless a pose still shows that mood.
@@ -192,13 +201,17 @@ void Step_Splasha::stopLumiLoopSounds() {
   const Clip& who = onSeeSaw ? child("seeSaw").child("baby") : *heroine.current;
   if (!labelFits(who, "crying")) playEffects("stopCry");
   if (!(labelFits(who, "sobbing") || (!onSeeSaw && labelFits(who, "*ExpSobbing*")))) playEffects("stopSob");
-  if (!(labelFits(who, "watch") || (!onSeeSaw && labelFits(who, "listenNShock")))) stopSound(SOUND_WATCH);
-  if (!(labelFits(who, "tense") || (!onSeeSaw && fitsAny(who, {"sad", "lookAshleySadly", "*ExpTense*"}))))
+  const auto fitsOne = [&who](const std::vector<std::string>& labels) {
+    return std::ranges::any_of(labels, [&who](const std::string& label) { return labelFits(who, label); });
+  };
+  if (!(labelFits(who, "watch") || (!onSeeSaw && fitsOne(rules_.keepsWatch)))) stopSound(SOUND_WATCH);
+  if (!(labelFits(who, "tense") ||
+        (!onSeeSaw && (labelFits(who, "*ExpTense*") || fitsOne(rules_.keepsTense)))))
     stopSound(SOUND_TENSED);
 }
 
 void Step_Splasha::stopAshleyLoopSounds() {
-  if (carry.carrying("DashleySob")) {
+  if (rules_.hushesAshley.empty() ? carry.carrying() : carry.carrying(rules_.hushesAshley)) {
     playEffects("stopSobAshley");
     playEffects("stopTenseAshley");
   }
@@ -334,9 +347,11 @@ void Step_Splasha::updateScoreBar() {
 }
 
 void Step_Splasha::endWithPanel() {
-  setPresses("hitSeaSawForShake", false);
-  for (const char* stop : {"stopAmbience", "stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
-    playEffects(stop);
+  if (Clip* shake = find("hitSeaSawForShake")) shake->setPressable(false);
+  std::string stopAmbience = rules_.ambience;
+  stopAmbience[0] = char(std::toupper(stopAmbience[0]));
+  playEffects("stop" + stopAmbience);
+  for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"}) playEffects(stop);
   hideHand(kParkX);
   removeDragObject();
   canPick = false;

@@ -61,6 +61,12 @@ class Step_Splasha : public CareLevel {
     std::vector<std::string> hitAreas;            // deaf at the start; the wishes open them
     std::vector<std::string> staysInHand;         // copies that a wrong press leaves in hand
     std::vector<std::string> quietCopies;         // people carried: no click as they are taken
+    BarPace bar{.window = 25, .interval = 8, .closesExactly = true};  // of each success after the first
+    std::string ambience = "ambience";                                // the loop that the level starts with
+    // Poses beyond the moods' own in which the heroine's watching and fretting sounds go on.
+    std::vector<std::string> keepsWatch, keepsTense;
+    // While this is carried, Ashley's sob and fret stop; empty: while anything is.
+    std::string hushesAshley;
   };
   enum Outcome { kLost = 0, kNext = 1 };
   static constexpr int kEntranceTicks = 3, kBubbleDelay = 3, kHoldTicks = 20, kFirstBarFrame = 5;
@@ -82,6 +88,14 @@ class Step_Splasha : public CareLevel {
   virtual void stopAshleyLoopSounds();
   // The moods that a prop shows of the heroine or Ashley, beside their holders.
   virtual void propReactions(Actor&) {}
+  virtual void momFrets(Clip& holder);
+  // After the family's patience: the level's own.
+  virtual void afterPatience() {}
+  // After the staged wait: the level's own waits.
+  virtual void afterStagedWait() {}
+  // The family at the start, and on the entrance's third tick.
+  virtual void placeFamily();
+  virtual void entrance();
 
   // A press's steps, in their order
 

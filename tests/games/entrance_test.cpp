@@ -1,0 +1,173 @@
+// The dolphin show's first level, the entrance; and through it the base that its first two levels run on.
+#include "core/game.h"
+#include "level_test.h"
+#include "splasha/record.h"
+
+namespace glowbox {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kTicksPerSecond = 31, kRevealTicks = 20;
+
+class Entrance : public LevelTest {
+ protected:
+  Entrance() : LevelTest("MainClass_Splasha", 1) {}
+
+  splasha::SplashaRecord& show() { return driver.runningGame()->record<splasha::SplashaRecord>(); }
+  void playToThePanel() { ASSERT_EQ(driver.play().end, PlayResult::End::Panel); }
+  std::string panelText(std::string_view field) const {
+    return driver.get("levelUp.scoreBox." + std::string(field)).text;
+  }
+  std::string runningClass() const {
+    const Clip* level = driver.runningLevel();
+    return level ? level->className() : "";
+  }
+  // Lets the clock run down to that many seconds left.
+  void waitUntil(std::string_view time) {
+    driver.tickUntil([&] { return driver.get("txtTime").text == time; }, time, 130 * kTicksPerSecond);
+  }
+  // Those that the panel's reveal sounds, after the level-up tune.
+  int starsHeard() {
+    const std::vector<std::string> ids = heard();
+    const auto levelUp = std::ranges::find(ids, "SOUND_LEVELUP");
+    return int(std::count_if(levelUp, ids.end(),
+                             [](const std::string& id) { return id.starts_with("SOUND_STAR"); }));
+  }
+};
+
+// With more than thirty seconds left, three stars; with 16 to 30, two; else one. Ten points a second left.
+TEST_F(Entrance, EndsWithItsPointsTheBonusOfTheSecondsLeftAndTheirStars) {
+  const struct {
+    const char* waitFor;
+    int star;
+  } rows[]{{"02:00", 1}, {"00:58", 2}, {"00:45", 3}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.waitFor);
+    driver.level("MainClass_Splasha", 1);
+    show().starCount = 4;
+    waitUntil(row.waitFor);
+    heard();
+    playToThePanel();
+    const int secondsLeft = [&] {
+      const std::string time = driver.get("txtTime").text;
+      return std::stoi(time.substr(0, 2)) * 60 + std::stoi(time.substr(3));
+    }();
+    EXPECT_EQ(panelText("levelScore"), "2800");
+    EXPECT_EQ(panelText("happyScore"), std::to_string(secondsLeft * 10));
+    EXPECT_EQ(show().totalScore1, 2800 + secondsLeft * 10);
+    EXPECT_EQ(show().star, row.star);
+    EXPECT_EQ(show().starCount, 4 + row.star);
+    EXPECT_EQ(frame("gameBar"), 100);
+    driver.tick(kRevealTicks);
+    // The reveal stands on frame 2 already when it is two stars: it must still sound the first.
+    EXPECT_EQ(starsHeard(), 4 - row.star);
+    EXPECT_TRUE(show().clickLevelup);
+  }
+}
+
+// A reveal that was left stopped, when the pause screen's home button took the player away from a panel, does
+// not arm the next panel before its own stars have come.
+TEST_F(Entrance, APanelLeftByThePauseScreenDoesNotArmTheNextOneEarly) {
+  show().clickLevelup = true;
+  waitUntil("00:45");
+  playToThePanel();
+  ASSERT_EQ(pose("levelUp"), "end");
+  pressOver("levelUp.scoreBox.btnNext");
+  EXPECT_EQ(runningClass(), "Step1_Splasha") << "Next answers only once the star has shown";
+  driver.tick(kRevealTicks);
+  pressOver("levelUp.scoreBox.btnNext");
+  EXPECT_EQ(runningClass(), "");
+  EXPECT_FALSE(show().clickLevelup);
+}
+
+// Replay keeps the star it has counted and starts the tune again; Home goes to the title at level 1.
+TEST_F(Entrance, ReplayCountsTheStarAgainAndHomeLeavesForTheTitle) {
+  playToThePanel();
+  driver.tick(kRevealTicks);
+  heard();
+  pressOver("levelUp.scoreBox.btnReplay");
+  EXPECT_EQ(runningClass(), "Step1_Splasha");
+  EXPECT_THAT(heard(), Contains("MUSIC_INGAME1"));
+  EXPECT_FALSE(show().isReplayCalled);
+  playToThePanel();
+  EXPECT_EQ(show().starCount, 2);
+  driver.tick(kRevealTicks);
+  pressOver("levelUp.scoreBox.btnHome");
+  EXPECT_EQ(runningClass(), "");
+  EXPECT_EQ(show().currentLevel, 1);
+  EXPECT_TRUE(driver.get("Welcome_Splasha").found);
+}
+
+// The last second drops the level there and then: nothing of that tick runs on in it.
+TEST_F(Entrance, ATimeOutLeavesForTheLoseScreenAtOnceWithThePointsAlone) {
+  playSteps(3);
+  const int points = this->points();
+  waitUntil("00:01");
+  driver.tickUntil([&] { return runningClass().empty(); }, "the time-out", kTicksPerSecond + 1);
+  EXPECT_TRUE(driver.get("YouLose_Splasha").found);
+  EXPECT_EQ(show().totalScore1, points);
+  EXPECT_EQ(driver.get("finalScore").text, std::to_string(points));
+  EXPECT_THAT(heard(), Not(Contains("SOUND_LEVELUP")));
+}
+
+// Once the cheer has begun, the clock may run out: the panel still comes, with no bonus and the least star.
+TEST_F(Entrance, ReachingZeroAfterTheFinalCheerStillWinsWithNoBonus) {
+  playSteps(46);
+  ASSERT_TRUE(driver.stage().dragged().exists()) << "the ticket in hand";
+  waitUntil("00:02");
+  driver.tick(14);
+  playToThePanel();
+  EXPECT_EQ(driver.get("txtTime").text, "00:00");
+  EXPECT_EQ(panelText("happyScore"), "0");
+  EXPECT_EQ(show().totalScore1, 2800);
+  EXPECT_EQ(show().star, 3);
+}
+
+// A wish's bubble pops up three ticks after it is asked, and its patience starts there: the first mood step
+// comes sixty-one ticks on.
+TEST_F(Entrance, PatienceTakesItsFirstStepOnTheSixtyFirstTickAfterTheBubble) {
+  playSteps(1);
+  const auto opened = [this](const char* bubble) { return seen(bubble) && pose(bubble) == "canAct"; };
+  driver.tickUntil([&] { return opened("bubbleH") || opened("bubbleA"); }, "the seesaw's first wish", 200);
+  const char* who = opened("bubbleH") ? "baby" : "ashley";
+  driver.tick(60);
+  EXPECT_EQ(pose(who), "normal");
+  driver.tick();
+  EXPECT_EQ(pose(who), "watch");
+}
+
+// Nothing carried in this level ever glides home: a wrong press leaves it in hand at no cost.
+TEST_F(Entrance, AWrongPressLeavesTheCarriedInHand) {
+  waitForWish("bubbleH", "clickMeForStartingDial");
+  playSteps(2);
+  const std::string carried = inHand();
+  ASSERT_FALSE(carried.empty());
+  const int bar = frame("gameBar");
+  driver.press(kBareScenery);
+  driver.tick(kGlideTicks);
+  EXPECT_EQ(inHand(), carried);
+  EXPECT_EQ(frame("gameBar"), bar);
+}
+
+// With nothing asked of them, the sellers, the guard and the empty seesaw each turn once when pressed.
+TEST_F(Entrance, TheSellersTheGuardAndTheEmptySeesawTurnWhenPressed) {
+  waitForWish("bubbleH", "clickMeForStartingDial");
+  const struct {
+    const char *press, *prop, *turn;
+  } rows[]{{"hitIceCreamSeller", "iceCreamCounter", "lookFront"},
+           {"security", "security", "lookLeftRight"},
+           {"hitSeller", "counter", "dial_wantSomething"},
+           {"hitSeaSawForShake", "seeSaw", "shake"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.press);
+    driver.press(row.press);
+    EXPECT_EQ(pose(row.prop), row.turn);
+  }
+  EXPECT_EQ(points(), 0);
+}
+
+}  // namespace
+}  // namespace glowbox
