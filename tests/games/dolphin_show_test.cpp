@@ -1,4 +1,5 @@
 // The dolphin show: its bar, its carries, and how its clock ends it.
+#include <map>
 #include <set>
 
 #include "core/game.h"
@@ -59,6 +60,20 @@ TEST_F(DolphinShow, LumiFretsAStepEverySixtyTicksWhileHerWishWaits) {
   EXPECT_EQ(ticksUntil(driver, [&] { return pose("baby") == "watch"; }), 61);
   for (const char* next : {"tense", "sobbing", "tense"})
     EXPECT_EQ(ticksUntil(driver, [&] { return pose("baby") == next; }), 60) << next;
+}
+
+// Each resting dolphin calls out now and then, at its own pace: dolly3 after 110 ticks for 140, dolly4 after
+// 80 for 150.
+TEST_F(DolphinShow, TheJumpersOpenTheirMouthsAtTheirOwnPace) {
+  std::map<std::string, std::string> label{{"dolly3", "normal"}, {"dolly4", "normal"}};
+  std::map<std::string, std::vector<int>> changes;
+  for (int tick = 1; tick <= 300; ++tick) {
+    driver.tick();
+    for (auto& [dolphin, was] : label)
+      if (pose(dolphin) != was) was = pose(dolphin), changes[dolphin].push_back(tick);
+  }
+  EXPECT_THAT(changes["dolly3"], testing::ElementsAre(111, 251));
+  EXPECT_THAT(changes["dolly4"], testing::ElementsAre(81, 231));
 }
 
 TEST_F(DolphinShow, AMissedRingBundleGlidesHomeWholeAndCostsTheWaitingInstructor) {
