@@ -17,11 +17,14 @@ const Registered kGlass({
     .rules{
         {carrying("Dlollipop") && shows("hand1", 3), dropOn("baby")},
         {carrying("Dlollipop") && shows("hand1", 4), dropOn("ashley")},
-        {lumi("wantTouchMirror") || lumi("wantKnockMirror") || lumi("wantKissDolphin") || lumi("wantPose") ||
-             lumi("wantToRound"),
-         press("baby")},
+        {lumi("wantTouchMirror"), press("baby")},
+        {lumi("wantKnockMirror"), press("baby")},
+        {lumi("wantKissDolphin"), press("baby")},
+        {lumi("wantPose"), press("baby")},
+        {lumi("wantToRound"), press("baby")},
         {mom("wantBagForLollipop"), press("mom")},
-        {mom("giveLollipopB") || mom("giveLollipopA"), press("hitLollipopHand")},
+        {mom("giveLollipopB"), press("hitLollipopHand")},
+        {mom("giveLollipopA"), press("hitLollipopHand")},
         {walk::wish("bubbleA", "wantToTease"), press("ashley")},
     },
 });
