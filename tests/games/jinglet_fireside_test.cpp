@@ -100,6 +100,20 @@ TEST_F(JingletFireside, TheTorchDarkensAllAroundItUntilTheCandleIsLit) {
   EXPECT_EQ(pose("lumi"), "foundYou");
 }
 
+// Nothing else is seen in a black-out, so the glowing torch must lie where the candle is to be found: the
+// first press there lights the torch over it.
+TEST_F(JingletFireside, InEachBlackOutTheTorchGlowsOverTheCandleToFind) {
+  const auto cueCovers = [&](std::string_view place) {
+    return driver.get("darkPatch.torchCue").box.contains(driver.get(place).box.centre());
+  };
+  toFirstBlackOut();
+  EXPECT_TRUE(cueCovers("hitPlaceCandle1"));
+  playSteps(2);  // the torch, and the first candle
+  driver.tickUntil([&] { return frame("darkPatch") == 4; }, "the second black-out", 600);
+  EXPECT_TRUE(cueCovers("hitPlaceCandle2"));
+  EXPECT_FALSE(cueCovers("hitPlaceCandle1"));
+}
+
 // Whichever way the child leaves while the torch is on, the pack's buttons, its colour and the pointer
 // return.
 TEST_F(JingletFireside, LeavingInTheDarkPutsTheShellBack) {

@@ -29,9 +29,10 @@ TEST_P(Overlay, ThePauseHandFollowsThePointerAndLetsThePressThrough) {
     EXPECT_EQ(visit.stage().cursor() == Cursor::Hidden, is("Whisko") || is("Romparoo"));
 
     visit.heard();
-    EXPECT_EQ(takesClicks() ? visit.click(button) : visit.press(button), "btnPlay");
+    EXPECT_EQ(clicks() ? visit.click(button) : visit.press(button), "btnPlay");
     EXPECT_FALSE(visit.record().Paused);
-    EXPECT_THAT(visit.heard(), ElementsAre(takesClicks() ? "SOUND_SELECTION" : "SOUND_CLICK"));
+    EXPECT_THAT(visit.heard(),
+                ElementsAre(is("Jinglet") || is("MainClass_Splasha") ? "SOUND_SELECTION" : "SOUND_CLICK"));
     EXPECT_EQ(visit.stage().listenerCount(), listeners);
   }
 }
@@ -102,7 +103,7 @@ TEST_P(Overlay, OnEveryScreenButtonsAreBigAndClearOfEachOther) {
       for (const Rect& other : taken) EXPECT_FALSE(object.box.meets(other));
       taken.push_back(object.box);
     }
-    EXPECT_GE(taken.size(), takesClicks() ? 2u : hasMusicToggle() ? 4u : 3u);
+    EXPECT_GE(taken.size(), !togglesOnTitle() ? 2u : hasMusicToggle() ? 4u : 3u);
   }
 }
 

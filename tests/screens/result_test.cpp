@@ -44,8 +44,8 @@ TEST_P(Result, BothEndingsShowTheSumAndGoBackToLevelOne) {
     EXPECT_EQ(record.currentLevel, 1);
     EXPECT_NE(visit.stage().cursor(), Cursor::Hidden);
   }
-  // The elf's and the show's stars come one by one instead.
-  if (!is("Jinglet") && !is("MainClass_Splasha")) {
+  // The elf's, the show's and the clinic's stars come one by one instead.
+  if (!is("Jinglet") && !is("MainClass_Splasha") && !is("Vetmend")) {
     EXPECT_EQ(visit.get("mySmiley").frame, 4);
   }
 }
@@ -85,7 +85,7 @@ TEST_P(Result, OnlyTheFishBowlBunnyElfAndShowLoseScreensWaitForTheRelease) {
   visit.call(&Game::createYouLose);
   const Point button = visit.pointOn("BtnPlayAgain");
   visit.press(button);
-  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || takesClicks());
+  EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || clicks());
   visit.release(button);
   EXPECT_TRUE(visit.shows("Welcome"));
 }

@@ -14,8 +14,9 @@ using testing::Not;
 using Title = EachGame;
 FOR_EACH_GAME(Title);
 
-// The elf's and the show's credits open from their settings, which lie over the title as the instruction
-// does. The show's settings click, going and coming, where its other buttons select.
+// The credits of the elf, the show and the clinic open from their settings, which lie over the title as the
+// instruction does; the clinic's open from the title too. The show's settings click, going and coming, where
+// its other buttons select.
 TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
   struct Stop {
     const char *button, *screen;
@@ -23,25 +24,23 @@ TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
   };
   using Tour = std::vector<Stop>;
   const bool show = is("MainClass_Splasha");
-  const Tour tour = takesClicks() ? Tour{{"BtnInstruction", "Instruction"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnSetting", "Setting", show},
-                                         {"BtnCredit", "CreditScreen", show},
-                                         {"BtnBack", "Setting"},
-                                         {"BtnBack", "Welcome", show},
-                                         {"BtnPlay", "Tutorial"}}
-                                  : Tour{{"BtnInstruction", "Instruction"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnCredit", "CreditScreen"},
-                                         {"BtnBack", "Welcome"},
-                                         {"BtnPlay", "Tutorial"}};
-  for (const auto& [button, screen, clicks] : tour) {
+  Tour tour =
+      clicks()
+          ? Tour{{"BtnInstruction", "Instruction"},   {"BtnBack", "Welcome"}, {"BtnSetting", "Setting", show},
+                 {"BtnCredit", "CreditScreen", show}, {"BtnBack", "Setting"}, {"BtnBack", "Welcome", show}}
+          : Tour{{"BtnInstruction", "Instruction"},
+                 {"BtnBack", "Welcome"},
+                 {"BtnCredit", "CreditScreen"},
+                 {"BtnBack", "Welcome"}};
+  if (is("Vetmend")) tour.insert(tour.end(), {{"BtnCredit", "CreditScreen"}, {"BtnBack", "Welcome"}});
+  tour.push_back({"BtnPlay", "Tutorial"});
+  for (const auto& [button, screen, settingClicks] : tour) {
     SCOPED_TRACE(button);
     visit.tick(30);
     const Point point = visit.pointOn(button);
-    const char* sound = clicks ? "SOUND_CLICK" : pressSound();
+    const char* sound = settingClicks ? "SOUND_CLICK" : pressSound();
     visit.press(point);
-    if (!takesClicks()) {
+    if (!clicks()) {
       EXPECT_TRUE(visit.shows(screen));
       EXPECT_TRUE(visit.sounding(sound));
     }
@@ -69,7 +68,7 @@ TEST_P(Title, TheCardShowsTheComingLevelAndBringsThePointerBack) {
 }
 
 TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
-  if (takesClicks()) GTEST_SKIP() << "its toggles are on its settings and pause screens";
+  if (!togglesOnTitle()) GTEST_SKIP() << "its toggles are on its settings and pause screens";
   const int effectsOn = is("Bublin") || is("Furlow") ? 70 : 100;
   const int musicOn = is("Bublin") || is("Furlow") ? 80 : is("Lorikin") ? 40 : 100;
   if (!hasMusicToggle()) {
@@ -94,6 +93,11 @@ TEST_P(Title, ATogglesChoiceFollowsThePlayerToTheNextScreen) {
 TEST_P(Title, TheLogoOpensTheMainSiteUnlessItWasMadeHidden) {
   if (is("MainClass_Splasha")) GTEST_SKIP() << "its card carries no logo";
   visit.click("BtnPlay");
+  // The pack switches the clinic's links off as it loads it, which hides its logos.
+  if (is("Vetmend")) {
+    EXPECT_FALSE(visit.get("circleLogo").visible);
+    return;
+  }
   visit.press("btnLogo");
   EXPECT_THAT(visit.opened(), IsEmpty());
   visit.release("btnLogo");

@@ -66,11 +66,11 @@ class EachGame : public testing::TestWithParam<const char*> {
   const char* pressSound() const {
     return is("Lorikin") || is("Jinglet") || is("MainClass_Splasha") ? "SOUND_SELECTION" : "SOUND_CLICK";
   }
-  // The elf's and the show's screens answer a click, the others' a press as it goes down.
-  bool takesClicks() const { return is("Jinglet") || is("MainClass_Splasha"); }
-  std::string pressButton(std::string_view path) {
-    return takesClicks() ? visit.click(path) : visit.press(path);
-  }
+  // The elf's, the show's and the clinic's screens answer a click, the others' a press as it goes down.
+  bool clicks() const { return is("Jinglet") || is("MainClass_Splasha") || is("Vetmend"); }
+  std::string pressButton(std::string_view path) { return clicks() ? visit.click(path) : visit.press(path); }
+  // Those three keep their toggles on their settings and pause screens.
+  bool togglesOnTitle() const { return !clicks(); }
   // The ticks after which a result screen hands back to the menu.
   int handBackTicks() const { return is("MainClass_Splasha") ? 60 : 80; }
   // The party game's screens carry the effects toggle alone.
@@ -89,10 +89,10 @@ class EachGame : public testing::TestWithParam<const char*> {
   Visit visit{GetParam()};
 };
 
-#define FOR_EACH_GAME(Suite)                                                                                \
-  INSTANTIATE_TEST_SUITE_P(                                                                                 \
-      Games, Suite,                                                                                         \
-      testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo", "MainClass_Splasha"), \
-      [](const auto& test) { return test.param; })
+#define FOR_EACH_GAME(Suite)                                                                               \
+  INSTANTIATE_TEST_SUITE_P(Games, Suite,                                                                   \
+                           testing::Values("Bublin", "Whisko", "Lorikin", "Furlow", "Jinglet", "Romparoo", \
+                                           "MainClass_Splasha", "Vetmend"),                                \
+                           [](const auto& test) { return test.param; })
 
 }  // namespace glowbox

@@ -16,7 +16,7 @@ const Registered kCage({
         {wish("bubble", "wantCage"), press("cage")},
         {wish("bubble", "openDoor"), press("hitDoor")},
         {wish("bubble", "callBird"), press("hitBird")},
-        {wish("bubble", "wantFood"), bring("cherry", "baby.hit")},
+        {wish("bubble", "wantFood"), bring("cherry", "baby.take")},
         {wish("bubble", "openTap"), press("hitTap")},
         {wish("bubble", "wantFood1"), bring("cherry", "hitCherry")},
         {wish("bubble", "wantFood2"), bring("cherry", "hitCherry1")},

@@ -478,6 +478,13 @@ void JGStep3::blackOut() {
   darkStart = false;
 }
 
+// The black-out's one lit thing is the torch, laid over the candle that is to be found, so that the first
+// press lights the torch there.
+void JGStep3::cueTorchAt(const char* candlePlace) {
+  Clip& cue = child("darkPatch.torchCue");
+  cue.setPosition(cue.parent().stageMatrix().inverse()(child(candlePlace).box().centre()));
+}
+
 void JGStep3::pureDark() {
   stopSounds({SOUND_SHOCKSOUND, SOUND_KISSSOUND});
   record().allBlack = true;
@@ -495,6 +502,7 @@ void JGStep3::pureDark() {
   pose("floor", 3);
   pose("fullDarkPatch", 3);
   pose("darkPatch", 4);
+  cueTorchAt("hitPlaceCandle1");
   child("popUp").gotoAndPlay(2);
   pose("popUp.popup2", 3);
 }
@@ -520,6 +528,7 @@ void JGStep3::againPureDark() {
   pose("fullDarkPatch", 3);
   pose("darkPatch", 4);
   child("darkPatch.bg").setPosition({361.8f, 292.5f});
+  cueTorchAt("hitPlaceCandle2");
   child("popUp").gotoAndPlay(2);
   pose("popUp.popup2", 4);
   show("candle2");

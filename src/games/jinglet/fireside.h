@@ -80,6 +80,7 @@ class JGStep3 : public Step_Jinglet {
   void lightCandle();
   void lightSecondCandle();
   void blackOut();
+  void cueTorchAt(const char* candlePlace);
   void torchOn();
   void torchOff();
   void attachTorch();

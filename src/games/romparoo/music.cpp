@@ -188,12 +188,6 @@ void Step4_Romparoo::setScreen() {
   pose("liam6", "gossip");
 }
 
-void Step4_Romparoo::silenceLumi() {
-  playEffects("stopCry");
-  playEffects("stopSob");
-  stopSounds({SOUND_TENSED, SOUND_WATCH});
-}
-
 // The pets' three wishes in any order, then Jake's.
 void Step4_Romparoo::showRandomHint() {
   for (Waiter* pet : {&cat_, &bunny_, &bird_}) pet->timer.reset(), rest(*pet);

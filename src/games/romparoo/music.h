@@ -28,7 +28,6 @@ class Step4_Romparoo : public Step_Romparoo {
   void counters() override;
 
   void showRandomHint();
-  void silenceLumi();
   void birdAtMike();
   void bunnyAtPiano();
   void catPlaysFlute();

@@ -25,10 +25,6 @@ const EffectTable kEffects{
               {"stopTalk", SOUND_TALK}},
 };
 
-const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_TENSED, SOUND_WATCH};
-const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
-const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
-
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
     kBunnyPlaceBubble{480, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
@@ -119,42 +115,30 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
 }
 
 void Step1_Romparoo::waitersAndTables() {
-  const auto waits = [this] { return lumi_.timer.waits(); };
-  const auto idle = [this] { return !lumi_.timer.waits(); };
-  const MoodTable holding = {
-      {.from = "normal_cat", .to = "tense_cat", .effect = "tense", .when = waits},
-      {.from = "tense_cat", .to = "sob_cat", .effect = "sob", .when = waits},
-      {.from = "sob_cat", .to = "tense_cat", .effect = "stopSob,tense", .when = waits},
-      {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .when = waits, .only = "baby2"},
-      {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .when = waits, .only = "baby2"},
-      {.from = "sob_bunny", .to = "tense_bunny", .effect = "stopSob,tense", .when = waits, .only = "baby2"},
-  };
-  lumi_ = {
-      .name = "Lumi",
-      .live = [this]() -> Clip* {
+  makeLumi(
+      lumi_,
+      [this]() -> Clip* {
         return posH1 ? &child("baby1") : posH2 ? &child("baby2") : posH3 ? &child("baby3") : nullptr;
       },
-      .carriedAs = {"Dbaby"},
-      .frets = MoodTable{{.from = "normal", .to = "watch", .effect = "watch"},
-                         {.from = "watch", .to = "normal", .when = idle},
-                         {.from = "watch", .to = "tense", .effect = "tense"},
-                         {.from = "tense", .to = "sob", .effect = "sob", .when = waits},
-                         {.from = "sob", .to = "tense", .effect = "stopSob,tense", .when = waits},
-                         {.from = "cry", .to = "sob", .effect = "stopCry,sob", .when = waits}} +
-               holding,
-      .upset = {{.from = "normal", .to = "tense", .effect = "tense"},
-                {.from = "watch", .to = "tense", .effect = "tense"},
-                {.from = "tense", .to = "sob", .effect = "sob"},
-                {.from = "normal_cat", .to = "tense_cat", .effect = "tense"},
-                {.from = "tense_cat", .to = "sob_cat", .effect = "sob"},
-                {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .only = "baby2"},
-                {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .only = "baby2"},
-                // Whatever she shows, the bar pays.
-                {.from = "*", .to = kStays}},
-      .loops = kLumiLoops,
-      .loopPoses = {{"cry", SOUND_CRY}, {"sob", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}},
-      .alwaysFrets = true,
-  };
+      "Dbaby",
+      [](const Condition& waits) {
+        return MoodTable{
+            {.from = "normal_cat", .to = "tense_cat", .effect = "tense", .when = waits},
+            {.from = "tense_cat", .to = "sob_cat", .effect = "sob", .when = waits},
+            {.from = "sob_cat", .to = "tense_cat", .effect = "stopSob,tense", .when = waits},
+            {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .when = waits, .only = "baby2"},
+            {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .when = waits, .only = "baby2"},
+            {.from = "sob_bunny",
+             .to = "tense_bunny",
+             .effect = "stopSob,tense",
+             .when = waits,
+             .only = "baby2"},
+        };
+      },
+      {{.from = "normal_cat", .to = "tense_cat", .effect = "tense"},
+       {.from = "tense_cat", .to = "sob_cat", .effect = "sob"},
+       {.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .only = "baby2"},
+       {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .only = "baby2"}});
   cat_ = {
       .name = "cat",
       .live = [this]() -> Clip* { return posC1   ? &child("cat1")
@@ -370,12 +354,6 @@ void Step1_Romparoo::showRandomHint() {
   } else {
     askLumi(order);
   }
-}
-
-void Step1_Romparoo::silenceLumi() {
-  playEffects("stopCry");
-  playEffects("stopSob");
-  stopSounds({SOUND_TENSED, SOUND_WATCH});
 }
 
 // Acting points: the hand shows what to take, or where to bring what is in hand already.

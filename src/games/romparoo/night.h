@@ -59,7 +59,6 @@ class Step1_Romparoo : public Step_Romparoo {
   void askLumi(std::string order);
   void askPet(Waiter& pet, std::string order);
   void petsIdle();
-  void silenceLumi();
   void carryFromArms(std::string_view copy, std::string_view area, std::string_view from);
   void nightClock();
   void placeBubble(Bubble& bubble, Point place, bool mirrored) const { bubble.moveTo(place, mirrored); }

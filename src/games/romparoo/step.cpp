@@ -152,7 +152,7 @@ void Step_Romparoo::onDown(Event& press) {
   if (carry.carrying()) tryDrops(Aim::Pointer);
   const bool character = std::ranges::any_of(
       carriedCharacters, [this](const std::string& copy) { return carry.carrying(copy); });
-  if (carry.hasHome() && !character) setTweenValue();
+  if (carry.hasHome() && !character && !staysInHand()) setTweenValue();
   if (!carry.carrying() && canPick) pressed(name);
 }
 
@@ -206,6 +206,43 @@ void Step_Romparoo::onMotionFinish() {
 }
 
 void Step_Romparoo::restore(Clip& source) { source.show(); }
+
+// Lumi
+
+void Step_Romparoo::makeLumi(Waiter& lumi, std::function<Clip*()> live, std::string carriedAs,
+                             const std::function<MoodTable(Condition waits)>& holding,
+                             const MoodTable& holdingUpset, bool looksFirst) {
+  const Condition waits = [&lumi] { return lumi.timer.waits(); };
+  const Condition idle = [&lumi] { return !lumi.timer.waits(); };
+  lumi = {
+      .name = "Lumi",
+      .live = std::move(live),
+      .carriedAs = {std::move(carriedAs)},
+      .frets = MoodTable{{.from = "normal", .to = "watch", .effect = "watch"},
+                         {.from = "watch", .to = "normal", .when = idle},
+                         {.from = "watch", .to = "tense", .effect = "tense"},
+                         {.from = "tense", .to = "sob", .effect = "sob", .when = waits},
+                         {.from = "sob", .to = "tense", .effect = "stopSob,tense", .when = waits},
+                         {.from = "cry", .to = "sob", .effect = "stopCry,sob", .when = waits}} +
+               holding(waits),
+      .upset = MoodTable{looksFirst ? MoodStep{.from = "normal", .to = "watch", .effect = "watch"}
+                                    : MoodStep{.from = "normal", .to = "tense", .effect = "tense"},
+                         {.from = "watch", .to = "tense", .effect = "tense"},
+                         {.from = "tense", .to = "sob", .effect = "sob"}} +
+               holdingUpset +
+               // Whatever she shows, the bar pays.
+               MoodTable{{.from = "*", .to = kStays}},
+      .loops = kLumiLoops,
+      .loopPoses = {{"cry", SOUND_CRY}, {"sob", SOUND_SOB}, {"watch", SOUND_WATCH}, {"tense", SOUND_TENSED}},
+      .alwaysFrets = true,
+  };
+}
+
+void Step_Romparoo::silenceLumi() {
+  playEffects("stopCry");
+  playEffects("stopSob");
+  stopSounds({SOUND_TENSED, SOUND_WATCH});
+}
 
 // Orders
 

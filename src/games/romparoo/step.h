@@ -28,6 +28,12 @@ struct Waiter {
   MoodTimer timer;
 };
 
+// Each one's loop sounds, stopped while it is carried.
+inline const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_TENSED, SOUND_WATCH};
+inline const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
+inline const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
+inline const SoundGroup kBirdLoops{SOUND_LAUGHB, SOUND_ANGRYB, SOUND_SINGB};
+
 // The order of a party level's tick and press: one order at a time, across the bubbles of Lumi, the pets and
 // the friends; a wrong press costs two frames of the bar for each who waits; characters carried stay in hand.
 // See docs/party_levels.md.
@@ -92,6 +98,16 @@ class Step_Romparoo : public CareLevel {
   virtual void acting(const Bubble&, std::string_view) {}
   // A wrong press, before its thing glides home: the level takes back what the pick armed.
   virtual void wrongPress() {}
+  // A thing that a wrong press leaves in hand, like a character, at its own order.
+  virtual bool staysInHand() const { return false; }
+
+  // Lumi, who looks up now and then and frets while she waits: `holding` gives the steps of her poses with a
+  // pet in her arms, made with the condition that she waits, and `holdingUpset` those of a wrong press then.
+  // With `looksFirst` a wrong press makes her look up before she grows tense.
+  void makeLumi(Waiter& lumi, std::function<Clip*()> live, std::string carriedAs,
+                const std::function<MoodTable(Condition waits)>& holding, const MoodTable& holdingUpset,
+                bool looksFirst = false);
+  void silenceLumi();
 
   // Orders
 

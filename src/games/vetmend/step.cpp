@@ -1,0 +1,224 @@
+#include "step.h"
+
+#include <utility>
+
+#include "core/game.h"
+#include "stars.h"
+
+namespace glowbox::vetmend {
+namespace {
+
+constexpr int kPanelRests = 15;
+
+}  // namespace
+
+Step_Vetmend::Step_Vetmend(Game& game, Rules rules)
+    : CareLevel(game, *rules.effects, rules.seconds, kParkX),
+      fill(rules.bar, game.record().babyHappy),
+      rules_(std::move(rules)) {}
+
+VetmendRecord& Step_Vetmend::record() const { return game().record<VetmendRecord>(); }
+
+// The level-up box and its star row; the row's sounds come regardless of the dispatcher.
+void Step_Vetmend::scriptClips(LevelScripts clips) {
+  clips["Levelup_587"]
+      .endsAt(1,
+              [this](Clip& box) {
+                showMouse();
+                box.setPresses(false, true);
+              })
+      .endsAt(kPanelRests, [this](Clip& box) {
+        box.child("scoreBox").child("mySmiley").gotoAndPlay(2);
+        showMouse();
+        box.setPresses(true, true);
+      });
+  scriptStarRow(clips["star_appe4_01_591"], sound(), record(),
+                [this](Clip&) { record().clickLevelup = true; });
+}
+
+void Step_Vetmend::init() {
+  drawClock();
+  drawScore();
+  record().levelup = false;
+  record().babyHappy = false;
+  for (const auto& area : children())
+    if (area->name().starts_with("hit")) area->setPressable(false);
+  for (Asker* who : askers()) who->bubble.hide();
+  setInitState();
+  SetHand();
+}
+
+// The tick
+
+void Step_Vetmend::onEnter(Event&) {
+  if (record().levelup || record().Paused) return;
+  pose("btnPause", 1);
+  show("bighand");
+  drawScore();
+
+  // Lost or won on the tick that takes the last second; either way the level is done with this tick.
+  if (tickClock()) {
+    if (wonAtTimeOut()) {
+      sound().stopAllSoundEffects();
+      showMouse();
+      return ShowLevelUp();
+    }
+    sound().stopAllSoundEffects();
+    record().levelup = true;
+    return gameOver(1);
+  }
+
+  if (showHand) attachBigHand();
+  winCheck();
+  if (record().levelup) return;
+  moods();
+
+  if (carry.carrying() && showing("bighand")) {
+    hide("bighand");
+    child("btnPause").setPressable(false);
+  } else if (!carry.carrying()) {
+    child("btnPause").setPressable(true);
+  }
+  if (carry.carrying()) hushCarried();
+
+  fill.tick(gameBar());
+  for (Asker* who : askers()) {
+    if (!who->pending || ++who->ticks < kBubbleOpens) continue;
+    who->ticks = 0;
+    who->pending = false;
+    who->bubble.clip().show();
+    who->bubble.clip().gotoAndPlay(2);
+  }
+}
+
+void Step_Vetmend::attachBigHand() {
+  Clip& hand = child("bighand");
+  hand.setPosition(stage().pointer());
+  hand.setPresses(false, false);
+  hand.raise();
+}
+
+// The press
+
+void Step_Vetmend::onDown(Event& press) {
+  const std::string name = press.target.name();
+  if (name == "btnPause" && !isClickable) {
+    hide("bighand");
+    record().pauseFlag = true;
+    requestPause();
+  }
+  pressPanel(name);
+  if (record().levelup) return;
+  pressButton(name);
+
+  if (carry.carrying()) return tryDrops(Aim::Box);
+  clickActivity(name);
+  if (carry.carrying() || !showing("bighand") || isClickable) return;
+  const std::string copy = attachDragObject(name);
+  if (copy.empty()) return;
+  Clip& taken = child(copy);
+  hide("bighand");
+  carry.take(taken);
+  taken.setPosition(stage().pointer());
+  taken.raise();
+  SetHand();
+}
+
+void Step_Vetmend::pressPanel(const std::string& name) {
+  if (name != "btnNext" && name != "btnReplay" && name != "btnHome") return;
+  if (!posed("levelUp", Frame("end")) || !record().clickLevelup) return;
+  if (name != "btnNext") sound().stopAllSoundEffects();
+  sound().playSound(SOUND_CLICK);
+  record().clickLevelup = false;
+  if (name == "btnNext") {
+    gameOver(0);
+  } else if (name == "btnReplay") {
+    record().isReplayCalled = true;
+    game().startLevel();
+  } else {
+    record().currentLevel = 1;
+    game().createWelcome();
+  }
+}
+
+void Step_Vetmend::removeDragObject() {
+  pointAt(1);
+  carry.putAway();
+}
+
+// Bubbles
+
+void Step_Vetmend::showHint(Asker& who, std::string_view label) {
+  who.owner.timer.reset();
+  who.pending = true;
+  who.ticks = 0;
+  who.bubble.picture().gotoAndStop(Frame(std::string(label)));
+}
+
+void Step_Vetmend::resetHint(Asker& who) {
+  who.bubble.hide();
+  who.bubble.close();
+  pointAt(1);
+  who.owner.hintCalled = false;
+  who.owner.timer.reset();
+}
+
+bool Step_Vetmend::open(const Asker& who, std::string_view label) const {
+  return who.bubble.clip().currentLabel() == "end" && who.bubble.wish() == label;
+}
+
+Condition Step_Vetmend::when(const Asker& who, std::string label) const {
+  return [this, &who, label] { return open(who, label); };
+}
+
+Condition Step_Vetmend::whenHand(std::string label) const {
+  return [this, label] { return pointsAt(label); };
+}
+
+bool Step_Vetmend::tickMood(Mood& who) {
+  Clip* subject = subjectOf(who);
+  if (!subject) {
+    who.timer.countOnly();
+    return false;
+  }
+  return CareLevel::tickMood(who.timer, {subject});
+}
+
+void Step_Vetmend::act(Asker& who) {
+  who.owner.hintCalled = true;
+  SetHand();
+}
+
+// The end
+
+void Step_Vetmend::ShowLevelUp() {
+  if (std::exchange(levelUpShown_, true)) return;
+  showHand = false;
+  hide("bighand");
+  record().levelup = true;
+  sound().stopAllSoundEffects();
+  if (clock.secondsLeft() > 0) bonusScore_ = clock.secondsLeft() * rules_.bonusPerSecond;
+  Clip& box = child("levelUp");
+  box.child("scoreBox").child("levelScore").setText(std::to_string(gameScore));
+  box.child("scoreBox").child("bonusScore").setText(std::to_string(bonusScore_));
+  rateOneStarBest();
+  sound().stopAllSoundEffects();
+  box.gotoAndPlay(2);
+  sound().playSound(SOUND_LEVELUP);
+}
+
+// Next raises the level itself; the last level's asks for the win screen.
+void Step_Vetmend::gameOver(int n) {
+  if (&parent().parent() != &game()) return;
+  record().totalScore(rules_.total) = gameScore + bonusScore_;
+  if (n == 1) {
+    sound().stopAllSoundEffects();
+    game().createYouLose();
+  } else if (++record().currentLevel; rules_.last) {
+    game().startGame();
+  } else {
+    game().createTutorial();
+  }
+}
+
+}  // namespace glowbox::vetmend

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/care_level.h"
+#include "levels/happiness.h"
+#include "levels/mood.h"
+#include "record.h"
+#include "sounds.h"
+
+namespace glowbox::vetmend {
+
+// One who may grow impatient: the heroine, a friend, a pet or the doctor. The subject is the pose clip now in
+// play; the story switches it as the scene changes.
+struct Mood {
+  std::string subject;      // an instance of the level; none while empty
+  bool hintCalled = false;  // the owner's bubble has reached its acting point
+  MoodTimer timer;
+};
+
+// A thought bubble and the one who asks in it. A shown wish opens on the third tick.
+struct Asker {
+  Bubble bubble;
+  Mood& owner;
+  bool pending = false;
+  int ticks = 0;
+};
+
+// The order of a clinic level's tick and press, over the shared level parts: bubbles that open three ticks
+// after their wish, copies that stay in hand until pressed onto the right place, moods that grow while a
+// wish is open, a bar whose window the win hold shares, and the level-up box whose buttons wait for its
+// stars. See docs/clinic_levels.md.
+class Step_Vetmend : public CareLevel {
+ public:
+  void init() final;
+  void onEnter(Event&) final;
+  void onDown(Event& press) final;
+  void onMove(Event&) override {}
+
+  // The level end; the first call alone counts.
+  void ShowLevelUp();
+  VetmendRecord& record() const;
+
+  // Pass counter of the looping poses; clips that loop at once count into it together.
+  int talkCount = 0;
+
+ protected:
+  struct Rules {
+    int total;  // the record's total that the level writes
+    const EffectTable* effects;
+    BarPace bar;
+    int bonusPerSecond = 6;
+    bool last = false;  // Next shows the win screen
+    int seconds = 240;
+  };
+  static constexpr int kBubbleOpens = 3;
+  static constexpr float kParkX = -700;
+
+  Step_Vetmend(Game& game, Rules rules);
+
+  // Set-up
+
+  void scriptClips(LevelScripts clips) override;
+  virtual void setInitState() = 0;
+
+  // A tick's steps
+
+  // The end of the clock finds the story over.
+  virtual bool wonAtTimeOut() const = 0;
+  // Levels with a win label check it after the pointer step.
+  virtual void winCheck() {}
+  virtual void moods() = 0;
+  // Who makes no sound while carried.
+  virtual void hushCarried() {}
+  // The bubbles whose opening is due, in the level's order.
+  virtual std::vector<Asker*> askers() = 0;
+
+  // A press's steps. The right drops are in `drops`.
+
+  virtual void pressButton(const std::string&) {}
+  virtual void clickActivity(const std::string&) {}
+  // The copy that the press picks up, or empty. The entry blanks what was pressed.
+  virtual std::string attachDragObject(const std::string& name) = 0;
+  // Where the guide hand points, after a pick-up, an act and the start.
+  virtual void SetHand() {}
+
+  // The subject's clip, if the scene shows it.
+  Clip* subjectOf(const Mood& who) const { return who.subject.empty() ? nullptr : find(who.subject); }
+  // Runs the owner's rule on its count; true when it ran.
+  bool tickMood(Mood& who);
+
+  // Bubbles
+
+  void showHint(Asker& who, std::string_view label);
+  void resetHint(Asker& who);
+  // Its bubble rests at "end" on the label; a pick-up also wants it visible.
+  bool open(const Asker& who, std::string_view label) const;
+  bool openShown(const Asker& who, std::string_view label) const {
+    return open(who, label) && who.bubble.showing();
+  }
+  Condition when(const Asker& who, std::string label) const;
+  Condition whenHand(std::string label) const;
+  void act(Asker& who);
+  void pointAt(const Frame& label) const { pose("hand", label); }
+  bool pointsAt(std::string_view label) const { return posed("hand", Frame(std::string(label))); }
+
+  // Carrying
+
+  void removeDragObject() override;
+
+  // Points and the end
+
+  void updateScoreBar() {
+    gameScore += kPointsPerWish;
+    record().babyHappy = true;
+    fill.open();
+  }
+  int secondsLeft() const { return clock.secondsLeft(); }
+
+  BarFill fill;
+  bool isClickable = false;  // the story is over: nothing is picked up and pause is refused
+  bool showHand = true;
+
+ private:
+  bool over() const final { return record().levelup; }
+  void pressPanel(const std::string& name);
+  void gameOver(int n);
+  void attachBigHand();
+
+  Rules rules_;
+  int bonusScore_ = 0;
+  bool levelUpShown_ = false;
+};
+
+}  // namespace glowbox::vetmend

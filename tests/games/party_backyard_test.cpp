@@ -1,0 +1,123 @@
+// The party game's backyard.
+#include <set>
+
+#include "level_test.h"
+
+namespace glowbox {
+namespace {
+
+constexpr int kTicksPerSecond = 31, kHoldTicks = 15, kPoints = 4500;
+// Presses of the walkthrough: one to a press, two to each thing or friend that is carried.
+constexpr int kPressesToTheCookie = 29, kPressesToTheSandHouse = 39, kPressesBeforeTheRing = 84;
+
+class PartyBackyard : public LevelTest {
+ protected:
+  PartyBackyard() : LevelTest("Romparoo", 3) {}
+
+  static std::string clockAt(int seconds) {
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+  }
+  bool panelUp() const { return frame("levelUp") > 1; }
+  int bonus() const { return std::stoi(driver.get("levelUp.scoreBox.bonusScore").text); }
+};
+
+// Roxy's run reaches the sand house before Lumi has finished it: the house she then finishes stays wrecked.
+TEST_F(PartyBackyard, RoxysWreckOutlastsTheFinishingOfTheSandHouse) {
+  playSteps(kPressesToTheSandHouse);
+  ASSERT_EQ(pose("baby4"), "normal") << "Lumi has just been set down in the sand pit";
+  waitFor("baby4", "sand_making");
+  EXPECT_FALSE(seen("baby4.sand")) << "the house is hidden while she builds";
+  waitFor("roxy1", "destroySand");
+  waitFor("baby4", "sob");
+  EXPECT_TRUE(seen("baby4.sand"));
+  EXPECT_EQ(frame("baby4.sand"), 3) << "she sobs beside the wreck";
+  waitForWish("hintF", "j_jake3");
+  EXPECT_EQ(frame("baby4.sand"), 3);
+}
+
+TEST_F(PartyBackyard, AWrongPressWithTheCookieCostsRoxyAndTheHandPointsAtItAgain) {
+  playSteps(kPressesToTheCookie);
+  waitForWish("hint", "rx_cookie");
+  ASSERT_EQ(pose("hand"), "rx_cookie");
+  driver.tick(kHoldTicks);
+  const int bar = frame("gameBar");
+  ASSERT_GT(bar, 2);
+  dropWrongly("cookie");
+  EXPECT_EQ(frame("gameBar"), bar - 2);
+  EXPECT_EQ(pose("roxy1"), "tense");
+  EXPECT_EQ(frame("hand"), 1) << "the hand has gone while the cookie was out";
+  driver.tick(kGlideTicks + 1);
+  EXPECT_EQ(inHand(), "");
+  EXPECT_EQ(pose("hand"), "rx_cookie");
+  EXPECT_TRUE(seen("cookie"));
+}
+
+// While Charlie asks nobody waits: a thing dropped wrongly glides home for nothing.
+TEST_F(PartyBackyard, AWrongPressWhileNobodyWaitsCostsNothing) {
+  playSteps(kPressesToTheCookie - 4);
+  waitForWish("hint", "ch_bird21");
+  driver.tick(kHoldTicks);
+  const int bar = frame("gameBar");
+  dropWrongly("hoop");
+  driver.tick(kGlideTicks + 1);
+  EXPECT_EQ(frame("gameBar"), bar);
+  EXPECT_EQ(inHand(), "");
+  EXPECT_TRUE(seen("hoop"));
+}
+
+TEST(PartyBackyardStart, TheTwoFirstWishesComeInEitherOrderAndTheLevelEndsWithItsPoints) {
+  std::set<std::string> firsts;
+  for (unsigned seed = 1; seed <= 12 && (firsts.size() < 2 || seed <= 4); ++seed) {
+    Driver driver({.seed = seed});
+    driver.level("Romparoo", 3);
+    driver.tickUntil(
+        [&] { return driver.get("hintH").label == "canAct" || driver.get("hint").label == "canAct"; },
+        "the first wish", 100);
+    firsts.insert(driver.get("hintH").label == "canAct" ? "muffin" : "chilli");
+    const PlayResult result = driver.play({});
+    EXPECT_EQ(result.trouble, "") << "seed " << seed;
+    EXPECT_EQ(driver.get("levelUp.scoreBox.levelScore").text, std::to_string(kPoints)) << "seed " << seed;
+    EXPECT_TRUE(driver.log().complaints.empty());
+  }
+  EXPECT_EQ(firsts, (std::set<std::string>{"chilli", "muffin"}));
+}
+
+// The ring hands over to the clips; the clock may run out while they play, and the star goes by the time left
+// when the panel comes.
+struct Ending {
+  int secondsAtPress, ticksLater;
+  bool won;
+  int star, bonus;
+};
+
+class PartyBackyardEnding : public PartyBackyard, public testing::WithParamInterface<Ending> {};
+
+TEST_P(PartyBackyardEnding, TheStarAndTheBonusGoByTheSecondsLeftAndTheLastLaughOutlastsTheClock) {
+  playSteps(kPressesBeforeTheRing);
+  waitForWish("hintH", "h_hoop");
+  driver.tickUntil([&] { return driver.get("txtTime").text == clockAt(GetParam().secondsAtPress); },
+                   "the second", 10000);
+  driver.tick(GetParam().ticksLater);
+  playSteps(2);
+  EXPECT_EQ(pose("baby3"), "fish_jumping");
+  driver.tickUntil([this] { return panelUp() || !driver.runningLevel(); }, "the end", 400);
+  ASSERT_EQ(driver.runningLevel() != nullptr, GetParam().won);
+  if (!GetParam().won) return;
+
+  EXPECT_EQ(driver.record().star, GetParam().star);
+  EXPECT_EQ(bonus(), GetParam().bonus);
+  EXPECT_EQ(driver.record().totalScore(3), kPoints + GetParam().bonus);
+}
+
+// The fish's jumps and Lumi's speech take three seconds, and the laugh half a second more.
+INSTANTIATE_TEST_SUITE_P(Backyard, PartyBackyardEnding,
+                         testing::Values(Ending{34, 0, true, 1, 310}, Ending{33, 0, true, 2, 300},
+                                         Ending{19, 0, true, 2, 160}, Ending{18, 0, true, 3, 150},
+                                         // The clock runs out during the last laugh, and the win still comes.
+                                         Ending{4, 25, true, 3, 0},
+                                         // It runs out before: lost.
+                                         Ending{3, 5, false, 0, 0}));
+
+}  // namespace
+}  // namespace glowbox
