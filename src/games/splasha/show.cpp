@@ -29,7 +29,6 @@ const MoodTable kInstructorFrets{{.from = "normal", .to = "tense"},
 Step3_Splasha::Step3_Splasha(Game& game)
     : ShowStep(game, {.number = 3,
                       .effects = &showEffects(),
-                      .ticksPerSecond = 31,
                       .bonusPerSecond = 8,
                       .barWindow = 64,
                       .ambience = "crowdAmbience",

@@ -4,15 +4,8 @@
 #include <cctype>
 
 #include "core/game.h"
-#include "level_up.h"
 
 namespace glowbox::splasha {
-namespace {
-
-constexpr int kFirstSuccessFrame = 5;
-
-}  // namespace
-
 const EffectTable& showEffects() {
   static const EffectTable table = [] {
     EffectTable effects{.plays = {{"sob", SOUND_SOB},
@@ -98,11 +91,14 @@ const EffectTable& showEffects() {
 }
 
 ShowStep::ShowStep(Game& game, Rules rules)
-    : CareLevel(game, *rules.effects, kSeconds, kParkX, rules.ticksPerSecond),
-      rules_(std::move(rules)),
-      fill_(BarPace{.window = rules_.barWindow, .interval = kBarInterval}, barFilling_) {}
-
-void ShowStep::scriptClips(LevelScripts clips) { scriptLevelUp(clips, *this, splasha()); }
+    : SplashaLevel(game, {.total = rules.number,
+                          .effects = rules.effects,
+                          .seconds = kSeconds,
+                          .bonusPerSecond = rules.bonusPerSecond,
+                          .bar = {.window = rules.barWindow, .interval = kBarInterval},
+                          .ambience = rules.ambience,
+                          .quietCopies = rules.silentCopies}),
+      rules_(std::move(rules)) {}
 
 void ShowStep::init() {
   setScreen();
@@ -113,61 +109,24 @@ void ShowStep::init() {
   for (ShowActor* who : actors) who->timer.later = {who->moodTicks, who->frets};
   for (Idler& dolphin : idlers) dolphin.off = false;
   drawScore();
-  canShow_ = true;
 }
-
-SplashaRecord& ShowStep::splasha() const { return game().record<SplashaRecord>(); }
 
 // The tick
 
 void ShowStep::onEnter(Event&) {
-  drawScore();
-  if (record().Paused) return child("bigHand").setX(kPausedHandX);
-  if (Clip* pause = find("btnPause")) pause->gotoAndStop(1);
-  if (levelPop) return;
-
-  attachHand();
-  stopLumiLoopSounds();
-  if (canShow_ && ++orderWait_ == kFirstStepTicks) {
-    orderWait_ = 0;
-    canShow_ = false;
-    firstStep();
-  }
-  if (carry.carrying()) {
-    hide("bigHand");
-    showHand = false;
-  }
-  child("soundPannel").setPressable(carry.carrying());
-
-  // A level dropped by its time-out ticks no further.
-  if (tickClock() && !endGame && !endFlag) return timeOut();
+  if (!tickOpens()) return;
   stagedWaits();
   if (levelPop) return;
   for (Sequence* wait : waits) wait->tick();
   timers();
-  fill_.tick(gameBar());
+  tickBar();
   bubbles();
   moods();
   dolphinIdles();
 }
 
-void ShowStep::attachHand() {
-  if (!showHand) return;
-  Clip& hand = child("bigHand");
-  hand.setPosition(stage().pointer());
-  hand.setPresses(false, false);
-  hand.show();
-  hand.raise();
-}
-
-void ShowStep::hideHand(float x) {
-  showHand = false;
-  child("bigHand").setX(x);
-  hide("bigHand");
-}
-
 // Her cries and moans sound only while a pose of hers calls for them.
-void ShowStep::stopLumiLoopSounds() {
+void ShowStep::stopLoopSounds() {
   const Clip& lumi = child(heroine.holder);
   const std::string_view label = lumi.currentLabel();
   const bool carried = carry.carrying("Dbaby");
@@ -180,33 +139,25 @@ void ShowStep::stopLumiLoopSounds() {
 }
 
 void ShowStep::stagedWaits() {
-  if (!isHappy) return;
-  ++happyCnt;
+  if (!holdCounts()) return;
   for (const NamedWait& named : stages) {
     if (isHappyString != named.name || happyCnt < named.ticks) continue;
     isHappyString.clear();
-    isHappy = false;
-    happyCnt = 0;
+    endHold();
     return named.then();
   }
-  if (happyCnt < kLaughHold) return;
+  if (happyCnt < kHoldTicks) return;
   for (const Hold::Row& end : holdEnds) {
     if (!posed(end.who, Frame(end.pose))) continue;
-    isHappy = false;
-    happyCnt = 0;
+    endHold();
     return end.then();
   }
 }
 
 void ShowStep::bubbles() {
-  for (ShowActor* who : actors) {
-    if (who->bubble.empty()) continue;
-    const Bubble bubble(*this, who->bubble);
-    if (!who->bubbleDue || !bubble.closed() || ++who->bubbleCnt < who->bubbleDelay) continue;
-    who->bubbleDue = false;
-    who->bubbleCnt = 0;
-    bubble.showHint(who->demand);
-  }
+  for (ShowActor* who : actors)
+    if (!who->bubble.empty())
+      Bubble(*this, who->bubble).showWhenDue(who->bubbleDue, who->bubbleCnt, who->bubbleDelay, who->demand);
 }
 
 void ShowStep::moods() {
@@ -233,28 +184,11 @@ void ShowStep::idle(bool on) {
   for (Idler& dolphin : idlers) dolphin.off = !on;
 }
 
-void ShowStep::timeOut() {
-  removeDragObject();
-  canPick = false;
-  hideHand(kParkX);
-  showMouse();
-  gameOver(kLost);
-}
-
 // The press
 
 void ShowStep::onDown(Event& press) {
   const std::string name = press.target.name();
-  if (name == "btnPause") {
-    hideHand(kPausedHandX);
-    if (!carry.carrying() && !levelPop && !record().Paused) {
-      pose("btnPause", 2);
-      record().pauseFlag = true;
-      game().pauseGame();
-      showHand = true;
-    }
-  }
-  pressLevelUp(*this, splasha(), name, [this] { gameOver(kNext); });
+  pressButtons(name);
   if (endGame || carry.gliding()) return;
 
   if (carry.carrying()) {
@@ -267,23 +201,6 @@ void ShowStep::onDown(Event& press) {
     return;
   }
   if (canPick) pressed(name);
-}
-
-void ShowStep::take(std::string_view copy, Clip* home, bool hidesHome) {
-  if (carry.carrying() || endGame || !canPick) return;
-  if (std::ranges::find(rules_.silentCopies, copy) == rules_.silentCopies.end()) playEffects("click");
-  hide("bigHand");
-  if (home && hidesHome) home->hide();
-  carry.take(child(copy), home);
-  carry.copy().raise();
-}
-
-void ShowStep::removeDragObject() {
-  if (!carry.carrying()) return;
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
 }
 
 // A wrong press: the copy glides home, and those who wait pay for it.
@@ -337,58 +254,6 @@ void ShowStep::met(ShowActor& who, bool clearsDemand) {
   pointAt(1);
   who.timer.reset();
   who.content = true;
-}
-
-// Points and the end
-
-void ShowStep::updateScoreBar() {
-  if (gameBar().currentFrame() == 1)
-    gameBar().gotoAndStop(kFirstSuccessFrame);
-  else
-    fill_.open();
-  gameScore += kPointsPerWish;
-}
-
-void ShowStep::levelWon() {
-  for (const char* loop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"}) playEffects(loop);
-  playEffects("stop" + std::string(1, char(std::toupper(rules_.ambience[0]))) + rules_.ambience.substr(1));
-  showHand = false;
-  hide("bigHand");
-  if (carry.carrying()) {
-    removeDragObject();
-    canPick = false;
-  }
-  showMouse();
-  levelPop = true;
-  gameBar().gotoAndStop(kFullBar);
-  showLevelUp();
-  endGame = true;
-  isHappy = false;
-  happyCnt = 0;
-}
-
-void ShowStep::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  bonusScore_ = clock.secondsLeft() > 0 ? clock.secondsLeft() * rules_.bonusPerSecond : 0;
-  record().totalScore(rules_.number) = gameScore + bonusScore_;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(child("levelUp"), gameScore, "happyScore", bonusScore_, rating);
-  sound().playSound(SOUND_LEVELUP);
-}
-
-// One star is the best.
-Rating ShowStep::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
-  return rating;
-}
-
-void ShowStep::gameOver(Outcome outcome) {
-  if (outcome == kNext) splasha().clickLevelup = false;
-  handOver(outcome, rules_.number, endGame);
 }
 
 }  // namespace glowbox::splasha

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "levels/bubble.h"
-#include "levels/care_level.h"
-#include "levels/happiness.h"
 #include "levels/hold.h"
 #include "levels/mood.h"
 #include "levels/sequence.h"
-#include "record.h"
 #include "sounds.h"
+#include "splasha_level.h"
 
 namespace glowbox::splasha {
 
@@ -41,10 +39,10 @@ struct Idler {
   int count = 0;
 };
 
-// The tick and the press of the show levels: demands in bubbles, two-press carries of which only a few glide
-// home, moods, idling dolphins, staged waits, and a panel whose buttons wait for the star reveal.
-// See docs/splasha_show.md.
-class ShowStep : public CareLevel {
+// The tick and the press of the show levels, over the game's shared level parts: demands in bubbles,
+// two-press carries of which only a few glide home, moods, idling dolphins and named stages. See
+// docs/splasha_show.md.
+class ShowStep : public SplashaLevel {
  public:
   void init() final;
   void onEnter(Event&) final;
@@ -58,32 +56,24 @@ class ShowStep : public CareLevel {
   void actHintA() { acted(ashley); }
   void actHintM() { acted(mom); }
 
-  // Set by clips: a pause before what follows, ended by a named stage or by who shows which pose.
-  bool isHappy = false;
-  int happyCnt = 0;
+  // Set by clips: the named stage that ends a staged wait; none, and it ends by who shows which pose.
   std::string isHappyString;
-  bool endFlag = false;
 
  protected:
   struct Rules {
     int number;
     const EffectTable* effects;
-    int ticksPerSecond = 25;
     int bonusPerSecond = 10;
     int barWindow = 29;
     std::string ambience;
     std::vector<std::string> glidingCopies;
     std::vector<std::string> silentCopies;  // taken without a click
   };
-  enum Outcome { kLost = 0, kNext = 1 };
-  static constexpr int kSeconds = 120, kFirstStepTicks = 3, kLaughHold = 20, kBarInterval = 8;
-  static constexpr float kParkX = -300, kPausedHandX = -500;
+  static constexpr int kBarInterval = 8;
 
   ShowStep(Game& game, Rules rules);
 
-  void scriptClips(LevelScripts clips) override;
   virtual void setScreen() = 0;
-  virtual void firstStep() = 0;
   // Before anything of the level ticks: the timers of its own, after the staged waits.
   virtual void timers() {}
   // With nothing in hand.
@@ -107,17 +97,10 @@ class ShowStep : public CareLevel {
 
   // Carrying
 
-  // Takes the copy "D" + `thing`, hiding `home` if the copy glides there.
-  void take(std::string_view copy, Clip* home, bool hidesHome = true);
-  void removeDragObject() override;
+  // Waits
 
-  // Points, waits and the end
-
-  void updateScoreBar();
-  void startHold() { isHappy = true, happyCnt = 0; }
   void startStage(std::string name) { startHold(), isHappyString = std::move(name); }
   void idle(bool on);
-  void levelWon();
 
   ShowActor heroine, ashley, mom, dad, instructor;
   std::vector<ShowActor*> actors;
@@ -130,15 +113,10 @@ class ShowStep : public CareLevel {
   std::vector<NamedWait> stages;
   std::vector<Hold::Row> holdEnds;
   std::vector<Sequence*> waits;
-  bool canPick = true, showHand = true, endGame = false, levelPop = false;
 
  private:
-  bool over() const final { return endGame; }
-  SplashaRecord& splasha() const;
   void acted(ShowActor& who);
-  void attachHand();
-  void hideHand(float x);
-  void stopLumiLoopSounds();
+  void stopLoopSounds() final;
   void stagedWaits();
   void bubbles();
   void moods();
@@ -146,15 +124,8 @@ class ShowStep : public CareLevel {
   void setTweenValue();
   void upsetAll();
   void onMotionFinish();
-  void timeOut();
-  void showLevelUp();
-  Rating calculateStar();
-  void gameOver(Outcome outcome);
 
   Rules rules_;
-  bool barFilling_ = false, canShow_ = false;
-  BarFill fill_;
-  int orderWait_ = 0, bonusScore_ = 0;
 };
 
 }  // namespace glowbox::splasha
