@@ -94,6 +94,7 @@ ShowStep::ShowStep(Game& game, Rules rules)
     : SplashaLevel(game, {.total = rules.number,
                           .effects = rules.effects,
                           .seconds = kSeconds,
+                          .ticksPerSecond = rules.ticksPerSecond,
                           .bonusPerSecond = rules.bonusPerSecond,
                           .bar = {.window = rules.barWindow, .interval = kBarInterval},
                           .ambience = rules.ambience,

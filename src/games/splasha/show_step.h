@@ -63,6 +63,7 @@ class ShowStep : public SplashaLevel {
   struct Rules {
     int number;
     const EffectTable* effects;
+    int ticksPerSecond = kTicksPerSecond;
     int bonusPerSecond = 10;
     int barWindow = 29;
     std::string ambience;

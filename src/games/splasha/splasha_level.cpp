@@ -20,7 +20,7 @@ std::string stopOf(const std::string& loop) {
 }  // namespace
 
 SplashaLevel::SplashaLevel(Game& game, Basics basics)
-    : CareLevel(game, *basics.effects, basics.seconds, kParkX, kTicksPerSecond),
+    : CareLevel(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),
       basics_(std::move(basics)),
       fill_(basics_.bar, barFilling_) {}
 

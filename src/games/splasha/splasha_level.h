@@ -10,9 +10,9 @@
 namespace glowbox::splasha {
 
 // What every level of the dolphin show shares, whichever of its two machineries runs it: the pointer hand and
-// the pause, the opening of each tick and its clock of 31 ticks a second, the staged wait's count, the bar
-// whose first success jumps it to its fifth frame, carrying, and the level-up panel whose buttons wait for
-// its star reveal.
+// the pause, the opening of each tick and its clock (31 ticks a second but on the ride), the staged wait's
+// count, the bar whose first success jumps it to its fifth frame, carrying, and the level-up panel whose
+// buttons wait for its star reveal.
 class SplashaLevel : public CareLevel {
  public:
   // Set by clips: a staged wait, counted each tick while on, and the level's last one.
@@ -24,6 +24,7 @@ class SplashaLevel : public CareLevel {
     int total;  // the number of its total in the record
     const EffectTable* effects;
     int seconds;
+    int ticksPerSecond;
     int bonusPerSecond;
     BarPace bar;  // of each success after the first
     std::string ambience;

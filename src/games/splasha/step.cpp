@@ -34,6 +34,7 @@ Step_Splasha::Step_Splasha(Game& game, Rules rules)
     : SplashaLevel(game, {.total = rules.total,
                           .effects = rules.effects,
                           .seconds = rules.seconds,
+                          .ticksPerSecond = kTicksPerSecond,
                           .bonusPerSecond = rules.bonusPerSecond,
                           .bar = rules.bar,
                           .ambience = rules.ambience,
