@@ -1,7 +1,6 @@
 #include "show_step.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/game.h"
 
@@ -69,22 +68,11 @@ const EffectTable& showEffects() {
                                   {"riverAmbience", SOUND_RIVERAMBIENCE},
                                   {"shout2", SOUND_SHOUT2},
                                   {"shakeSplash", SOUND_SHAKESPLASH}}};
-    // "stopLaughMom" stops what "laughMom" plays.
-    static const std::vector<std::string> stopped = [] {
-      std::vector<std::string> names;
-      for (const char* loop :
-           {"sob",         "laugh",         "cry",           "clap",       "babyHurray", "comingIn",
-            "laughAshley", "laughMom",      "laughDad",      "groupClap",  "talk",       "mamClap",
-            "groupYeah",   "crowdAmbience", "playRing1",     "playRing2",  "sobAshley",  "tenseAshley",
-            "typing",      "rideSplash",    "riverAmbience", "shakeSplash"})
-        names.push_back("stop" + std::string(1, char(std::toupper(loop[0]))) + (loop + 1));
-      return names;
-    }();
-    for (const std::string& stop : stopped) {
-      std::string played = stop.substr(4);
-      played[0] = char(std::tolower(played[0]));
-      effects.stops.emplace(stop, effects.plays.at(played));
-    }
+    addStops(effects,
+             {"sob",         "laugh",         "cry",           "clap",       "babyHurray", "comingIn",
+              "laughAshley", "laughMom",      "laughDad",      "groupClap",  "talk",       "mamClap",
+              "groupYeah",   "crowdAmbience", "playRing1",     "playRing2",  "sobAshley",  "tenseAshley",
+              "typing",      "rideSplash",    "riverAmbience", "shakeSplash"});
     return effects;
   }();
   return table;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "core/game.h"
 #include "levels/result.h"
@@ -13,11 +14,18 @@ namespace {
 // The frames of the star reveal where one, two and three stars stand.
 constexpr int kThreeStars = 18, kTwoStars = 12, kOneStar = 7;
 
-std::string stopOf(const std::string& loop) {
-  return "stop" + std::string(1, char(std::toupper(loop[0]))) + loop.substr(1);
+}  // namespace
+
+std::string stopOf(std::string_view loop) {
+  return "stop" + std::string(1, char(std::toupper(loop[0]))) + std::string(loop.substr(1));
 }
 
-}  // namespace
+void addStops(EffectTable& effects, std::initializer_list<std::string_view> loops) {
+  // The tables keep views of their names: the stops' names live as long as the game.
+  static std::set<std::string, std::less<>> names;
+  for (std::string_view loop : loops)
+    effects.stops.emplace(*names.insert(stopOf(loop)).first, effects.plays.at(loop));
+}
 
 SplashaLevel::SplashaLevel(Game& game, Basics basics)
     : CareLevel(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/care_level.h"
@@ -8,6 +10,11 @@
 #include "record.h"
 
 namespace glowbox::splasha {
+
+// The stop that the clips name for a loop: "stop" and the loop's name, capitalised.
+std::string stopOf(std::string_view loop);
+// Adds to a level's effects the stop of each of its loops.
+void addStops(EffectTable& effects, std::initializer_list<std::string_view> loops);
 
 // What every level of the dolphin show shares, whichever of its two machineries runs it: the pointer hand and
 // the pause, the opening of each tick and its clock (31 ticks a second but on the ride), the staged wait's
