@@ -2,13 +2,14 @@
 
 #include "entrance.h"
 #include "glass.h"
+#include "show.h"
 
 namespace glowbox::splasha {
 
 // The entrance, the aquarium glass, the show and the ride. A slot without a level gives an empty one.
 Levels levels() {
-  return {levelOf<Step1_Splasha>("Step1_Splasha"), levelOf<Step2_Splasha>("Step2_Splasha"), LevelFactory{},
-          LevelFactory{}};
+  return {levelOf<Step1_Splasha>("Step1_Splasha"), levelOf<Step2_Splasha>("Step2_Splasha"),
+          levelOf<Step3_Splasha>("Step3_Splasha"), LevelFactory{}};
 }
 
 }  // namespace glowbox::splasha

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "core/game.h"
-#include "levels/result.h"
 #include "sounds.h"
 
 namespace glowbox::splasha {
@@ -32,11 +31,15 @@ const MoodTable kParentLooks{{"*ExpNormal*", kNextFrame}};
 }  // namespace
 
 Step_Splasha::Step_Splasha(Game& game, Rules rules)
-    : CareLevel(game, *rules.effects, rules.seconds, kParkX, rules.ticksPerSecond),
-      rules_(std::move(rules)),
-      fill(rules_.bar, barFilling_) {}
-
-SplashaRecord& Step_Splasha::record() const { return game().record<SplashaRecord>(); }
+    : SplashaLevel(game, {.total = rules.total,
+                          .effects = rules.effects,
+                          .seconds = rules.seconds,
+                          .ticksPerSecond = kTicksPerSecond,
+                          .bonusPerSecond = rules.bonusPerSecond,
+                          .bar = rules.bar,
+                          .ambience = rules.ambience,
+                          .quietCopies = rules.quietCopies}),
+      rules_(std::move(rules)) {}
 
 void Step_Splasha::init() {
   Step::init();
@@ -51,48 +54,10 @@ void Step_Splasha::init() {
   placeFamily();
   for (const std::string& area : rules_.hitAreas) setPresses(area, false);
   child("scoreText").setText("0");
-  canShow_ = true;
 }
 
 void Step_Splasha::scriptClips(LevelScripts clips) {
-  clips["Levelup_536"]
-      .at(1,
-          [this](Clip& panel) {
-            panel.stop();
-            showMouse();
-            panel.setPresses(false, true);
-          })
-      .at("end",
-          [this](Clip& panel) {
-            panel.stop();
-            // Sent back to its start first: a reveal already standing on frame 2 would not sound its first
-            // star again.
-            Clip& stars = panel.child("scoreBox").child("mySmiley");
-            stars.gotoAndStop(1);
-            stars.gotoAndPlay(2);
-            showMouse();
-            panel.setPresses(true, true);
-          })
-      .at(18, [](Clip& panel) { panel.setPresses(false, false); });
-  const auto stopAt = [this](int rating) {
-    return [this, rating](Clip& stars) {
-      if (rating && int(record().star) != rating) return;
-      stars.stop();
-      record().clickLevelup = true;
-    };
-  };
-  clips["star_apper_540"]
-      .stopsAt(1)
-      .at(2, [this](Clip&) { sound().playSound(SOUND_STAR1); })
-      .at(7, stopAt(3))
-      .at(8, [this](Clip&) { sound().playSound(SOUND_STAR2); })
-      .at(12, stopAt(2))
-      .at(13, [this](Clip&) { sound().playSound(SOUND_STAR3); })
-      .at(18, stopAt(0));
-  clips["homeBTcopy4_545"].at(1, [](Clip& button) {
-    button.stop();
-    button.setChildrenPressable(false);
-  });
+  SplashaLevel::scriptClips(clips);
   for (const auto& [bubble, act] : {std::pair{"hintlumi1_499", &Step_Splasha::actHintH},
                                     {"hintAshley_1_504", &Step_Splasha::actHintA},
                                     {"hintmom_1_511", &Step_Splasha::actHintM},
@@ -118,49 +83,16 @@ void Step_Splasha::entrance() {
 // The tick
 
 void Step_Splasha::onEnter(Event&) {
-  drawScore();
-  if (record().Paused) {
-    child("bigHand").setX(kPausedHandX);
-    return;
-  }
-  pose("btnPause", 1);
-  if (levelPop) return;
-
-  attachHand();
-  stopLumiLoopSounds();
-  stopAshleyLoopSounds();
-  if (canShow_ && ++orderWait_ == kEntranceTicks) {
-    orderWait_ = 0;
-    canShow_ = false;
-    entrance();
-  }
-  child("soundPannel").setPressable(carry.carrying());
-  if (carry.carrying()) {
-    hide("bigHand");
-    showHand = false;
-  }
-  // The level is gone once the clock has run out: nothing of this tick may follow.
-  if (tickClock() && !endGame && !endFlag) return timeOut();
-  if (isHappy && ++happyCnt >= kHoldTicks && stagedStep()) {
-    isHappy = false;
-    happyCnt = 0;
-  }
+  if (!tickOpens()) return;
+  if (holdCounts() && happyCnt >= kHoldTicks && stagedStep()) endHold();
   if (levelPop) return;
   afterStagedWait();
-  fill.tick(gameBar());
+  tickBar();
   for (Actor* who : family)
     who->bubble.showWhenDue(who->showBubble, who->bubbleCnt, kBubbleDelay, who->nextAction);
   for (Actor* who : family)
     if (who->mood.waits()) react(*who);
   afterPatience();
-}
-
-void Step_Splasha::timeOut() {
-  removeDragObject();
-  canPick = false;
-  hideHand(kParkX);
-  showMouse();
-  gameOver(kLost);
 }
 
 // A mood step on the interval: the holder first, then what a prop or a pose's own moods show.
@@ -225,20 +157,6 @@ void Step_Splasha::stopAshleyLoopSounds() {
     playEffects("stopTenseAshley");
 }
 
-void Step_Splasha::attachHand() {
-  if (!showHand) return;
-  Clip& hand = child("bigHand");
-  hand.setPosition(stage().pointer());
-  hand.setPresses(false, false);
-  hand.show();
-}
-
-void Step_Splasha::hideHand(float x) {
-  showHand = false;
-  child("bigHand").setX(x);
-  hide("bigHand");
-}
-
 // Wishes
 
 void Step_Splasha::ask(Actor& who, std::string wish) {
@@ -287,104 +205,15 @@ void Step_Splasha::onDown(Event& press) {
   pressed(name);
 }
 
-void Step_Splasha::pressButtons(const std::string& name) {
-  if (name == "btnPause") {
-    hideHand(kPausedHandX);
-    if (!carry.carrying() && !levelPop && !record().Paused) {
-      pose("btnPause", 2);
-      if (game().pauseGame()) showHand = true;
-    }
-    return;
-  }
-  if (!posed("levelUp", Frame("end")) || !record().clickLevelup) return;
-  if (name == "btnNext") {
-    sound().playSound(SOUND_SELECTION);
-    gameOver(kNext);
-  } else if (name == "btnReplay" || name == "btnHome") {
-    sound().stopAllSoundEffects();
-    sound().playSound(SOUND_SELECTION);
-    Clip::setPresses(false, false);
-    record().clickLevelup = record().isLevelUp = false;
-    if (name == "btnReplay") {
-      record().isReplayCalled = true;
-      game().startLevel();
-    } else {
-      record().currentLevel = 1;
-      game().createWelcome();
-    }
-  }
-}
-
 bool Step_Splasha::attachDragObject(std::string_view copy) {
-  if (carry.carrying() || endGame || !canPick) return false;
-  if (std::ranges::find(rules_.quietCopies, copy) == rules_.quietCopies.end()) playEffects("click");
-  hide("bigHand");
-  carry.take(child(copy));
-  child(copy).raise();
+  if (!take(copy)) return false;
   actProp(std::string(copy));
   return true;
 }
 
-void Step_Splasha::removeDragObject() {
-  if (!carry.carrying()) return;
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
-}
-
-// Points and the end
-
-// The first success jumps the bar to its fifth frame; each later one fills it a while.
-void Step_Splasha::updateScoreBar() {
-  if (gameBar().currentFrame() == 1) {
-    gameBar().gotoAndStop(kFirstBarFrame);
-  } else {
-    record().babyHappy = true;
-    fill.open();
-  }
-  gameScore += kPointsPerWish;
-}
-
 void Step_Splasha::endWithPanel() {
   if (Clip* shake = find("hitSeaSawForShake")) shake->setPressable(false);
-  std::string stopAmbience = rules_.ambience;
-  stopAmbience[0] = char(std::toupper(stopAmbience[0]));
-  playEffects("stop" + stopAmbience);
-  for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"}) playEffects(stop);
-  hideHand(kParkX);
-  removeDragObject();
-  canPick = false;
-  showMouse();
-  levelPop = true;
-  gameBar().gotoAndStop(kFullBar);
-  showLevelUp();
-  endGame = true;
-}
-
-void Step_Splasha::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * rules_.bonusPerSecond : 0;
-  record().totalScore(rules_.total) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  // A reveal left stopped by a panel that was never closed would arm this one before its stars show.
-  record().clickLevelup = false;
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
-  sound().playSound(SOUND_LEVELUP);
-}
-
-Rating Step_Splasha::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
-  return rating;
-}
-
-void Step_Splasha::gameOver(Outcome outcome) {
-  if (outcome == kNext) record().clickLevelup = false;
-  handOver(outcome, rules_.total, endGame);
+  levelWon();
 }
 
 }  // namespace glowbox::splasha

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "levels/bubble.h"
-#include "levels/care_level.h"
-#include "levels/happiness.h"
 #include "levels/mood.h"
 #include "levels/orders.h"
-#include "record.h"
+#include "splasha_level.h"
 
 namespace glowbox::splasha {
 
@@ -30,10 +28,9 @@ struct Actor {
   Clip* current = nullptr;
 };
 
-// The order of a show level's tick and press, over the shared level parts: four of the family, each with a
-// bubble and a patience; holders that a pose moves on; staged waits; a clock of 31 ticks a second; a panel
-// that goes on, replays or goes home. See docs/dolphin_levels.md.
-class Step_Splasha : public CareLevel {
+// The order of the first two levels' tick and press, over the game's shared level parts: four of the family,
+// each with a bubble and a patience, and holders that a pose moves on. See docs/dolphin_levels.md.
+class Step_Splasha : public SplashaLevel {
  public:
   void init() final;
   void onEnter(Event&) final;
@@ -45,16 +42,11 @@ class Step_Splasha : public CareLevel {
   void actHintM() { actHint(mom); }
   void actHintD() { actHint(dad); }
 
-  // Written by the clips as well.
-  bool isHappy = false, endFlag = false;
-  int happyCnt = 0;
-
  protected:
   struct Rules {
     int total;  // the number of its total in the record
     const EffectTable* effects;
-    int seconds = 120;
-    int ticksPerSecond = 31;
+    int seconds = kSeconds;
     int bonusPerSecond = 10;
     std::array<int, 4> patience{60, 60, 80, 80};  // of the heroine, Ashley, mom and dad
     std::vector<std::string> spareHolders;        // at "blank" from the start, their parts deaf
@@ -68,13 +60,9 @@ class Step_Splasha : public CareLevel {
     // While this is carried, Ashley's sob and fret stop; empty: while anything is.
     std::string hushesAshley;
   };
-  enum Outcome { kLost = 0, kNext = 1 };
-  static constexpr int kEntranceTicks = 3, kBubbleDelay = 3, kHoldTicks = 20, kFirstBarFrame = 5;
-  static constexpr float kParkX = -300, kPausedHandX = -500;
+  static constexpr int kBubbleDelay = 3;
 
   Step_Splasha(Game& game, Rules rules);
-
-  SplashaRecord& record() const;
 
   // The panel, its stars and the four bubbles. A level adds its own clips after these.
   void scriptClips(LevelScripts clips) override;
@@ -96,6 +84,11 @@ class Step_Splasha : public CareLevel {
   // The family at the start, and on the entrance's third tick.
   virtual void placeFamily();
   virtual void entrance();
+  void firstStep() final { entrance(); }
+  void stopLoopSounds() final {
+    stopLumiLoopSounds();
+    stopAshleyLoopSounds();
+  }
 
   // A press's steps, in their order
 
@@ -121,46 +114,21 @@ class Step_Splasha : public CareLevel {
   void moveTo(Actor& who, std::string_view holder, const Frame& pose);
   void poseNow(const Actor& who, const Frame& pose) const;
   void setPresses(std::string_view path, bool on) const { child(path).setPressable(on); }
-  void startHold() {
-    isHappy = true;
-    happyCnt = 0;
-  }
-
-  // Picking up
 
   // A copy is taken: refused while one is carried, once the level has ended or picks are off.
   bool attachDragObject(std::string_view copy);
-  void removeDragObject() final;
 
-  // Points and the end
-
-  void updateScoreBar();
   // The last staged wait has ended: the level's end.
   void endWithPanel();
-  void gameOver(Outcome outcome);
-  bool ended() const { return endGame; }
 
   const Rules rules_;
   Actor heroine{*this, "bubbleH", rules_.patience[0]}, ashley{*this, "bubbleA", rules_.patience[1]},
       mom{*this, "bubbleM", rules_.patience[2]}, dad{*this, "bubbleD", rules_.patience[3]};
   std::array<Actor*, 4> family{&heroine, &ashley, &mom, &dad};
-  bool canPick = true, showHand = true;
 
  private:
-  bool over() const final { return endGame; }
-  void pressButtons(const std::string& name);
   void actHint(Actor& who);
   void react(Actor& who);
-  void attachHand();
-  void hideHand(float x);
-  void showLevelUp();
-  Rating calculateStar();
-  void timeOut();
-
-  BarFill fill;
-  bool barFilling_ = false;
-  int orderWait_ = 0;
-  bool canShow_ = false, endGame = false, levelPop = false, ambienceHeard_ = false;
 };
 
 // Counts the passes of one pose through a frame. A pose is made anew each time its holder comes to it, and

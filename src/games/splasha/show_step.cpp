@@ -1,0 +1,248 @@
+#include "show_step.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+
+namespace glowbox::splasha {
+const EffectTable& showEffects() {
+  static const EffectTable table = [] {
+    EffectTable effects{.plays = {{"sob", SOUND_SOB},
+                                  {"watch", SOUND_WATCH},
+                                  {"click", SOUND_CLICK},
+                                  {"laugh", SOUND_LAUGH},
+                                  {"tense", SOUND_TENSED},
+                                  {"cry", SOUND_CRY},
+                                  {"drop", SOUND_DROP},
+                                  {"clap", SOUND_CLAP},
+                                  {"babyHurray", SOUND_BABYHURRAY},
+                                  {"babyNo", SOUND_NOBABY},
+                                  {"babyOk", SOUND_OK},
+                                  {"sorry", SOUND_SORRY},
+                                  {"yesLoud", SOUND_YESLOUD},
+                                  {"ashleyOk", SOUND_ASHLEYOK},
+                                  {"comingIn", SOUND_APPEAR},
+                                  {"laughAshley", SOUND_LAUGHASHLEY},
+                                  {"laughMom", SOUND_LAUGHMOM},
+                                  {"laughDad", SOUND_LAUGHDAD},
+                                  {"groupClap", SOUND_GROUPCLAP},
+                                  {"talk", SOUND_TALK},
+                                  {"mamClap", SOUND_MAMCLAP},
+                                  {"groupYeah", SOUND_GROUPYEAH},
+                                  {"crowdAmbience", SOUND_CROWDAMBIENCE},
+                                  {"kiss", SOUND_KISS},
+                                  {"thankYou", SOUND_THANKYOU},
+                                  {"knock", SOUND_KNOCK},
+                                  {"chutki", SOUND_CHUTKI},
+                                  {"allScared", SOUND_ALLSCARED},
+                                  {"wow", SOUND_WOW},
+                                  {"camera", SOUND_CAM},
+                                  {"jump", SOUND_JUMP},
+                                  {"momNo", SOUND_MOMNO},
+                                  {"throwRing", SOUND_THROWRING},
+                                  {"ringSplash", SOUND_RINGSPLASH},
+                                  {"comeUpSound", SOUND_COMEUP},
+                                  {"playRing1", SOUND_PLAYRING1},
+                                  {"playRing2", SOUND_PLAYRING2},
+                                  {"ballOne", SOUND_BALLONE},
+                                  {"ballTwo", SOUND_BALLTWO},
+                                  {"crowdClap", SOUND_CROWDCLAP},
+                                  {"dial_awesome", SOUND_AWESOME},
+                                  {"dial_bravo", SOUND_BRAVO},
+                                  {"dial_superb", SOUND_SUPERB},
+                                  {"dial_welcome", SOUND_WELCOME},
+                                  {"waterTouchSplash", SOUND_TOUCHSPLASH},
+                                  {"ringJump", SOUND_RINGJUMP},
+                                  {"sobAshley", SOUND_SOBASHLEY},
+                                  {"tenseAshley", SOUND_TENSEASHLEY},
+                                  {"babyScared", SOUND_BABYSCARED},
+                                  {"ashHi", SOUND_ASHHI},
+                                  {"dial_lovable", SOUND_DIALLOVABLE},
+                                  {"dial_adorable", SOUND_DIALADORABLE},
+                                  {"dial_hiDolphy", SOUND_DIALHIDOLPHY},
+                                  {"typing", SOUND_TYPINGSOUND},
+                                  {"babyYesPlain", SOUND_BABYYESPLAIN},
+                                  {"ashYes", SOUND_ASHYES},
+                                  {"goNearSound", SOUND_GONEAR},
+                                  {"rideSplash", SOUND_RIDESPLASH},
+                                  {"riverAmbience", SOUND_RIVERAMBIENCE},
+                                  {"shout2", SOUND_SHOUT2},
+                                  {"shakeSplash", SOUND_SHAKESPLASH}}};
+    addStops(effects,
+             {"sob",         "laugh",         "cry",           "clap",       "babyHurray", "comingIn",
+              "laughAshley", "laughMom",      "laughDad",      "groupClap",  "talk",       "mamClap",
+              "groupYeah",   "crowdAmbience", "playRing1",     "playRing2",  "sobAshley",  "tenseAshley",
+              "typing",      "rideSplash",    "riverAmbience", "shakeSplash"});
+    return effects;
+  }();
+  return table;
+}
+
+ShowStep::ShowStep(Game& game, Rules rules)
+    : SplashaLevel(game, {.total = rules.number,
+                          .effects = rules.effects,
+                          .seconds = kSeconds,
+                          .ticksPerSecond = rules.ticksPerSecond,
+                          .bonusPerSecond = rules.bonusPerSecond,
+                          .bar = {.window = rules.barWindow, .interval = kBarInterval},
+                          .ambience = rules.ambience,
+                          .quietCopies = rules.silentCopies}),
+      rules_(std::move(rules)) {}
+
+void ShowStep::init() {
+  setScreen();
+  drawClock();
+  playEffects(rules_.ambience);
+  for (const auto& area : children())
+    if (area->name().starts_with("hit")) area->setPresses(false, false);
+  for (ShowActor* who : actors) who->timer.later = {who->moodTicks, who->frets};
+  for (Idler& dolphin : idlers) dolphin.off = false;
+  drawScore();
+}
+
+// The tick
+
+void ShowStep::onEnter(Event&) {
+  if (!tickOpens()) return;
+  stagedWaits();
+  if (levelPop) return;
+  for (Sequence* wait : waits) wait->tick();
+  timers();
+  tickBar();
+  bubbles();
+  moods();
+  dolphinIdles();
+}
+
+// Her cries and moans sound only while a pose of hers calls for them.
+void ShowStep::stopLoopSounds() {
+  const Clip& lumi = child(heroine.holder);
+  const std::string_view label = lumi.currentLabel();
+  const bool carried = carry.carrying("Dbaby");
+  if (carried || label != "crying") playEffects("stopCry");
+  if (carried || (label != "sobbing" && label.find("ExpSobbing") == std::string_view::npos))
+    playEffects("stopSob");
+  if (carried || label != "watch") stopSound(SOUND_WATCH);
+  if (carried || (label != "tense" && label.find("ExpTense") == std::string_view::npos))
+    stopSound(SOUND_TENSED);
+}
+
+void ShowStep::stagedWaits() {
+  if (!holdCounts()) return;
+  for (const NamedWait& named : stages) {
+    if (isHappyString != named.name || happyCnt < named.ticks) continue;
+    isHappyString.clear();
+    endHold();
+    return named.then();
+  }
+  if (happyCnt < kHoldTicks) return;
+  for (const Hold::Row& end : holdEnds) {
+    if (!posed(end.who, Frame(end.pose))) continue;
+    endHold();
+    return end.then();
+  }
+}
+
+void ShowStep::bubbles() {
+  for (ShowActor* who : actors)
+    if (!who->bubble.empty())
+      Bubble(*this, who->bubble).showWhenDue(who->bubbleDue, who->bubbleCnt, who->bubbleDelay, who->demand);
+}
+
+void ShowStep::moods() {
+  for (ShowActor* who : actors)
+    if (!who->content) tickMood(who->timer, {&child(who->holder)});
+}
+
+void ShowStep::dolphinIdles() {
+  for (Idler& dolphin : idlers) {
+    if (dolphin.off) continue;
+    Clip& clip = child(dolphin.name);
+    if (clip.currentLabel() == "normal" && dolphin.count >= dolphin.restTicks) {
+      clip.gotoAndStop("openMouthAnim");
+      dolphin.count = 0;
+    } else if (clip.currentLabel() == "openMouthAnim" && dolphin.count >= dolphin.mouthTicks) {
+      clip.gotoAndStop("normal");
+      dolphin.count = 0;
+    }
+    ++dolphin.count;
+  }
+}
+
+void ShowStep::idle(bool on) {
+  for (Idler& dolphin : idlers) dolphin.off = !on;
+}
+
+// The press
+
+void ShowStep::onDown(Event& press) {
+  const std::string name = press.target.name();
+  pressButtons(name);
+  if (endGame || carry.gliding()) return;
+
+  if (carry.carrying()) {
+    tryDrops(Aim::Pointer);
+    if (carry.carrying()) {
+      const bool glides =
+          std::ranges::find(rules_.glidingCopies, carry.copy().name()) != rules_.glidingCopies.end();
+      if (glides && carry.hasHome()) setTweenValue();
+    }
+    return;
+  }
+  if (canPick) pressed(name);
+}
+
+// A wrong press: the copy glides home, and those who wait pay for it.
+void ShowStep::setTweenValue() {
+  carry.glideTo(glideTarget(), [this] { onMotionFinish(); });
+  playEffects("drop");
+  upsetAll();
+}
+
+void ShowStep::upsetAll() {
+  for (ShowActor* who : {&heroine, &ashley, &mom, &dad}) who->timer.reset();
+  const bool anyWaits = std::ranges::any_of(actors, [](const ShowActor* who) { return !who->content; });
+  if (anyWaits) loseHappiness();
+  for (ShowActor* who : actors)
+    if (!who->content) stepMood(child(who->holder), who->upset);
+}
+
+void ShowStep::onMotionFinish() {
+  if (!carry.hasHome()) return;
+  Clip& home = carry.home();
+  home.setPresses(true, false);
+  home.show();
+  carry.forgetHome();
+  arrivedHome(home);
+  removeDragObject();
+}
+
+// Demands
+
+void ShowStep::ask(ShowActor& who, std::string demand) {
+  who.demand = std::move(demand);
+  if (!who.bubble.empty()) pose(who.bubble, 1);
+  who.bubbleDue = true;
+  who.timer.reset();
+  who.content = true;
+}
+
+void ShowStep::acted(ShowActor& who) {
+  who.timer.reset();
+  who.content = false;
+  pointFor(who);
+}
+
+bool ShowStep::wants(const ShowActor& who, std::string_view demand) const {
+  return who.demand == demand && posed(who.bubble, Frame("canAct"));
+}
+
+void ShowStep::met(ShowActor& who, bool clearsDemand) {
+  if (clearsDemand) who.demand.clear();
+  if (!who.bubble.empty()) pose(who.bubble, 1);
+  pointAt(1);
+  who.timer.reset();
+  who.content = true;
+}
+
+}  // namespace glowbox::splasha

@@ -1,0 +1,228 @@
+#include "splasha_level.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "core/game.h"
+#include "levels/result.h"
+#include "sounds.h"
+
+namespace glowbox::splasha {
+namespace {
+
+// The frames of the star reveal where one, two and three stars stand.
+constexpr int kThreeStars = 18, kTwoStars = 12, kOneStar = 7;
+
+}  // namespace
+
+std::string stopOf(std::string_view loop) {
+  return "stop" + std::string(1, char(std::toupper(loop[0]))) + std::string(loop.substr(1));
+}
+
+void addStops(EffectTable& effects, std::initializer_list<std::string_view> loops) {
+  // The tables keep views of their names: the stops' names live as long as the game.
+  static std::set<std::string, std::less<>> names;
+  for (std::string_view loop : loops)
+    effects.stops.emplace(*names.insert(stopOf(loop)).first, effects.plays.at(loop));
+}
+
+SplashaLevel::SplashaLevel(Game& game, Basics basics)
+    : CareLevel(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),
+      basics_(std::move(basics)),
+      fill_(basics_.bar, barFilling_) {}
+
+SplashaRecord& SplashaLevel::record() const { return game().record<SplashaRecord>(); }
+
+void SplashaLevel::scriptClips(LevelScripts clips) {
+  // It rests on frame 1, plays in, and at "end" reveals its stars from the first, stopping at the rating;
+  // only then do its buttons answer.
+  clips["Levelup_536"]
+      .at(1,
+          [this](Clip& panel) {
+            panel.stop();
+            // A reveal left standing by a panel that was never closed must not arm this one.
+            record().clickLevelup = false;
+            showMouse();
+            panel.setPresses(false, true);
+          })
+      .at("end",
+          [this](Clip& panel) {
+            panel.stop();
+            // From its start: a go-to to the frame already shown would not sound the first star again.
+            Clip& stars = panel.child("scoreBox").child("mySmiley");
+            stars.gotoAndStop(1);
+            stars.gotoAndPlay(2);
+            showMouse();
+            panel.setPresses(true, true);
+          })
+      .at(kThreeStars, [](Clip& panel) { panel.setPresses(false, false); });
+  // Star 1 is the best rating, and shows three stars.
+  const auto stopsFor = [this](int rating) {
+    return [this, rating](Clip& stars) {
+      if (rating != 0 && int(record().star) != rating) return;
+      stars.stop();
+      record().clickLevelup = true;
+    };
+  };
+  clips["star_apper_540"]
+      .stopsAt(1)
+      .at(2, [this](Clip&) { sound().playSound(SOUND_STAR1); })
+      .at(kOneStar, stopsFor(3))
+      .at(kOneStar + 1, [this](Clip&) { sound().playSound(SOUND_STAR2); })
+      .at(kTwoStars, stopsFor(2))
+      .at(kTwoStars + 1, [this](Clip&) { sound().playSound(SOUND_STAR3); })
+      .at(kThreeStars, stopsFor(0));
+  clips["homeBTcopy4_545"].at(1, [](Clip& button) {
+    button.stop();
+    button.setChildrenPressable(false);
+  });
+}
+
+// The tick
+
+bool SplashaLevel::tickOpens() {
+  drawScore();
+  if (record().Paused) {
+    child("bigHand").setX(kPausedHandX);
+    return false;
+  }
+  if (Clip* pause = find("btnPause")) pause->gotoAndStop(1);
+  if (levelPop) return false;
+
+  attachHand();
+  stopLoopSounds();
+  if (canShow_ && ++orderWait_ == kFirstStepTicks) {
+    orderWait_ = 0;
+    canShow_ = false;
+    firstStep();
+  }
+  if (carry.carrying()) {
+    hide("bigHand");
+    showHand = false;
+  }
+  child("soundPannel").setPressable(carry.carrying());
+  // A level dropped by its time-out ticks no further.
+  if (tickClock() && !endGame && !endFlag) {
+    timeOut();
+    return false;
+  }
+  return true;
+}
+
+void SplashaLevel::timeOut() {
+  removeDragObject();
+  canPick = false;
+  hideHand(kParkX);
+  showMouse();
+  gameOver(kLost);
+}
+
+void SplashaLevel::attachHand() {
+  if (!showHand) return;
+  Clip& hand = child("bigHand");
+  hand.setPosition(stage().pointer());
+  hand.setPresses(false, false);
+  hand.show();
+  hand.raise();
+}
+
+void SplashaLevel::hideHand(float x) {
+  showHand = false;
+  child("bigHand").setX(x);
+  hide("bigHand");
+}
+
+// The press
+
+void SplashaLevel::pressButtons(const std::string& name) {
+  if (name == "btnPause") {
+    hideHand(kPausedHandX);
+    if (!carry.carrying() && !levelPop && !record().Paused) {
+      pose("btnPause", 2);
+      record().pauseFlag = true;
+      if (game().pauseGame()) showHand = true;
+    }
+    return;
+  }
+  if (name != "btnNext" && name != "btnReplay" && name != "btnHome") return;
+  if (!posed("levelUp", Frame("end")) || !record().clickLevelup) return;
+  if (name != "btnNext") sound().stopAllSoundEffects();
+  sound().playSound(SOUND_SELECTION);
+  if (name == "btnNext") return gameOver(kNext);
+  Clip::setPresses(false, false);
+  record().clickLevelup = record().isLevelUp = false;
+  if (name == "btnReplay") {
+    record().isReplayCalled = true;
+    game().startLevel();
+  } else {
+    record().currentLevel = 1;
+    game().createWelcome();
+  }
+}
+
+bool SplashaLevel::take(std::string_view copy, Clip* home, bool hidesHome) {
+  if (carry.carrying() || endGame || !canPick) return false;
+  if (std::ranges::find(basics_.quietCopies, copy) == basics_.quietCopies.end()) playEffects("click");
+  hide("bigHand");
+  if (home && hidesHome) home->hide();
+  carry.take(child(copy), home);
+  carry.copy().raise();
+  return true;
+}
+
+void SplashaLevel::removeDragObject() {
+  if (!carry.carrying()) return;
+  carry.putAway();
+  if (endGame) return;
+  showHand = true;
+  attachHand();
+}
+
+// Points and the end
+
+void SplashaLevel::updateScoreBar() {
+  if (gameBar().currentFrame() == 1) {
+    gameBar().gotoAndStop(kFirstBarFrame);
+  } else {
+    record().babyHappy = true;
+    fill_.open();
+  }
+  gameScore += kPointsPerWish;
+}
+
+void SplashaLevel::levelWon() {
+  playEffects(stopOf(basics_.ambience));
+  for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"}) playEffects(stop);
+  hideHand(kParkX);
+  removeDragObject();
+  canPick = false;
+  showMouse();
+  levelPop = true;
+  gameBar().gotoAndStop(kFullBar);
+  showLevelUp();
+  endGame = true;
+  endHold();
+}
+
+void SplashaLevel::showLevelUp() {
+  hideHand(kParkX);
+  showMouse();
+  endGame = true;
+  const int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * basics_.bonusPerSecond : 0;
+  record().totalScore(basics_.total) = gameScore + bonus;
+  // One star is the best.
+  const Rating rating = rateOneStarBest();
+  sound().stopAllSoundEffects();
+  // A reveal left stopped by a panel that was never closed would arm this one before its stars show.
+  record().clickLevelup = false;
+  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  sound().playSound(SOUND_LEVELUP);
+}
+
+void SplashaLevel::gameOver(Outcome outcome) {
+  if (outcome == kNext) record().clickLevelup = false;
+  handOver(outcome, basics_.total, endGame);
+}
+
+}  // namespace glowbox::splasha
