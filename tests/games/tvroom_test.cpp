@@ -119,6 +119,38 @@ TEST_F(TVRoom, TheCalmedElfSettlesAndLumiAsksForTheBookAfterSantasSecondVisit) {
   }
 }
 
+// The tap over Santa lies on top of the room, so it must go with him: shown only while he waits, whether he
+// is tapped or left to go.
+TEST_F(TVRoom, TheTapOnSantaShowsOnlyWhileHeWaitsAtTheWindow) {
+  EXPECT_FALSE(seen("santaTap"));
+  waitFor("popUp", "end");
+  EXPECT_TRUE(seen("santaTap"));
+  tapSanta();
+  EXPECT_FALSE(seen("santaTap")) << "tapped";
+
+  playUpTo("fr_book");
+  waitFor("popUp", "end");
+  EXPECT_TRUE(seen("santaTap"));
+  waitForWish("bubbleH", "fr_book");
+  EXPECT_FALSE(seen("santaTap")) << "left to go";
+}
+
+// Waiting to be let out she holds up her arms as she frets, and a tap on her still takes her out.
+TEST_F(TVRoom, LumiAsksToGoOutWithHerArmsUpThroughHerMoods) {
+  playUpTo("fr_goOutside");
+  waitForWish("bubbleH", "fr_goOutside");
+  EXPECT_EQ(pose("lumi2"), "ExpNormalUp");
+  driver.tick(45);
+  EXPECT_EQ(pose("lumi2"), "ExpTenseUp");
+  driver.tick(45);
+  EXPECT_EQ(pose("lumi2"), "ExpSobbingUp");
+  const int before = points();
+  pressOver("lumi2");
+  driver.tick();
+  EXPECT_EQ(pose("lumi2"), "goOutside");
+  EXPECT_GT(points(), before);
+}
+
 TEST_F(TVRoom, LeftAloneItWaitsForTheElfToBeLiftedAndIsNeverLost) {
   driver.tick(300 * 25 + 100);
   EXPECT_TRUE(driver.runningLevel());

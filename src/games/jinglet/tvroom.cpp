@@ -78,7 +78,7 @@ JGStep4::JGStep4(Game& game)
        [this] {
          stopLaughing();
          lumiMood.stop();
-         pose("lumi2", "normal");
+         pose("lumi2", "ExpNormalUp");
          askH("fr_goOutside");
        }},
       {"lumi2", "endLaugh2",
@@ -96,6 +96,7 @@ void JGStep4::setScreen() {
   }
   pose("elf2", "watchTV");
   child("lightPatch").setPressable(false);
+  hide("santaTap");
 }
 
 void JGStep4::placeLevel() {

@@ -206,7 +206,9 @@ void JGStep4::scriptSanta(LevelScripts clips) {
                 if (hohoCntr == 2) playEffects("hoho2");
                 secondMessage(popUp);
                 if (posed("elf", "normal555")) pose("lumi2", "normal");
+                show("santaTap");
               })
+      .at(10, [this](Clip&) { hide("santaTap"); })
       .at(14,
           [this, secondMessage](Clip& popUp) {
             secondMessage(popUp);
