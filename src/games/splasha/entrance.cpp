@@ -220,7 +220,7 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  placeBubble(dad.bubble.clip(), {804, 194}, -1, -1);
+  placeBubble(dad.bubble.clip(), {790, 194}, -1, -1);
   ask(dad, "wantSwingD");
 }
 
@@ -240,6 +240,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
+  placeBubble(mom.bubble.clip(), {440, 318}, 1, kKeep);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
@@ -312,7 +313,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     placeBubble(heroine.bubble.clip(), {560, 354}, 1, kKeep);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {490, 165}, kKeep, 1);
+    placeBubble(mom.bubble.clip(), {490, 165}, -1, 1);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
