@@ -297,6 +297,7 @@ void Step2_Splasha::actProp(const std::string& name) {
   if (name == "wantTouchMirror" || name == "wantKnockMirror" || name == "wantKissDolphin" ||
       name == "wantPose" || name == "wantToRound")
     return pointAt(3);
+  if (name == "wantToTease") return pointAt(4);
   if (name == "Dlollipop") pointAt(wants(mom, "giveLollipopB") ? 3 : 4);
 }
 
