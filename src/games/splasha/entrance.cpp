@@ -260,7 +260,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {232, 312}, 1, kKeep);
+  placeBubble(ashley.bubble.clip(), {232, 288}, 1, kKeep);
   ask(ashley, "clickMeForEatIceCream");
 }
 
