@@ -233,7 +233,6 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  placeBubble(dad.bubble.clip(), {572, 194}, kKeep, kKeep);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -464,7 +463,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {690, 160}, kKeep, kKeep);
+    placeBubble(dad.bubble.clip(), {572, 194}, kKeep, kKeep);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
