@@ -57,11 +57,27 @@ const EffectTable& entranceEffects() {
   return table;
 }
 
-// Where the hand points once a bubble has popped up, and once the copy is in hand.
-const std::map<std::string, int, std::less<>> kHintFrames{
-    {"wantSeeSawH", 2},      {"wantSeeSawA", 4},      {"wantToGoMom", 6}, {"wantSwingA", 8},
-    {"wantHoldMomHand", 10}, {"wantAshleySwing", 10}, {"wantSwingD", 13}, {"wantAshleyFromSwing", 15},
-    {"wantIceCream", 31},    {"wantDadForStare", 22}, {"pickTicket", 29}};
+// Where the hand points once a bubble has popped up, and once the copy is in hand; the later ones are on
+// whoever wishes, when their own press answers.
+const std::map<std::string, int, std::less<>> kHintFrames{{"wantSeeSawH", 2},
+                                                          {"wantSeeSawA", 4},
+                                                          {"wantToGoMom", 6},
+                                                          {"wantSwingA", 8},
+                                                          {"wantHoldMomHand", 10},
+                                                          {"wantAshleySwing", 10},
+                                                          {"wantSwingD", 13},
+                                                          {"wantAshleyFromSwing", 15},
+                                                          {"wantIceCream", 31},
+                                                          {"wantDadForStare", 22},
+                                                          {"pickTicket", 29},
+                                                          {"clickMeForStartingDial", 32},
+                                                          {"clickUsForPopcorn", 33},
+                                                          {"wantGiveIceCreamToBaby", 34},
+                                                          {"wantBabyForPatchUp", 35},
+                                                          {"wantEntrance", 36},
+                                                          {"clickMeForEatIceCream", 37},
+                                                          {"clickMeWantCamera", 38},
+                                                          {"clickMeForFinalTicket", 39}};
 struct CarryFrame {
   std::string copy, wish;
   int frame;
@@ -146,7 +162,7 @@ void placeBubble(Clip& bubble, Point place, std::optional<float> scaleX, std::op
 // The callbacks
 
 void Step1_Splasha::dadComingInDone() {
-  placeBubble(heroine.bubble.clip(), {590, 250}, kKeep, kKeep);
+  placeBubble(heroine.bubble.clip(), {572, 352}, -1, kKeep);
   ask(heroine, "clickMeForStartingDial");
 }
 
@@ -192,7 +208,7 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  placeBubble(dad.bubble.clip(), {515, 91}, -1, -1);
+  placeBubble(dad.bubble.clip(), {790, 194}, -1, -1);
   ask(dad, "wantSwingD");
 }
 
@@ -211,6 +227,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
+  placeBubble(mom.bubble.clip(), {440, 318}, 1, kKeep);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
@@ -221,6 +238,7 @@ void Step1_Splasha::yummyAnimDone() {
 }
 
 void Step1_Splasha::callMom() {
+  placeBubble(mom.bubble.clip(), {480, 318}, 1, kKeep);
   ask(mom, "wantBabyForPatchUp");
   child("mom3").setChildrenPressable(false);
 }
@@ -229,7 +247,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {254, 247}, 1, kKeep);
+  placeBubble(ashley.bubble.clip(), {232, 288}, 1, kKeep);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -241,7 +259,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {290, 177}, 1, 1);
+  placeBubble(mom.bubble.clip(), {282, 318}, 1, 1);
   ask(mom, "clickMeWantCamera");
 }
 
@@ -279,10 +297,10 @@ void Step1_Splasha::randActionSeeSaw() {
 void Step1_Splasha::randActionWantPopcorn() {
   const std::optional<std::string> drawn = popcornPair_.draw();
   if (drawn == "baby") {
-    placeBubble(heroine.bubble.clip(), {553, 288}, kKeep, kKeep);
+    placeBubble(heroine.bubble.clip(), {560, 354}, 1, kKeep);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {490, 165}, kKeep, 1);
+    placeBubble(mom.bubble.clip(), {490, 165}, -1, 1);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
@@ -301,7 +319,7 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {298, 173}, 1, 1);
+    placeBubble(dad.bubble.clip(), {236, 300}, 1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -318,6 +336,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
+    placeBubble(ashley.bubble.clip(), {258, 358}, 1, 1);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
@@ -326,6 +345,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
+    placeBubble(dad.bubble.clip(), {206, 236}, 1, kKeep);
     ask(dad, "wantEntrance");
     setPresses("hitAllFour", true);
   } else if (labelFits(*heroine.current, "laughAfterFinalPhoto")) {
@@ -333,7 +353,7 @@ bool Step1_Splasha::stagedStep() {
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
     Clip& bubble = dad.bubble.clip();
-    placeBubble(bubble, {136, 200}, -bubble.stance().scale.x, kKeep);
+    placeBubble(bubble, {236, 306}, -bubble.stance().scale.x, kKeep);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
@@ -431,7 +451,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {690, 160}, kKeep, kKeep);
+    placeBubble(dad.bubble.clip(), {572, 194}, kKeep, kKeep);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();

@@ -279,7 +279,12 @@ void Step2_Splasha::momFrets(Clip& holder) {
 }
 
 void Step2_Splasha::actProp(const std::string& name) {
-  if (name == "giveLollipopB" || name == "giveLollipopA") return pointAt(2);
+  // Whoever wishes is the one to tap: mom holds the lollipops, Lumi acts for herself.
+  if (name == "giveLollipopB" || name == "giveLollipopA" || name == "wantBagForLollipop") return pointAt(2);
+  if (name == "wantTouchMirror" || name == "wantKnockMirror" || name == "wantKissDolphin" ||
+      name == "wantPose" || name == "wantToRound")
+    return pointAt(3);
+  if (name == "wantToTease") return pointAt(4);
   if (name == "Dlollipop") pointAt(wants(mom, "giveLollipopB") ? 3 : 4);
 }
 
