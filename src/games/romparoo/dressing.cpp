@@ -860,7 +860,7 @@ void Step2_Romparoo::lumi1CameIn() {
   posH1 = true;
   pose("baby1", "normal");
   hintH.clip().setScale({1, 1});
-  hintH.moveTo(kLumiAtDoor, false);
+  hintH.moveTo(kLumiAtDoor, true);
   rest(lumi_);
   lookBunny_.start();
 }
