@@ -49,8 +49,8 @@ const EffectTable kEffects{
 };
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kBunnyBubble{330, 250}, kCatBubble{310, 290}, kDoorBubble{190, 250}, kLumiAtDoor{250, 150},
-    kBunnyThought{460, 250}, kLumiAtTable{360, 120}, kBirdBubble{370, 90}, kBunnyOnFloor{580, 290},
+constexpr Point kBunnyBubble{330, 250}, kCatBubble{310, 290}, kDoorBubble{186, 214}, kLumiAtDoor{250, 150},
+    kBunnyThought{460, 250}, kLumiAtTable{398, 108}, kBirdBubble{318, 76}, kBunnyOnFloor{580, 290},
     kBunnyByDoor{250, 300}, kLumiAtCage{450, 130};
 
 constexpr int kMeowTicks = 70, kFishTicks = 85;
@@ -105,9 +105,8 @@ Step2_Romparoo::Step2_Romparoo(Game& game)
                        [this] {
                          if (child("door").currentFrame() != 1 || !orderIs("open_door")) return;
                          pointAt("open_door");
-                         // Lumi is outside: her thought comes up from below the door.
-                         hintH.moveTo(kDoorBubble, false);
-                         hintH.clip().setScale({1, -1});
+                         // Lumi is outside: her thought points at the door.
+                         hintH.moveTo(kDoorBubble, true);
                          hintH.clip().show();
                          hintH.picture().gotoAndStop("open_door");
                          hintH.clip().gotoAndStop("canAct");
@@ -195,12 +194,21 @@ void Step2_Romparoo::waitersAndTables() {
             {.from = "normal_bird", .to = "tense_bird", .effect = "tense", .when = waits},
             {.from = "tense_bird", .to = "sob_bird", .effect = "sob", .when = waits},
             {.from = "sob_bird", .to = "tense_bird", .effect = "stopSob,tense", .when = waits},
+            // Arms up to be carried to the cage, through the same moods.
+            {.from = "normalUp", .to = "watchUp", .effect = "watch", .only = "baby2"},
+            {.from = "watchUp", .to = "normalUp", .when = [waits] { return !waits(); }, .only = "baby2"},
+            {.from = "watchUp", .to = "tenseUp", .effect = "tense", .only = "baby2"},
+            {.from = "tenseUp", .to = "sobUp", .effect = "sob", .when = waits, .only = "baby2"},
+            {.from = "sobUp", .to = "tenseUp", .effect = "stopSob,tense", .when = waits, .only = "baby2"},
         };
       },
       {{.from = "normal_bunny", .to = "tense_bunny", .effect = "tense", .only = "baby1"},
        {.from = "tense_bunny", .to = "sob_bunny", .effect = "sob", .only = "baby1"},
        {.from = "normal_bird", .to = "tense_bird", .effect = "tense"},
-       {.from = "tense_bird", .to = "sob_bird", .effect = "sob"}});
+       {.from = "tense_bird", .to = "sob_bird", .effect = "sob"},
+       {.from = "normalUp", .to = "watchUp", .effect = "watch", .only = "baby2"},
+       {.from = "watchUp", .to = "tenseUp", .effect = "tense", .only = "baby2"},
+       {.from = "tenseUp", .to = "sobUp", .effect = "sob", .only = "baby2"}});
   bird_ = {
       .name = "bird",
       .live = [this]() -> Clip* { return posB1   ? &child("bird1")
@@ -852,7 +860,7 @@ void Step2_Romparoo::lumi1CameIn() {
   posH1 = true;
   pose("baby1", "normal");
   hintH.clip().setScale({1, 1});
-  hintH.moveTo(kLumiAtDoor, false);
+  hintH.moveTo(kLumiAtDoor, true);
   rest(lumi_);
   lookBunny_.start();
 }
@@ -1066,7 +1074,7 @@ void Step2_Romparoo::perfumeCDone() {
 void Step2_Romparoo::birdTalk1Done() { pose("bird1", "angry"); }
 
 void Step2_Romparoo::birdAngry() {
-  pose("baby2", "normal");
+  pose("baby2", "normalUp");
   askLumi("h_baby2");
 }
 
