@@ -105,8 +105,9 @@ Step2_Romparoo::Step2_Romparoo(Game& game)
                        [this] {
                          if (child("door").currentFrame() != 1 || !orderIs("open_door")) return;
                          pointAt("open_door");
-                         // Lumi is outside: her thought points at the door.
-                         hintH.moveTo(kDoorBubble, true);
+                         // Lumi is outside: her thought hangs turned over beside the door.
+                         hintH.moveTo(kDoorBubble, false);
+                         hintH.clip().setScale({1, -1});
                          hintH.clip().show();
                          hintH.picture().gotoAndStop("open_door");
                          hintH.clip().gotoAndStop("canAct");
