@@ -85,11 +85,6 @@ void Step6_Vetmend::both(const Frame& doctor, const Frame& jack) const {
   pose("jack", jack);
 }
 
-void Step6_Vetmend::wardSteps() {
-  Step_Ward::wardSteps();
-  if (std::exchange(torchFull, false)) afterTorch();
-}
-
 void Step6_Vetmend::glow(std::string_view tool, bool on) const {
   child(tool).setGlow(on ? kToolGlow : Glow{});
 }

@@ -19,9 +19,11 @@ class Step6_Vetmend : public Step_Ward {
   void chooseActivity();
   void afterTorch();
 
+  // Jake's bubble stands over his own head, on the left of the bed.
+  static constexpr Point kJakeAsksAt{250, 150};
+
   int actionCount = 0, scratchCount = 0;
   bool isCamera = true, isTeethHint = false;
-  bool torchFull = false;  // the torch bar is full; acted on at the tick's end
   int rubTimer2 = 0;
 
  private:
@@ -32,7 +34,6 @@ class Step6_Vetmend : public Step_Ward {
   void setInitState() override;
   void moods() override { tickMood(friendMood), tickMood(doctorMood); }
   std::vector<Asker*> askers() override { return {&jake, &doctorAsks}; }
-  void wardSteps() override;
   void onMove(Event& move) override;
   void onOut(Event& out) override;
   void onOver(Event& over) override;

@@ -59,7 +59,7 @@ void Step6_Vetmend::scriptJake(LevelScripts& clips) {
   clips["Mc_DoctorAnormalletscheck_700"].countsAt(6, talkCount).at(21, talksTwice).endsAt(24, [this](Clip&) {
     pose("jack", Frame("Expnormalroxy"));
     showJHint("h_roxy");
-    setJHintPos({615, 89});
+    setJHintPos(kJakeAsksAt);
     pose("doctor", Frame("normal"));
   });
   clips["Mc_DoctorAnormaldialogcopy2_694"]
@@ -151,7 +151,7 @@ void Step6_Vetmend::scriptZoom(LevelScripts& clips) {
         toothSet();
       });
   clips["Roxy_normalteethappearcopy_1077"].stopsAt(1).endsAt(51, [toothSet](Clip&) { toothSet(); });
-  clips["Fillbarcopy_862"].stopsAt(1).endsAt(12, [this](Clip&) { torchFull = true; }).stopsAt(13);
+  clips["Fillbarcopy_862"].stopsAt(1).endsAt(12, [this](Clip&) { afterTorch(); }).stopsAt(13);
   // The brush holder leaves its inner brush to play on: no kind of brush is chosen here.
   clips["Brushactivity_1037"].stopsAt(1).stopsAt(2).stopsAt(3);
   clips["Softyellowbrushcopy_1040"].endsAt(12, [this](Clip&) { chooseActivity(); });
