@@ -1,4 +1,7 @@
-// The cat's ward: the torch and the toothbrush count their strokes, and the pasted brush hands on by itself.
+// The cat's ward: the torch's and the brush's strokes, the brush that hands on by itself, and Jake's first
+// talk and "no".
+#include <algorithm>
+
 #include "level_test.h"
 
 namespace glowbox {
@@ -86,6 +89,30 @@ TEST_F(CatWard, ThePastedBrushPlaysOnAndAsksToBeTaken) {
   driver.tickUntil([&] { return pose("dhint.hint") == "h_brush2"; }, "h_brush2", 100);
   EXPECT_EQ(frame("roxyZoom.brush.brush"), 12);
   EXPECT_EQ(frame("roxyZoom.brush"), 2);
+}
+
+// Jake answers only once his first talk is over and the hand points at him.
+TEST_F(CatWard, JakeTakesNoPressBeforeHisFirstTalkEnds) {
+  driver.tick(5);
+  pressOver("jack.jackhit");
+  driver.tick();
+  EXPECT_EQ(pose("jack"), "jakewidroxy");
+  EXPECT_EQ(points(), 0);
+  waitFor("hand", "hand_jack");
+  pressOver("jack.jackhit");
+  driver.tick();
+  EXPECT_EQ(pose("jack"), "say unwell");
+  EXPECT_EQ(points(), 100);
+}
+
+// Roxy scratches at the opener for as long as she has it, but Jake says no once.
+TEST_F(CatWard, JakeSaysNoOnceWhileRoxyScratchesOn) {
+  playUntilHolding("Drat");
+  const auto noes = [](const std::vector<std::string>& ids) { return std::ranges::count(ids, "SOUND_JNO"); };
+  EXPECT_EQ(noes(heard()), 1);
+  driver.tick(300);
+  EXPECT_EQ(pose("roxy1"), "Opener play");
+  EXPECT_EQ(noes(heard()), 0);
 }
 
 }  // namespace
