@@ -37,7 +37,7 @@ const EffectTable kEffects{
 constexpr int kFriendTicks = 60;
 constexpr int kBarLast = 13;  // the torch bar's last frame; it is full on the one before
 constexpr int kRowCleanFrom = 6, kRowStep = 3;
-constexpr Point kDoctorAsksAt{327, 111}, kOpenerAsksAt{320, 99}, kBrushingAsksAt{607, 140};
+constexpr Point kDoctorAsksAt{327, 111}, kOpenerAsksAt{320, 99}, kBrushingAsksAt{585, 100};
 const Glow kToolGlow{Colour::rgb(0x7CFF6B), 12};
 
 }  // namespace
