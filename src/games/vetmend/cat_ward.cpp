@@ -96,16 +96,8 @@ void Step6_Vetmend::zoomTools(const Frame& frame) const {
 
 // The torch bar is full: the torch goes back and the close-up shrinks.
 void Step6_Vetmend::afterTorch() {
-  playEffects("Indicator");
-  removeDragObject();
-  pose("torch", 1);
   rubTimer2 = 0;
-  child("roxyZoom").gotoAndPlay(Frame("zoomout"));
-  resetDHint();
-  mirrorsDHint = false;
-  doctorAsks.bubble.moveTo(doctorAsks.bubble.clip().position(), false);
-  pose("doctor", Frame("normal"));
-  updateScoreBar();
+  putTorchAway("roxyZoom", Frame("zoomout"));
 }
 
 void Step6_Vetmend::chooseActivity() {
