@@ -95,16 +95,8 @@ void Step4_Vetmend::wardSteps() {
 }
 
 void Step4_Vetmend::torchDone() {
-  playEffects("Indicator");
-  removeDragObject();
-  pose("torch", 1);
   rubTimer2 = 0;
-  child("bunnyZoom").gotoAndPlay(Frame("return"));
-  resetDHint();
-  mirrorsDHint = false;
-  doctorAsks.bubble.moveTo(doctorAsks.bubble.clip().position(), false);
-  pose("doctor", Frame("normal"));
-  updateScoreBar();
+  putTorchAway("bunnyZoom", Frame("return"));
 }
 
 void Step4_Vetmend::showLooks() const {

@@ -63,6 +63,18 @@ void Step_Ward::attachAt(std::string_view copy, Point at) {
   taken.raise();
 }
 
+void Step_Ward::putTorchAway(std::string_view zoom, const Frame& out) {
+  playEffects("Indicator");
+  removeDragObject();
+  pose("torch", 1);
+  child(zoom).gotoAndPlay(out);
+  resetDHint();
+  mirrorsDHint = false;
+  doctorAsks.bubble.moveTo(doctorAsks.bubble.clip().position(), false);
+  pose("doctor", Frame("normal"));
+  updateScoreBar();
+}
+
 void Step_Ward::beat() {
   doctorMood.timer.reset();
   doctorMood.hintCalled = false;

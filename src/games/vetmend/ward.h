@@ -45,6 +45,9 @@ class Step_Ward : public Step_Vetmend {
   // A copy put on the pointer at a place, not by a press.
   void attachAt(std::string_view copy, Point at);
   bool doctorWaits() const { return doctorAsks.owner.hintCalled; }
+  // The torch has lit what it was for: it goes back to the table, the close-up shrinks from `out` and the
+  // doctor's bubble, mirrored for the look, turns back.
+  void putTorchAway(std::string_view zoom, const Frame& out);
 
   Mood doctorMood;
   Asker doctorAsks{Bubble(*this, "dhint"), doctorMood};
