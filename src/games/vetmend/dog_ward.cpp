@@ -152,6 +152,7 @@ void Step7_Vetmend::afterBath() {
     pose("tub.tommy3", Frame("normal_water"));
     both(Frame("normal"), Frame("normal"));
     showDHint("h_drain");
+    hide("tub.tommy3.condAct");
     pose("tub.shower", 1);
     enable("hitbtowel");
   }
@@ -269,6 +270,7 @@ std::string Step7_Vetmend::attachDragObject(const std::string& name) {
     pointAt(1);
     doctorMood.timer.reset();
     enable("tub.shower");
+    show("tub.tommy3.condAct");
     pose("tub.tommy3", Frame("Drop conditioner"));
     pose("tub.shelf.conditioner", Frame("blank"));
     return "Dconditioner";
