@@ -1,6 +1,12 @@
 #include "dog_ward.h"
 
 namespace glowbox::vetmend {
+namespace {
+
+// Liam's bubble, by his head and clear of Tommy in the tub.
+constexpr Point kLiamAsksAt{262, 196};
+
+}  // namespace
 
 void Step7_Vetmend::scriptClips(LevelScripts clips) {
   Step_Ward::scriptClips(clips);
@@ -79,7 +85,7 @@ void Step7_Vetmend::scriptBath(LevelScripts& clips) {
   });
   clips["LiamSnaps"].playsAt(4, "Chutaki").endsAt(24, [this](Clip&) {
     showLHint("h_btoy");
-    setLHintPos({470, 211});
+    setLHintPos(kLiamAsksAt);
     pose("tub.liam2", Frame("normal"));
   });
   clips["TommyBone"].playsAt(1, "BoneLick").afterPasses(20, talkCount, 4, [this, tommy](Clip&) {
