@@ -72,9 +72,16 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
   friendMood.timer.later = {kFriendTicks,
                             {
                                 {"normal", "tense", "LiamTense", called},
-                                {"tense", "sob", "LiamSob", called},
-                                {"sob", "tense", "LiamTense", called},
+                                {"tense", "sobbing", "LiamSob", called},
+                                {"sobbing", "tense", "LiamTense"},
+                                {"*Expnormal*", kNextFrame, "LiamTense", called},
+                                {"*Exptense*", kNextFrame, "LiamSob"},
+                                {"*Expsobbing*", kPreviousFrame, "LiamTense"},
                             }};
+  // Here the doctor also frets while he looks on.
+  const auto docCalled = [this] { return doctorMood.hintCalled; };
+  doctorMood.timer.later.steps.insert(doctorMood.timer.later.steps.begin() + 1,
+                                      {"lookroxy", "tense", "DocTense", docCalled});
   setDrops();
 }
 

@@ -12,12 +12,14 @@ void Step7_Vetmend::scriptClips(LevelScripts clips) {
   Step_Ward::scriptClips(clips);
   clips["DogDoctorBubble"].stopsAt(1).endsAt("end", [this](Clip&) { actDHint(); });
   clips["LiamBathBubble"].stopsAt(1).endsAt("end", [this](Clip&) { actLHint(); });
-  clips["BathLiam"].posesSilence({SOUND_LIAMTENSE, SOUND_LIAMSOB, SOUND_LIAMLAUGH},
-                                 {{Frame("tense"), SOUND_LIAMTENSE},
-                                  {Frame("sob"), SOUND_LIAMSOB},
-                                  {Frame("laugh"), SOUND_LIAMLAUGH},
-                                  {Frame("laugh_jump"), SOUND_LIAMLAUGH},
-                                  {Frame("happy"), SOUND_LIAMLAUGH}});
+  // Liam's worry sounds last as long as he worries, in the ward and in the bathroom.
+  const std::vector<StoryScripts::OwnSound> worries{{Frame("tense"), SOUND_LIAMTENSE},
+                                                    {Frame("sobbing"), SOUND_LIAMSOB}};
+  clips["WardLiam"].posesSilence({SOUND_LIAMTENSE, SOUND_LIAMSOB}, worries);
+  auto bathroom = worries;
+  for (const char* laughs : {"laugh", "laugh_jump", "happy"})
+    bathroom.push_back({Frame(laughs), SOUND_LIAMLAUGH});
+  clips["BathLiam"].posesSilence({SOUND_LIAMTENSE, SOUND_LIAMSOB, SOUND_LIAMLAUGH}, bathroom);
   scriptWard(clips);
   scriptBath(clips);
 }
