@@ -40,7 +40,9 @@ void Step7_Vetmend::scriptWard(LevelScripts& clips) {
     pose("tub.tommy3", Frame("Goto curtain"));
   });
   clips["TommyToCurtain"].endsAt(20, [this](Clip&) { pose("tub.tommy3", Frame("Play to curtain")); });
-  clips["TommyAtCurtain"].endsAt(12, [this](Clip&) { pose("tub.tommy3", Frame("playcurtain")); });
+  clips["TommyAtCurtain"].at(1, [this](Clip&) { pose("tub.curtain", 2); }).endsAt(12, [this](Clip&) {
+    pose("tub.tommy3", Frame("playcurtain"));
+  });
   // He plays on until he is picked up; the first round sets Liam laughing and the bathroom's moods going.
   clips["TommyCurtainPlay"].at(24, [this](Clip&) {
     if (++laughCount != 1) return;
