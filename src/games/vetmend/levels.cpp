@@ -2,6 +2,7 @@
 
 #include "bunny_ward.h"
 #include "cat_ward.h"
+#include "dog_ward.h"
 #include "park.h"
 
 namespace glowbox::vetmend {
@@ -12,7 +13,7 @@ Levels levels() {
           levelOf<Step4_Vetmend>("Step4_Vetmend"),
           levelOf<Step6_Vetmend>("Step6_Vetmend"),
           {},
-          {}};
+          levelOf<Step7_Vetmend>("Step7_Vetmend")};
 }
 
 }  // namespace glowbox::vetmend
