@@ -1,5 +1,6 @@
 #include "levels.h"
 
+#include "bird_ward.h"
 #include "bunny_ward.h"
 #include "park.h"
 
@@ -7,7 +8,11 @@ namespace glowbox::vetmend {
 
 // In play order: the park, then the bunny, the cat, the bird and the dog, whose classes run 4, 6, 5, 7.
 Levels levels() {
-  return {levelOf<Step1_Vetmend>("Step1_Vetmend"), levelOf<Step4_Vetmend>("Step4_Vetmend"), {}, {}, {}};
+  return {levelOf<Step1_Vetmend>("Step1_Vetmend"),
+          levelOf<Step4_Vetmend>("Step4_Vetmend"),
+          {},
+          levelOf<Step5_Vetmend>("Step5_Vetmend"),
+          {}};
 }
 
 }  // namespace glowbox::vetmend
