@@ -5,6 +5,7 @@ namespace glowbox {
 namespace {
 
 constexpr int kPressesToTheTorch = 8, kBeatTicks = 15;
+constexpr Point kWhereTheFirstRollLay{592, 390};
 
 class BunnyWard : public LevelTest {
  protected:
@@ -14,6 +15,12 @@ class BunnyWard : public LevelTest {
     playSteps(kPressesToTheTorch);
     ASSERT_EQ(inHand(), "Dtorch");
     waitFor("bunnyZoom", "activity");
+  }
+  // Plays until the doctor's bubble holds that wish, and then so many presses more.
+  void playUntilDoctor(std::string_view wish, int thenPresses) {
+    for (int step = 0; step < 80 && pose("dhint.hint") != wish; ++step) driver.play({.steps = 1});
+    ASSERT_EQ(pose("dhint.hint"), wish);
+    playSteps(thenPresses);
   }
   void waitForDoctor(std::string_view wish) {
     driver.tickUntil([&] { return seen("dhint") && pose("dhint") == "end" && pose("dhint.hint") == wish; },
@@ -65,6 +72,43 @@ TEST_F(BunnyWard, TheTorchBarCountsTwoStrokesAStepAndWantsBothEyes) {
     EXPECT_EQ(points(), before + (rub.done ? 100 : 0));
     if (rub.done) waitForDoctor("h_cotton");
   }
+}
+
+// The bunny wears its graze until the cream, then the cream, then a plaster; the second bandage goes about
+// its middle. Back in Lumi's arms at the end it wears both bandages.
+TEST_F(BunnyWard, TheBunnyShowsItsGrazeCreamAndBandagesWhereverItIs) {
+  std::vector<int> onBed, bodyOnBed;
+  const auto note = [](std::vector<int>& seenSoFar, int now) {
+    if (seenSoFar.empty() || seenSoFar.back() != now) seenSoFar.push_back(now);
+  };
+  PlayResult step;
+  do {
+    step = driver.play({.steps = 1});
+    if (seen("bunny.bunny.face")) note(onBed, frame("bunny.bunny.face"));
+    if (seen("bunny.bunny.body")) note(bodyOnBed, frame("bunny.bunny.body"));
+  } while (step.end == PlayResult::End::StepsDone);
+  EXPECT_EQ(step.end, PlayResult::End::Panel);
+  EXPECT_THAT(onBed, testing::ElementsAre(2, 3, 4));
+  EXPECT_THAT(bodyOnBed, testing::ElementsAre(1, 2));
+  EXPECT_EQ(pose("baby1.inbunny.face"), "bandage");
+  EXPECT_EQ(pose("baby1.inbunny.body"), "bandage");
+}
+
+// Each roll bandages once: the first is gone for good, and the second waits for the second bandage.
+TEST_F(BunnyWard, EachBandageRollServesOnce) {
+  playUntilDoctor("h_cream", 1);  // the cream is in hand by then
+  waitForDoctor("h_bandage");
+  driver.press("bandage");
+  ASSERT_EQ(inHand(), "Dbandage");
+  driver.press(driver.get("bunny.bunnyhit").box.centre());
+  EXPECT_EQ(inHand(), "");
+  EXPECT_FALSE(seen("bandage"));
+  playUntilDoctor("h_injection2", 2);
+  waitForDoctor("h_bandage1");
+  driver.press(kWhereTheFirstRollLay);
+  EXPECT_EQ(inHand(), "");
+  driver.press("bandage1");
+  EXPECT_EQ(inHand(), "Dbandage");
 }
 
 }  // namespace

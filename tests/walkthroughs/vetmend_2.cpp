@@ -5,13 +5,6 @@ namespace {
 
 using namespace walk;
 
-// The torch lights the first eye as far as it goes, then the second.
-Sight firstEyeUnlit() {
-  Sight unlit = shows("bunnyZoom.torchBar", 1);
-  for (int frame = 2; frame <= 7; ++frame) unlit = unlit || shows("bunnyZoom.torchBar", frame);
-  return unlit;
-}
-
 const Registered kBunnyWard({
     .module = "Vetmend",
     .level = 2,
@@ -19,7 +12,7 @@ const Registered kBunnyWard({
     .lostOnTick = 240 * 25,
     .rules{
         {carrying("Dstethoscope"), dropOn("hitfloor", "hit")},
-        {carrying("Dtorch") && firstEyeUnlit(), rub("bunnyZoom.hiteye1")},
+        {carrying("Dtorch") && !shows("bunnyZoom.eye1", 8), rub("bunnyZoom.hiteye1")},
         {carrying("Dtorch"), rub("bunnyZoom.hiteye2")},
         {carrying("Dcotton") && wish("dhint", "h_bunny11"), dropOn("bunny.bunnyhit")},
         {carrying("Dedropper") && !wish("dhint", "h_edropper"), dropOn("bunny.bunnyhit")},

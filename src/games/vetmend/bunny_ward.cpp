@@ -134,14 +134,19 @@ void Step4_Vetmend::onMove(Event&) {
       !posed("bunnyZoom", Frame("activity")))
     return;
   Clip& bar = child("bunnyZoom.torchBar");
-  for (auto [eye, count] :
-       {std::pair{"bunnyZoom.hiteye1", &hitCount1}, std::pair{"bunnyZoom.hiteye2", &hitCount2}}) {
-    if (!child(eye).box().contains(stage().pointer())) continue;
+  struct Eye {
+    const char *area, *glow;
+    int* count;
+  };
+  for (const Eye eye : {Eye{"bunnyZoom.hiteye1", "bunnyZoom.eye1", &hitCount1},
+                        Eye{"bunnyZoom.hiteye2", "bunnyZoom.eye2", &hitCount2}}) {
+    if (!child(eye.area).box().contains(stage().pointer())) continue;
     pointAt(1);
-    if (bar.currentFrame() >= 13 || *count > kEyeMost) continue;
+    if (bar.currentFrame() >= 13 || *eye.count > kEyeMost) continue;
     if (++rubTimer2 < 2) continue;
     rubTimer2 = 0;
-    ++*count;
+    ++*eye.count;
+    child(eye.glow).gotoAndStop(*eye.count + 1);  // its glow fades as it is lit
     bar.nextFrame();
   }
 }
@@ -149,6 +154,7 @@ void Step4_Vetmend::onMove(Event&) {
 void Step4_Vetmend::attachCotton() {
   pose("doctor", Frame("normal"));
   heroine.timer.reset();
+  pose("water", 1);  // the cotton has left the bowl for the hand
   pose("Dcotton", 3);
   attachAt("Dcotton", kCottonAt);
   doctorAsks.bubble.clip().show();

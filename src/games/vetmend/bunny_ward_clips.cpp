@@ -82,6 +82,21 @@ void Step4_Vetmend::scriptLumi(LevelScripts& clips) {
         showHint("h_bunny");
         pose("baby1", Frame("Expnormalbunny"));
       });
+  clips["Babywithbunnymovehanddust_751"].afterPasses(11, talkCount, 3, [this](Clip&) {
+    if (lumi.bubble.wish() == "h_bunny2") {
+      showHint("h_bunny3");
+      setHintPos({413, 183});
+    } else {
+      pose("baby1", Frame("Say dont worry"));
+    }
+  });
+  clips["Babywithbunnymovehandcopy_754"]
+      .playsAt(3, "loveu")
+      .silencesAt(19, {SOUND_TALK})
+      .endsAt(22, [this](Clip&) {
+        showHint("h_bunny");
+        pose("baby1", Frame("Expnormalbunny"));
+      });
   clips["Babywithbunnylumppick1_748"].playsAt(3, "loveu").endsAt(21, [this](Clip&) {
     pose("doctor", Frame("laugh"));
     playEffects("DocLaugh");
@@ -171,6 +186,8 @@ void Step4_Vetmend::scriptProps(LevelScripts& clips) {
   clips["Fillbarcopy_862"].stopsAt(1).endsAt(12, [this](Clip&) { flag1 = true; }).stopsAt(13);
   clips["Mc_Emptybowlcopy2_837"].endsAt(9, [this](Clip&) { attachCotton(); });
   clips["Eyebottlecopy_820"].endsAt(13, [this](Clip&) { attachDropper(); });
+  clips["Eyebottlecopy2_821"].endsAt(1, [this](Clip&) { attachDropper(); });
+  clips["injectioncopy2_785"].pressesAt({1}, true, false).stopsAt(20);
   clips["Dettolbottlestep4_839"].stopsAt(1).endsAt(4, [this](Clip&) { showDHint("h_cotton1"); });
   clips["Droppingdettole_844"]
       .playsAt(6, "CreamDrop")

@@ -26,6 +26,7 @@ Step_Ward::Step_Ward(Game& game, Rules rules, Ward ward)
 void Step_Ward::scriptClips(LevelScripts clips) {
   Step_Vetmend::scriptClips(clips);
   clips["hintbubbleDoctor_1085"].stopsAt(1).endsAt("end", [this](Clip&) { actDHint(); });
+  clips["Gotobathtub_702"].endsAt(6, [this](Clip&) { stopSound(SOUND_APPEAR); });
   // A laugh lasts as long as he laughs; his tense sound only while he frets.
   clips["Mc_DoctorA_665"].posesSilence({SOUND_DOCTENSE, SOUND_DOCLAUGH},
                                        {{Frame("tense"), SOUND_DOCTENSE},
