@@ -20,6 +20,8 @@ Script talkTwice(int& passes) {
 void Step5_Vetmend::scriptClips(LevelScripts clips) {
   Step_Ward::scriptClips(clips);
   clips["hintbubbleJake2_985"].stopsAt(1).endsAt("end", [this](Clip&) { actJHint(); });
+  // The doctor stands on the left here; his bubble points back at him.
+  clips["hintbubbleDoctorLeft_1086"].stopsAt(1).endsAt("end", [this](Clip&) { actDHint(); });
   clips["charliehiont_993"].stopsAt(1).endsAt("end", [this](Clip&) { actCHint(); });
   scriptCharlie(clips);
   scriptJake(clips);
