@@ -38,7 +38,7 @@ const EffectTable kEffects{
 
 constexpr int kMoodTicks = 60, kClaws = 4;
 constexpr Point kDropperAt{335, 400}, kCutterAt{325, 275}, kPlasterAt{645, 415};
-const Glow kCue{Colour::rgb(0xFFF27A), 12};
+const Glow kCue{Colour::rgb(0xFFB300), 18};
 
 // The close-up's tool that each of the doctor's labels there asks for.
 struct Cue {
