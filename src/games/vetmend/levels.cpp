@@ -1,5 +1,6 @@
 #include "levels.h"
 
+#include "bird_ward.h"
 #include "bunny_ward.h"
 #include "cat_ward.h"
 #include "dog_ward.h"
@@ -12,7 +13,7 @@ Levels levels() {
   return {levelOf<Step1_Vetmend>("Step1_Vetmend"),
           levelOf<Step4_Vetmend>("Step4_Vetmend"),
           levelOf<Step6_Vetmend>("Step6_Vetmend"),
-          {},
+          levelOf<Step5_Vetmend>("Step5_Vetmend"),
           levelOf<Step7_Vetmend>("Step7_Vetmend")};
 }
 
