@@ -316,6 +316,9 @@ void Step4_Splasha::scriptPeople(LevelScripts clips) {
 
 // The banner opens, types while open, and when it has closed the story goes on.
 void Step4_Splasha::scriptBanner(LevelScripts clips) {
+  // Only the open banner takes presses, so its back button pays once.
+  for (int frame : {1, 2, 3})
+    clips["baneer_1123"].at(frame, [frame](Clip& banner) { banner.setPresses(false, frame == 2); });
   clips["zoom_1124"].endsAt(3, [this](Clip&) {
     playEffects("typing");
     isType = true;
