@@ -29,7 +29,8 @@ const Registered kPool({
         {carrying("Dinstructor") && handAt(9), dropOn("hitPlaceInstructorOnDolly")},
         {carrying("Dinstructor") && handAt(14), dropOn("hitPlaceInstructor2")},
 
-        {shows("bigBanner", 2) && seen("backBtn"), press("backBtn")},
+        // A few facts read, then back.
+        {shows("bullet8", 2) && seen("backBtn"), press("backBtn")},
         {handAt(11), press("hitAshleyInstructor")},
         {handAt(3), press("hitAshleyInstructor")},
         {handAt(13), press("baby2")},
