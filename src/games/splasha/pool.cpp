@@ -27,9 +27,10 @@ const MoodTable kLumiUpset{{.from = "normal", .to = "tense", .effect = "tense"},
                            {.from = "tense", .to = "sobbing", .effect = "sob"},
                            {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tense"},
                            {.from = "*ExpTense*", .to = kNextFrame, .effect = "sob"}};
-const MoodTable kAshleyFrets{{.from = "normal", .to = "tense", .effect = "tenseAshley"},
-                             {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
-                             {.from = "sobbing", .to = "tense", .effect = "tenseAshley"}};
+// Ashley's moods are seen, not heard: her loops would outlast her pose.
+const MoodTable kAshleyFrets{{.from = "normal", .to = "tense"},
+                             {.from = "tense", .to = "sobbing"},
+                             {.from = "sobbing", .to = "tense"}};
 const MoodTable kGrownUpFrets{{.from = "normal", .to = "tense"}, {.from = "tense", .to = "normal"}};
 
 }  // namespace
