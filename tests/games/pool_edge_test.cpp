@@ -1,0 +1,113 @@
+// The pool edge: its banner, its carries that never glide home, and the dolphin that comes for Lumi.
+#include "level_test.h"
+#include "splasha/banner_facts.h"
+
+namespace glowbox {
+namespace {
+
+constexpr std::string_view kModule = "MainClass_Splasha";
+constexpr int kPool = 4;
+// The walkthrough's presses before Lumi asks for the banner, and before the instructor asks for Lumi's
+// dolphin.
+constexpr int kPressesToBanner = 13, kPressesToLumisDolphin = 34, kPressesToThePhoto = 38;
+constexpr int kTicksToTimeOut = 120 * 25;
+
+class PoolEdge : public LevelTest {
+ protected:
+  PoolEdge() : LevelTest(kModule, kPool) {}
+
+  void openTheBanner() {
+    playSteps(kPressesToBanner);
+    waitForWish("bubbleH", "wantBanner");
+    driver.press("banner");
+    driver.tick();
+    driver.tickUntil([&] { return frame("bigBanner") == 2; }, "the open banner");
+  }
+};
+
+TEST_F(PoolEdge, TheBannerTypesEveryFactAndClosesByItselfOnItsHundredAndFiftySixthTickForNoPoints) {
+  openTheBanner();
+  const int before = points();
+  int ticks = 0;
+  std::string typed;
+  for (; frame("bigBanner") == 2; ++ticks) {
+    ASSERT_LT(ticks, 400) << "the banner never closed";
+    typed = driver.get("myT").text;
+    driver.tick();
+  }
+  EXPECT_EQ(ticks, 156);
+  std::string all;
+  for (std::string_view line : splasha::kBannerLines)
+    all += std::string(line.substr(line.starts_with(':'))) + "\n";
+  EXPECT_EQ(typed, all);
+  EXPECT_EQ(points(), before);
+  driver.tickUntil([&] { return frame("hand1") == 6; }, "the hand at the instructor and Lumi");
+}
+
+TEST_F(PoolEdge, TheBackButtonPaysOnceAndTheStoryGoesOnAsAfterAFullTyping) {
+  openTheBanner();
+  const int before = points();
+  const Point back = driver.get("backBtn").box.centre();
+  driver.press(back);
+  driver.tick();
+  EXPECT_EQ(points(), before + 100);
+  EXPECT_EQ(frame("bigBanner"), 3);
+  driver.press(back);
+  driver.tick(20);
+  EXPECT_EQ(points(), before + 100) << "a second press on the closing banner";
+  driver.tickUntil([&] { return frame("hand1") == 6; }, "the hand at the instructor and Lumi");
+}
+
+// Carrying the instructor with Lumi, a child or the bucket, a wrong press keeps it in hand and costs nothing.
+TEST_F(PoolEdge, AWrongPressKeepsTheCarriedFriendInHandAndCostsNothing) {
+  playSteps(1);
+  ASSERT_EQ(inHand(), "DinstructorBaby");
+  const int bar = frame("gameBar");
+  driver.press(kBareScenery);
+  driver.tick(10);
+  EXPECT_EQ(inHand(), "DinstructorBaby");
+  EXPECT_EQ(frame("gameBar"), bar);
+  EXPECT_EQ(points(), 0);
+}
+
+// Once the instructor is off her dolphin no dolphin calls any more, and the one that comes for Lumi is the
+// bow dolphin, whatever the wish's name says.
+TEST_F(PoolEdge, TheDolphinForLumiIsTheBowDolphinAndNoneIdlesAfterTheRide) {
+  playSteps(kPressesToLumisDolphin);
+  waitForWish("bubbleI", "wantDolly3NearEdge");
+  const std::string resting = pose("dolly7");
+  for (int tick = 0; tick < 200; ++tick, driver.tick()) ASSERT_EQ(pose("dolly7"), resting) << tick;
+  const int before = points();
+  pressOver("dolly4");
+  driver.tick();
+  EXPECT_EQ(points(), before);
+  driver.press("dolly7");
+  driver.tick();
+  EXPECT_EQ(points(), before + 100);
+  EXPECT_EQ(pose("dolly8"), "sitPose");
+  EXPECT_FALSE(seen("dolly7.mc_dolphin7edge_1095"));
+}
+
+// The photo taken just before the clock runs out: the laugh after it outlasts the clock, and the level is won
+// with no bonus and the least rating.
+TEST_F(PoolEdge, ZeroOnTheClockAfterTheFinalPhotoStillWinsWithNoBonusAndOneStar) {
+  int ticks = driver.play({.steps = kPressesToThePhoto}).ticks;
+  for (; !(pose("bubbleM") == "canAct" && pose("bubbleM.hint") == "clickMeForPhoto"); ++ticks) driver.tick();
+  constexpr int kBeforeTheEnd = 30;
+  ASSERT_LT(ticks, kTicksToTimeOut - kBeforeTheEnd);
+  driver.tick(kTicksToTimeOut - kBeforeTheEnd - ticks);
+  driver.press("momhit");
+  driver.tick();
+  driver.tickUntil([&] { return pose("mom") == "laughAtFinalPhoto"; }, "the photo", kBeforeTheEnd);
+  ASSERT_NE(driver.get("txtTime").text, "00:00") << "the photo came after the time-out";
+  driver.tickUntil([&] { return driver.get("txtTime").text == "00:00"; }, "the time-out", kBeforeTheEnd);
+  ASSERT_EQ(frame("levelUp"), 1) << "the laugh ended before the time-out";
+  driver.tickUntil([&] { return frame("levelUp") > 1; }, "the panel", 40);
+  ASSERT_NE(driver.runningLevel(), nullptr) << "the level was lost";
+  EXPECT_EQ(driver.get("happyScore").text, "0");
+  EXPECT_EQ(driver.get("levelScore").text, "2500");
+  EXPECT_EQ(driver.record().star, 3);
+}
+
+}  // namespace
+}  // namespace glowbox
