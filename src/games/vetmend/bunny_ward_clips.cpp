@@ -188,7 +188,11 @@ void Step4_Vetmend::scriptProps(LevelScripts& clips) {
   clips["Eyebottlecopy_820"].endsAt(13, [this](Clip&) { attachDropper(); });
   clips["Eyebottlecopy2_821"].endsAt(1, [this](Clip&) { attachDropper(); });
   clips["injectioncopy2_785"].pressesAt({1}, true, false).stopsAt(20);
-  clips["Dettolbottlestep4_839"].stopsAt(1).endsAt(4, [this](Clip&) { showDHint("h_cotton1"); });
+  // A fresh ball waits on the tray, so the second cotton has somewhere to be taken from.
+  clips["Dettolbottlestep4_839"].stopsAt(1).endsAt(4, [this](Clip&) {
+    pose("cotton", 1);
+    showDHint("h_cotton1");
+  });
   clips["Droppingdettole_844"]
       .playsAt(6, "CreamDrop")
       .silencesAt(13, {SOUND_CREAMDROP})
