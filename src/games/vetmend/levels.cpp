@@ -10,10 +10,8 @@ namespace glowbox::vetmend {
 
 // In play order: the park, then the bunny, the cat, the bird and the dog, whose classes run 4, 6, 5, 7.
 Levels levels() {
-  return {levelOf<Step1_Vetmend>("Step1_Vetmend"),
-          levelOf<Step4_Vetmend>("Step4_Vetmend"),
-          levelOf<Step6_Vetmend>("Step6_Vetmend"),
-          levelOf<Step5_Vetmend>("Step5_Vetmend"),
+  return {levelOf<Step1_Vetmend>("Step1_Vetmend"), levelOf<Step4_Vetmend>("Step4_Vetmend"),
+          levelOf<Step6_Vetmend>("Step6_Vetmend"), levelOf<Step5_Vetmend>("Step5_Vetmend"),
           levelOf<Step7_Vetmend>("Step7_Vetmend")};
 }
 
