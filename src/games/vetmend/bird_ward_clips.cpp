@@ -48,9 +48,10 @@ void Step5_Vetmend::scriptCharlie(LevelScripts& clips) {
   clips["Charlielegbrakesayno_244"].actsDownTo(2).endsAt(22, [this](Clip&) {
     stopSound(SOUND_CHARLIENO);
     pose("jack", Frame("normal"));
+    // Over Jake and clear of Charlie on his bath, so the chilli reads as Jake's wish.
     showJHint("h_chilli");
-    setJHintPos({615, 160});
-    mirrorJHint(true);
+    setJHintPos({500, 150});
+    mirrorJHint(false);
     pose("charlie2", Frame("ExpnormalCharlie"));
   });
   clips["Charliemouthinjectiondrop_246"]
