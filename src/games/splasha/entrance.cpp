@@ -307,7 +307,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    placeBubble(ashley.bubble.clip(), {330, 300}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {256, 290}, 1, 1);
     ask(ashley, "wantIceCreamSeller");
   }
 }
@@ -316,10 +316,11 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
+    placeBubble(ashley.bubble.clip(), {256, 290}, 1, 1);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {236, 300}, 1, 1);
+    placeBubble(dad.bubble.clip(), {222, 282}, -1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -352,8 +353,8 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    Clip& bubble = dad.bubble.clip();
-    placeBubble(bubble, {236, 306}, -bubble.stance().scale.x, kKeep);
+    // High over dad, leaning away from the guard who has just said no.
+    placeBubble(dad.bubble.clip(), {160, 268}, 1, kKeep);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
