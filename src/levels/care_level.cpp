@@ -88,6 +88,22 @@ void CareLevel::requestPause() const {
 
 void CareLevel::showMouse() const { stage().setPointerHidden(false); }
 
+void CareLevel::attachHand() {
+  if (!showHand) return;
+  Clip& hand = child("bigHand");
+  hand.setPosition(stage().pointer());
+  hand.setPresses(false, false);
+  hand.show();
+  if (handWay.onTop) hand.raise();
+  if (handWay.hidesPointer) stage().setPointerHidden(true);
+}
+
+void CareLevel::hideHand(float x) {
+  showHand = false;
+  child("bigHand").setX(x);
+  hide("bigHand");
+}
+
 Rating CareLevel::rateOneStarBest() {
   const Rating rating = ratingFor(clock.secondsLeft());
   record().star = int(rating);

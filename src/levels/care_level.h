@@ -81,6 +81,16 @@ class CareLevel : public Step {
   void requestPause() const;
   void showMouse() const;
 
+  // The big hand that stands in for the pointer while a wish shows the way: `bigHand`, moved with every
+  // event.
+  struct HandWay {
+    bool onTop = false;         // raised above all that the scene added since
+    bool hidesPointer = false;  // the system's pointer goes while it is shown
+  };
+  void attachHand();
+  // Parks it at `x`, out of sight, until something shows it again.
+  void hideHand(float x);
+
   // The end, in the games where one star is the best and the game's endLevel decides what follows
 
   // The rating by the seconds left, written to the record.
@@ -95,6 +105,8 @@ class CareLevel : public Step {
   Drops drops;
   Rubbings rubs;
   int gameScore = 0;
+  bool showHand = true;
+  HandWay handWay;
 
  private:
   void script(Scripts& clips) final;

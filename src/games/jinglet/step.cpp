@@ -24,6 +24,7 @@ const MoodTable kNoFrets;
 Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
     : CareLevel(game, *rules.effects, rules.seconds, kParkX, kTicksPerSecond), rules_(std::move(rules)) {
   canPick = rules_.canPick;
+  handWay.hidesPointer = true;
 }
 
 JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
@@ -142,21 +143,6 @@ void Step_Jinglet::stopLoopSounds(const Clip* who,
   for (const auto& [id, poses] : loops)
     if (std::ranges::none_of(poses, [who](const std::string& pose) { return labelFits(*who, pose); }))
       stopSound(id);
-}
-
-void Step_Jinglet::attachHand() {
-  if (!showHand) return;
-  Clip& hand = child("bigHand");
-  hand.setPosition(stage().pointer());
-  hand.setPresses(false, false);
-  hand.show();
-  stage().setPointerHidden(true);
-}
-
-void Step_Jinglet::hideHand(float x) {
-  showHand = false;
-  child("bigHand").setX(x);
-  hide("bigHand");
 }
 
 // Bubbles

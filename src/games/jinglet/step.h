@@ -158,8 +158,6 @@ class Step_Jinglet : public CareLevel {
   void gameOver(Outcome outcome);
   bool ended() const { return endGame; }
   bool panelUp() const { return levelPop; }
-  void attachHand();
-  void hideHand(float x);
 
   const Rules rules_;
   Bubble bubbleH{*this, "bubbleH"}, bubbleE{*this, "bubbleE"};
@@ -167,7 +165,7 @@ class Step_Jinglet : public CareLevel {
   bool showBubbleH = false, showBubbleE = false;
   MoodTimer lumiMood, elfMood;
   Hold happyHold;
-  bool canPick = true, showHand = true;
+  bool canPick = true;
 
  private:
   bool over() const final { return endGame; }

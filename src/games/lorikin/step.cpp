@@ -101,20 +101,6 @@ void Step_Lorikin::onEnter(Event&) {
   SecondReaction();
 }
 
-void Step_Lorikin::attachHand() {
-  if (!showHand) return;
-  Clip& hand = child("bigHand");
-  hand.setPosition(stage().pointer());
-  hand.setPresses(false, false);
-  hand.show();
-}
-
-void Step_Lorikin::hideHand(float x) {
-  showHand = false;
-  child("bigHand").setX(x);
-  hide("bigHand");
-}
-
 void Step_Lorikin::stopLumiLoopSounds() {
   if (lumiCarried()) return stopSounds(kLumiLoops);
   const Clip* lumi = waitingLumi();

@@ -141,13 +141,11 @@ class Step_Lorikin : public CareLevel {
   MoodTimer lumiMood, secondMood;
   Hold happyHold;
   int loopCnt = 0;  // shared by the level's timers and the clips that count their passes
-  bool canPick = true, showHand = true;
+  bool canPick = true;
 
  private:
   bool over() const final { return endGame; }
   bool silentOutOfTime() const final { return rules_.silentOutOfTime; }
-  void attachHand();
-  void hideHand(float x);
   void stopLumiLoopSounds();
   void BabyReaction();
   void SecondReaction();

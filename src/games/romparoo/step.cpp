@@ -9,7 +9,9 @@ namespace glowbox::romparoo {
 Step_Romparoo::Step_Romparoo(Game& game, Rules rules)
     : CareLevel(game, *rules.effects, rules.seconds, kParkX, rules.ticksPerSecond),
       rules_(std::move(rules)),
-      fill_(rules_.bar, barFilling_) {}
+      fill_(rules_.bar, barFilling_) {
+  handWay.onTop = true;
+}
 
 void Step_Romparoo::scriptClips(LevelScripts clips) {
   // The panel has no scripts of its own: it rests before it plays, and where its Next answers.
@@ -62,21 +64,6 @@ void Step_Romparoo::onEnter(Event&) {
   if (find("hint")) hint.showWhenDue(showBubble_, bubbleCnt_, rules_.petBubbleDelay, nextAction);
   // The friends count on the pets' count.
   if (find("hintF")) hintF.showWhenDue(showBubbleF_, bubbleCnt_, kBubbleDelay, nextAction);
-}
-
-void Step_Romparoo::attachHand() {
-  if (!showHand) return;
-  Clip& hand = child("bigHand");
-  hand.setPosition(stage().pointer());
-  hand.setPresses(false, false);
-  hand.show();
-  hand.raise();
-}
-
-void Step_Romparoo::hideHand(float x) {
-  showHand = false;
-  child("bigHand").setX(x);
-  hide("bigHand");
 }
 
 bool Step_Romparoo::carrying(const Waiter& who) const {

@@ -142,13 +142,11 @@ class Step_Romparoo : public CareLevel {
   std::vector<std::string> carriedCharacters;
   std::vector<Hold::Row> holdEnds;
   std::vector<Sequence*> followUps;
-  bool busy = false, canPick = true, showHand = true, changeExp = false;
+  bool busy = false, canPick = true, changeExp = false;
 
  private:
   bool over() const final { return endGame; }
   void acted(const Bubble& bubble);
-  void attachHand();
-  void hideHand(float x);
   void stopLoopSounds();
   void moods();
   void setTweenValue();

@@ -30,7 +30,9 @@ void addStops(EffectTable& effects, std::initializer_list<std::string_view> loop
 SplashaLevel::SplashaLevel(Game& game, Basics basics)
     : CareLevel(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),
       basics_(std::move(basics)),
-      fill_(basics_.bar, barFilling_) {}
+      fill_(basics_.bar, barFilling_) {
+  handWay.onTop = true;
+}
 
 SplashaRecord& SplashaLevel::record() const { return game().record<SplashaRecord>(); }
 
@@ -116,21 +118,6 @@ void SplashaLevel::timeOut() {
   hideHand(kParkX);
   showMouse();
   gameOver(kLost);
-}
-
-void SplashaLevel::attachHand() {
-  if (!showHand) return;
-  Clip& hand = child("bigHand");
-  hand.setPosition(stage().pointer());
-  hand.setPresses(false, false);
-  hand.show();
-  hand.raise();
-}
-
-void SplashaLevel::hideHand(float x) {
-  showHand = false;
-  child("bigHand").setX(x);
-  hide("bigHand");
 }
 
 // The press

@@ -70,16 +70,13 @@ class SplashaLevel : public CareLevel {
   bool take(std::string_view copy, Clip* home = nullptr, bool hidesHome = true);
   void removeDragObject() override;
 
-  void attachHand();
-  void hideHand(float x);
-
   // A success: points, and the bar.
   void updateScoreBar();
   // The last staged wait has ended: the panel.
   void levelWon();
   bool ended() const { return endGame; }
 
-  bool canPick = true, showHand = true, endGame = false, levelPop = false;
+  bool canPick = true, endGame = false, levelPop = false;
 
  private:
   bool over() const final { return endGame; }

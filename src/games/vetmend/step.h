@@ -122,7 +122,6 @@ class Step_Vetmend : public CareLevel {
 
   BarFill fill;
   bool isClickable = false;  // the story is over: nothing is picked up and pause is refused
-  bool showHand = true;
 
  private:
   bool over() const final { return record().levelup; }

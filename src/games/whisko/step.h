@@ -103,7 +103,7 @@ class Step_Whisko : public CareLevel {
   MoodTimer lumiMood, catMood;
   Hold happyHold;
   int loopCnt = 0;  // shared by the timed sequences and the clips that count their passes
-  bool canPick = true, showHand = true, endGame = false;
+  bool canPick = true, endGame = false;
 
  private:
   bool over() const final { return endGame; }
