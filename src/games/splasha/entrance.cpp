@@ -77,7 +77,9 @@ const std::map<std::string, int, std::less<>> kHintFrames{{"wantSeeSawH", 2},
                                                           {"wantEntrance", 36},
                                                           {"clickMeForEatIceCream", 37},
                                                           {"clickMeWantCamera", 38},
-                                                          {"clickMeForFinalTicket", 39}};
+                                                          {"clickMeForFinalTicket", 39},
+                                                          {"wantSeller", 40},
+                                                          {"wantIceCreamSeller", 41}};
 struct CarryFrame {
   std::string copy, wish;
   int frame;
@@ -254,7 +256,8 @@ void Step1_Splasha::dadSayOkDone() {
 void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
-  placeBubble(heroine.bubble.clip(), {330, 260}, 1, 1);
+  // Low, so that its tail reaches Lumi and not mom behind her.
+  placeBubble(heroine.bubble.clip(), {338, 362}, 1, 1);
   ask(heroine, "wantStatue");
 }
 
@@ -307,7 +310,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    placeBubble(ashley.bubble.clip(), {256, 290}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 352}, 1, 1);
     ask(ashley, "wantIceCreamSeller");
   }
 }
@@ -485,7 +488,8 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(mom, "mom3", "normal");
     moveTo(heroine, "baby3", "normal");
-    placeBubble(heroine.bubble.clip(), {553, 288}, kKeep, 1);
+    // Over Lumi on the side away from mom, so that it reads as hers.
+    placeBubble(heroine.bubble.clip(), {556, 356}, 1, 1);
     ask(heroine, "wantSeller");
     updateScoreBar();
   });
