@@ -196,8 +196,7 @@ void Step7_Vetmend::clickActivity(const std::string& name) {
     resetDHint();
     pose(currentDoc(), Frame("normal"));
     showDHint("h_towel");
-    // From here on the doctor stands at the right edge: his bubbles sit beside him, clear of the tools above.
-    setDHintPos({612, 270});
+    setDHintPos(kBathAsksAt);
     updateScoreBar();
   } else if (name == "hittap" && openShown(doctorAsks, "h_tap1")) {
     pointAt(1);

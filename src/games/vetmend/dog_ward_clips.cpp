@@ -56,7 +56,7 @@ void Step7_Vetmend::scriptWard(LevelScripts& clips) {
   });
   clips["LiamLaughJump"].endsAt(30, [this](Clip&) {
     showDHint("h_tommy3");
-    setDHintPos({345, 120});
+    setDHintPos(kBathAsksAt);
     pose("tub.liam2", Frame("normal"));
   });
 }
