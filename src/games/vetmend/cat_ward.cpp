@@ -38,6 +38,9 @@ constexpr int kFriendTicks = 60;
 constexpr int kBarLast = 13;  // the torch bar's last frame; it is full on the one before
 constexpr int kRowCleanFrom = 6, kRowStep = 3;
 constexpr Point kDoctorAsksAt{327, 111}, kOpenerAsksAt{320, 99}, kBrushingAsksAt{585, 100};
+// Over the doctor, apart from the opener's bubbles over Roxy, so that the camera reads as a new wish; and
+// over Jake.
+constexpr Point kCameraAsksAt{590, 100}, kJakeHoldsAt{200, 190};
 const Glow kToolGlow{Colour::rgb(0x7CFF6B), 12};
 
 }  // namespace
@@ -461,6 +464,7 @@ void Step6_Vetmend::setDrops() {
     pose("roxy1", Frame("mouth opener1"));
     pose("rat", 1);
     showDHint("h_camera");
+    setDHintPos(kCameraAsksAt);
     updateScoreBar();
     pose("doctor", Frame("normal"));
   });
@@ -535,6 +539,7 @@ void Step6_Vetmend::setDrops() {
     pose("doctor", Frame("normal"));
     enable("hittable", false);
     showJHint("h_roxy11");
+    setJHintPos(kJakeHoldsAt);
     updateScoreBar();
   });
   drops.push_back({.copy = "Droxy",

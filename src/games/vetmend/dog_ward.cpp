@@ -196,8 +196,7 @@ void Step7_Vetmend::clickActivity(const std::string& name) {
     resetDHint();
     pose(currentDoc(), Frame("normal"));
     showDHint("h_towel");
-    mirrorsDHint = true;
-    setDHintPos({133, 126});
+    setDHintPos(kBathAsksAt);
     updateScoreBar();
   } else if (name == "hittap" && openShown(doctorAsks, "h_tap1")) {
     pointAt(1);

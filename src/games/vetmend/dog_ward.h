@@ -21,6 +21,10 @@ class Step7_Vetmend : public Step_Ward {
   void attachTowel();
   void attachWettowel();
 
+  // In the bathroom the doctor stands at the right edge: his bubbles sit beside his head, clear of the tools
+  // above.
+  static constexpr Point kBathAsksAt{612, 270};
+
   int laughCount = 0, condCount = 0;
   int rubTimer2 = 0, rubTimer3 = 0, rubTimer4 = 0, rubTimer5 = 0;
 

@@ -3,8 +3,9 @@
 namespace glowbox::vetmend {
 namespace {
 
-// Liam's bubble, by his head and clear of Tommy in the tub.
-constexpr Point kLiamAsksAt{262, 196};
+// Liam's bubble over him, clear of Tommy in the tub; the ring's over the doctor's head, clear of the ring by
+// the tap.
+constexpr Point kLiamAsksAt{190, 200}, kRingAsksAt{620, 150};
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void Step7_Vetmend::scriptWard(LevelScripts& clips) {
   });
   clips["LiamLaughJump"].endsAt(30, [this](Clip&) {
     showDHint("h_tommy3");
-    setDHintPos({345, 120});
+    setDHintPos(kBathAsksAt);
     pose("tub.liam2", Frame("normal"));
   });
 }
@@ -147,6 +148,7 @@ void Step7_Vetmend::scriptBath(LevelScripts& clips) {
     stopSound(SOUND_COMB);
     enable("hittap");
     showDHint("h_lock");
+    setDHintPos(kRingAsksAt);
     pose("tub.shelf.comb", 1);
     both(Frame("normal"), Frame("normal"));
     tommy("normalbelt1");

@@ -129,7 +129,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
         pose("bunny2", Frame("blank"));
         pose("roxy1", Frame("normal"));
         pose("jack1", Frame("normal"));
-        ask(lumi, "h_bunny1", {330, 190});
+        ask(lumi, "h_bunny1", {290, 190});  // over Lumi, clear of Liam beside her
         pose("lumi3", Frame("normal"));
       });
   clips["LumiWithBunny2"]
