@@ -9,7 +9,7 @@ namespace glowbox {
 
 enum class Ink : std::uint8_t { None, Solid, Mixed };
 
-// Where a bitmap has ink, in its pixels. Without a GPU every blended pixel costs, so what is clear or covered
+// Where a bitmap has ink, in its pixels. Every blended pixel costs the processor, so what is clear or covered
 // is left out.
 class Coverage {
  public:

@@ -1,34 +1,18 @@
 #include "host/renderer.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <list>
 
 namespace glowbox {
 namespace {
 
-// No power of two, for which a driver may compile shaders of its own.
 constexpr int kScratchStep = 60;
 constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
 
-SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor target) {
-  return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
-                                    SDL_BLENDOPERATION_ADD);
-}
-const SDL_BlendMode kCopy = SDL_BLENDMODE_NONE;
-const SDL_BlendMode kOver = blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-const SDL_BlendMode kUnder = blend(SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA, SDL_BLENDFACTOR_ONE);
-const SDL_BlendMode kAdd = blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE);
-const SDL_BlendMode kKeepWhereDrawn = blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
-const SDL_BlendMode kRecolour = blend(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
-
 using Quads = std::vector<Quad>;
-
-Uint8 toByte(float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255)); }
 
 Rect rectOf(Size size) { return Rect(0, 0, size.width, size.height); }
 
@@ -74,46 +58,6 @@ std::vector<std::pair<Rect, Rect>> barsBeside(const Rect& place, const Rect& vie
   return bars;
 }
 
-// A convex outline, of a rectangle that may be turned and then cut to an upright one.
-class Outline {
- public:
-  Outline(const Rect& r, const Matrix& matrix)
-      : points_{matrix(Point{r.x, r.y}), matrix(Point{r.right(), r.y}), matrix(Point{r.right(), r.bottom()}),
-                matrix(Point{r.x, r.bottom()})} {}
-
-  void cutTo(const Rect& r) {
-    cut(&Point::x, r.x, 1);
-    cut(&Point::x, r.right(), -1);
-    cut(&Point::y, r.y, 1);
-    cut(&Point::y, r.bottom(), -1);
-  }
-  std::span<const Point> points() const { return {points_.data(), count_}; }
-
- private:
-  void cut(float Point::*axis, float limit, float side) {
-    const auto kept = [&](Point point) { return side * (point.*axis - limit) >= 0; };
-    if (std::ranges::all_of(points(), kept)) return;
-    const Outline whole = *this;
-    const auto add = [this](Point point) {
-      if (count_ < points_.size()) points_[count_++] = point;
-    };
-    count_ = 0;
-    for (size_t i = 0; i < whole.count_; ++i) {
-      Point from = whole.points_[i], to = whole.points_[(i + 1) % whole.count_];
-      if (kept(from)) add(from);
-      if (kept(from) == kept(to)) continue;
-      // Always from the same end, so that two bands part their common edge at the very same point.
-      if (!kept(from)) std::swap(from, to);
-      Point crossing = from + (to - from) * ((limit - from.*axis) / (to.*axis - from.*axis));
-      crossing.*axis = limit;
-      add(crossing);
-    }
-  }
-
-  std::array<Point, 8> points_;
-  size_t count_ = 4;
-};
-
 }  // namespace
 
 // Render targets for layers, kept from frame to frame.
@@ -126,7 +70,7 @@ class Renderer::Scratch {
   };
 
   // It is the caller's until the frame ends.
-  const Target& take(SDL_Renderer* gpu, const Rect& box) {
+  Target& take(const Rect& box) {
     const auto roundUp = [](float side) {
       return (static_cast<int>(side) / kScratchStep + 1) * kScratchStep;
     };
@@ -141,7 +85,7 @@ class Renderer::Scratch {
     }
     // A layer that grows or slides would otherwise leave a trail of targets behind.
     targets_.remove_if([](const Target& target) { return target.idleFrames > 1; });
-    return targets_.emplace_back(Target{{createTarget(gpu, size), rectOf(size), rectOf(size)}, size});
+    return targets_.emplace_back(Target{{Pixels(size), rectOf(size), rectOf(size)}, size});
   }
 
   void endFrame() {
@@ -155,24 +99,22 @@ class Renderer::Scratch {
 // The drawing of one list. Layers are flattened first, so that the view itself is drawn in a single pass.
 class Renderer::Frame {
  public:
-  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Size size)
-      : display_(renderer.display_),
-        gpu_(display_.gpu()),
+  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Pixels& output)
+      : output_(output),
         textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
         tiling_(renderer.tiling_),
         ops_(list.ops),
-        view_(rectOf(size)),
-        place_(letterbox(view, size)),
+        view_(rectOf(output.size())),
+        place_(letterbox(view, output.size())),
         toPixels_(mapping(view, place_)) {}
 
   void draw(Colour background) {
-    SDL_Texture* const output = SDL_GetRenderTarget(gpu_);
     Quads quads;
     // Nothing spills into the bars.
     while (!ops_.empty()) gather(place_, quads);
 
-    turnTo(output, view_);
+    turnTo(output_, view_);
     size_t above = quads.size();
     while (above > 0 && !hides(quads[above - 1], place_)) --above;
     if (above > 0) {
@@ -186,7 +128,7 @@ class Renderer::Frame {
                  stirred(0, {background.red, background.green, background.blue}));
     fill(tiling_.bareParts(), background);
     for (size_t i = 0; i < quads.size(); ++i)
-      put(quads[i], tiling_.partsOf(i), quads[i].opaque ? kCopy : kOver);
+      put(quads[i], tiling_.partsOf(i), quads[i].opaque ? Blend::Copy : Blend::Over);
   }
 
   // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
@@ -215,15 +157,6 @@ class Renderer::Frame {
         quads.push_back(strip);
       }
     }
-  }
-
-  void rehearse() {
-    SDL_Texture* const output = SDL_GetRenderTarget(gpu_);
-    const Quad layer = open(view_);
-    const Quad glow = makeGlow(layer, kGlowTaps, {});
-    reopen(layer);
-    for (const SDL_BlendMode mode : {kOver, kUnder, kKeepWhereDrawn}) put(glow, mode);
-    turnTo(output, view_);
   }
 
  private:
@@ -278,13 +211,13 @@ class Renderer::Frame {
     if (radius > 0) {
       const Quad glow = makeGlow(layer, radius, op.glow.colour);
       reopen(layer);
-      put(glow, kUnder);
+      put(glow, Blend::Under);
     }
     if (masked) {
       const Quad stencil = open(box);
       paint(mask);
       reopen(layer);
-      put(stencil, kKeepWhereDrawn);
+      put(stencil, Blend::KeepWhereDrawn);
     }
     layer.alpha = op.alpha;
     layer.crop = crop;
@@ -308,12 +241,10 @@ class Renderer::Frame {
       for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i) {
         tap.matrix = Matrix{}.translated(direction * i) * mapping(tap.source, small);
         tap.alpha = gain * (kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps);
-        put(tap, kAdd);
+        put(tap, Blend::Add);
       }
     }
-    SDL_SetRenderDrawBlendMode(gpu_, kRecolour);
-    SDL_SetRenderDrawColor(gpu_, toByte(colour.red), toByte(colour.green), toByte(colour.blue), 0xFF);
-    SDL_RenderFillRect(gpu_, nullptr);
+    recolour(*target_.pixels, colour);
 
     glow.matrix = mapping(small, layer.box());
     glow.alpha = colour.alpha;
@@ -322,83 +253,54 @@ class Renderer::Frame {
 
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
   Quad open(const Rect& box) {
-    const Scratch::Target& target = scratch_.take(gpu_, box);
+    Scratch::Target& target = scratch_.take(box);
     const Quad quad{
         {&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
+    target.band.texture.clear();
     reopen(quad);
-    SDL_SetRenderDrawColor(gpu_, 0, 0, 0, 0);
-    SDL_RenderClear(gpu_);
     return quad;
   }
 
-  void reopen(const Quad& layer) { turnTo(layer.bands.front().texture.get(), layer.box()); }
+  void reopen(const Quad& layer) { turnTo(const_cast<Pixels&>(layer.bands.front().texture), layer.box()); }
 
-  void turnTo(SDL_Texture* texture, const Rect& box) {
-    if (SDL_GetRenderTarget(gpu_) != texture) display_.catchUp();
-    SDL_SetRenderTarget(gpu_, texture);
-    target_ = box;
-    // Making a texture switches texturing off behind SDL 2.26's back. An untextured point, out of sight,
-    // brings the two into step again.
-    SDL_RenderDrawPoint(gpu_, -2, -2);
-  }
+  void turnTo(Pixels& pixels, const Rect& box) { target_ = {&pixels, box}; }
 
   void fill(std::span<const Rect> parts, Colour colour) {
-    SDL_SetRenderDrawBlendMode(gpu_, kCopy);
-    SDL_SetRenderDrawColor(gpu_, toByte(colour.red), toByte(colour.green), toByte(colour.blue),
-                           toByte(colour.alpha));
-    for (const Rect& part : parts) {
-      const SDL_FRect rect{part.x, part.y, part.width, part.height};
-      SDL_RenderFillRectF(gpu_, &rect);
-    }
+    for (const Rect& part : parts) glowbox::fill(*target_.pixels, moved(part), colour);
   }
 
+  // From the view's pixels to the target's.
+  Rect moved(const Rect& r) const { return {r.x - target_.box.x, r.y - target_.box.y, r.width, r.height}; }
+
   void paint(std::span<const Quad> quads) {
-    for (const Quad& quad : quads) put(quad, {&quad.crop, 1}, kOver);
+    for (const Quad& quad : quads) put(quad, {&quad.crop, 1}, Blend::Over);
   }
 
   // Uncropped.
-  void put(Quad quad, SDL_BlendMode mode) {
-    quad.crop = target_;
-    put(quad, {&target_, 1}, mode);
+  void put(Quad quad, Blend mode) {
+    quad.crop = target_.box;
+    put(quad, {&target_.box, 1}, mode);
   }
 
   // Only within those parts of the view.
-  void put(const Quad& quad, std::span<const Rect> parts, SDL_BlendMode mode) {
+  void put(const Quad& quad, std::span<const Rect> parts, Blend mode) {
+    const Matrix toTarget = Matrix{}.translated({-target_.box.x, -target_.box.y}) * quad.matrix;
     for (const Band& band : quad.bands) {
       const Rect texels = quad.source.intersection(band.shown);
       const Rect box = quad.matrix(texels).intersection(quad.crop);
-      vertices_.clear();
+      const Placing placing{&band.texture, {band.held.x, band.held.y}, texels, toTarget, quad.alpha};
       for (const Rect& part : parts) {
-        if (!part.meets(box)) continue;
-        Outline outline(texels, quad.matrix);
-        outline.cutTo(part.intersection(quad.crop));
-        addTriangles(quad, band, outline.points());
-      }
-      if (vertices_.empty()) continue;
-      SDL_SetTextureBlendMode(band.texture.get(), mode);
-      SDL_RenderGeometry(gpu_, band.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()),
-                         nullptr, 0);
-    }
-  }
-
-  void addTriangles(const Quad& quad, const Band& band, std::span<const Point> outline) {
-    const Uint8 alpha = toByte(quad.alpha);
-    const Matrix toTexels = quad.matrix.inverse();
-    // Always in pairs, among which a software renderer knows the rectangles and fills them faster.
-    const size_t triangles = outline.size() < 3 ? 0 : (outline.size() - 1) / 2 * 2;
-    for (size_t i = 1; i <= triangles; ++i) {
-      for (const Point pixel : {outline[0], outline[i], outline[std::min(i + 1, outline.size() - 1)]}) {
-        const Point texel = toTexels(pixel);
-        vertices_.push_back({{pixel.x - target_.x, pixel.y - target_.y},
-                             {alpha, alpha, alpha, alpha},
-                             {std::clamp((texel.x - band.held.x) / band.held.width, 0.f, 1.f),
-                              std::clamp((texel.y - band.held.y) / band.held.height, 0.f, 1.f)}});
+        if (part.meets(box)) glowbox::draw(*target_.pixels, placing, moved(part.intersection(box)), mode);
       }
     }
   }
 
-  const Display& display_;
-  SDL_Renderer* gpu_;
+  struct Target {
+    Pixels* pixels = nullptr;
+    Rect box;  // the part of the view that it stands for
+  };
+
+  Pixels& output_;
   const TextureCache& textures_;
   Scratch& scratch_;
   Tiling& tiling_;
@@ -406,8 +308,7 @@ class Renderer::Frame {
   const Rect view_;              // the whole target
   const Rect place_;             // the part of it that shows the stage
   const Matrix toPixels_;
-  Rect target_;  // the part of the view that the current target stands for
-  std::vector<SDL_Vertex> vertices_;
+  Target target_;
 };
 
 Rect letterbox(const Rect& view, Size size) {
@@ -418,30 +319,17 @@ Rect letterbox(const Rect& view, Size size) {
   return {std::floor((size.width - width) / 2), std::floor((size.height - height) / 2), width, height};
 }
 
-Renderer::Renderer(const Display& display, const TextureCache& textures)
-    : display_(display), textures_(textures), scratch_(std::make_unique<Scratch>()) {}
+Renderer::Renderer(const TextureCache& textures)
+    : textures_(textures), scratch_(std::make_unique<Scratch>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::rehearse() {
-  constexpr Size kSmall{8, 8};
-  Frame(*this, {}, rectOf(kSmall), kSmall).rehearse();
-  scratch_->endFrame();
-}
-
-void Renderer::releaseLastFrame() {
-  SDL_Renderer* const gpu = display_.gpu();
-  SDL_SetRenderTarget(gpu, scratch_->take(gpu, {}).band.texture.get());
-  SDL_RenderClear(gpu);
-  SDL_SetRenderTarget(gpu, nullptr);
-  scratch_->endFrame();
-}
-
-void Renderer::draw(const DrawList& list, Colour background, const Rect& view, Size size, Over over) {
+std::span<const Rect> Renderer::draw(const DrawList& list, Colour background, const Rect& view,
+                                     Pixels& target, Over over) {
   if (over == Over::Anything) tiling_.forget();
-  display_.catchUp();
-  Frame(*this, list, view, size).draw(background);
+  Frame(*this, list, view, target).draw(background);
   scratch_->endFrame();
+  return tiling_.changedParts();
 }
 
 }  // namespace glowbox

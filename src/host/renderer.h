@@ -7,28 +7,25 @@
 
 namespace glowbox {
 
-// Draws a draw list on the GPU, as textured quads with premultiplied alpha.
+// Draws a draw list as pictures laid on pixels, with premultiplied alpha.
 class Renderer {
  public:
   // What the target holds. Over its last frame, the renderer draws only what has changed.
   enum class Over { Anything, LastFrame };
 
-  Renderer(const Display& display, const TextureCache& textures);
+  explicit Renderer(const TextureCache& textures);
   ~Renderer();
 
-  // Shows the part `view` of the stage in the current target, which is `size` large, in its letterbox; the
-  // bars have the background's colour. A sprite without a raster is left out.
-  void draw(const DrawList& list, Colour background, const Rect& view, Size size, Over over = Over::Anything);
-  // Uses every way of blending once, out of sight, so that the driver compiles none in the middle of a story.
-  void rehearse();
-  // A driver holds on to the textures of the last frame until it is given something else to do.
-  void releaseLastFrame();
+  // Shows the part `view` of the stage in the target, in its letterbox; the bars have the background's
+  // colour. A sprite without a raster is left out. Returns the parts of the target that it drew, good until
+  // the next.
+  std::span<const Rect> draw(const DrawList& list, Colour background, const Rect& view, Pixels& target,
+                             Over over = Over::Anything);
 
  private:
   class Frame;
   class Scratch;
 
-  const Display& display_;
   const TextureCache& textures_;
   std::unique_ptr<Scratch> scratch_;
   Tiling tiling_;

@@ -1,11 +1,14 @@
 #include "host/sdl.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "host/canvas.h"
 #include "stage/drawing.h"
 
 namespace glowbox {
@@ -34,25 +37,8 @@ Size sizeFor(Display::Mode mode) {
 // Left to itself, SDL settles for a driver that shows nothing. Wayland, without its folder, only complains.
 const char* visibleDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM"; }
 
-// Whether Mesa draws on the processor, for want of a GPU.
-bool drawsInSoftware() {
-  const auto describe = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* renderer = describe ? reinterpret_cast<const char*>(describe(GL_RENDERER)) : nullptr;
-  return renderer && std::string_view(renderer).starts_with("llvmpipe");
-}
-
-SdlPtr<SDL_Texture> create(SDL_Renderer* gpu, Size size, SDL_TextureAccess access) {
-  SdlPtr<SDL_Texture> texture(
-      SDL_CreateTexture(gpu, SDL_PIXELFORMAT_ARGB8888, access, size.width, size.height));
-  if (!texture) fail("cannot make a texture");
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
-}
-
 }  // namespace
 
-void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
 Display::Video::Video(Mode mode) {
@@ -63,9 +49,6 @@ Display::Video::Video(Mode mode) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
   }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // Plain texturing is all we need, and without a GPU it is twice as fast as through shaders.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
@@ -77,31 +60,48 @@ Display::Display(Mode mode) : video_(mode), mode_(mode), firstSize_(sizeFor(mode
 
 void Display::open() {
   const bool offscreen = mode_ == Mode::Offscreen;
-  Uint32 flags = SDL_WINDOW_OPENGL;
-  flags |= offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   if (mode_ == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // X11 shows the changed parts of a frame as they are, where a GPU would take the whole frame each time.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver == "x11" || driver == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_.reset(SDL_CreateWindow("Glowbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, firstSize_.width,
                                  firstSize_.height, flags));
   if (!window_) fail("cannot open a window");
   if (!offscreen)
     SDL_SetWindowMinimumSize(window_.get(), kFewestSteps * kStep.width, kFewestSteps * kStep.height);
-
-  // SDL's own software renderer will not do: it has no premultiplied blending.
-  const Uint32 vsync = offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
-  gpu_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
-  if (!gpu_) fail("cannot draw with OpenGL");
-  if (!drawsInSoftware()) return;
-  finish_ = reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"));
-  // There is then one buffer, which is copied to the window. A GPU swaps several.
-  keepsItsFrame_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+  if (!SDL_GetWindowSurface(window_.get())) fail("cannot draw in the window");
 }
 
-void Display::catchUp() const {
-  if (!finish_) return;
-  SDL_RenderFlush(gpu());
-  finish_();
+void Display::present(const Pixels& frame, std::span<const Rect> parts) {
+  SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) fail("cannot draw in the window");
+  const Size size = frame.size();
+  const Uint32 format = surface->format->format;
+  // Both keep a pixel in 32 bits, in the same order; the window ignores alpha.
+  const bool same = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  std::vector<SDL_Rect> rects;
+  for (const Rect& part : parts) {
+    const int left = std::max(0, static_cast<int>(std::floor(part.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(part.y)));
+    const int right = std::min({surface->w, size.width, static_cast<int>(std::ceil(part.right()))});
+    const int bottom = std::min({surface->h, size.height, static_cast<int>(std::ceil(part.bottom()))});
+    if (right <= left || bottom <= top) continue;
+    auto* const target = static_cast<Uint8*>(surface->pixels) + top * surface->pitch + left * 4;
+    if (same) {
+      for (int row = top; row < bottom; ++row)
+        std::copy(frame.row(row) + left, frame.row(row) + right,
+                  reinterpret_cast<Uint32*>(target + (row - top) * surface->pitch));
+    } else {
+      SDL_ConvertPixels(
+          right - left, bottom - top, SDL_PIXELFORMAT_ARGB8888, frame.row(top) + left, size.width * 4, format,
+          static_cast<Uint8*>(surface->pixels) + top * surface->pitch + left * surface->format->BytesPerPixel,
+          surface->pitch);
+    }
+    rects.push_back({left, top, right - left, bottom - top});
+  }
+  if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), std::ssize(rects)) != 0)
+    fail("cannot show the window");
 }
 
 void Display::setIcon(const Bitmap& icon) {
@@ -119,17 +119,9 @@ void Display::setIcon(const Bitmap& icon) {
 }
 
 Size Display::pixels() const {
-  Size size = firstSize_;
-  if (gpu_) SDL_GetRendererOutputSize(gpu(), &size.width, &size.height);
-  return size;
-}
-
-SdlPtr<SDL_Texture> createTexture(SDL_Renderer* gpu, Size size) {
-  return create(gpu, size, SDL_TEXTUREACCESS_STATIC);
-}
-
-SdlPtr<SDL_Texture> createTarget(SDL_Renderer* gpu, Size size) {
-  return create(gpu, size, SDL_TEXTUREACCESS_TARGET);
+  if (!window_) return firstSize_;
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  return surface ? Size{surface->w, surface->h} : firstSize_;
 }
 
 }  // namespace glowbox

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "stage/geometry.h"
+
 struct SDL_Window;
 
 namespace glowbox {
 
 struct Bitmap;
+class Pixels;
 
 // The device cannot do what the game needs. The message is one line, fit to show.
 class HostError : public std::runtime_error {
@@ -18,8 +20,6 @@ class HostError : public std::runtime_error {
 };
 
 struct SdlDeleter {
-  void operator()(SDL_Renderer* renderer) const;
-  void operator()(SDL_Texture* texture) const;
   void operator()(SDL_Window* window) const;
 };
 template <class T>
@@ -31,7 +31,7 @@ struct Size {
   bool operator==(const Size&) const = default;
 };
 
-// An SDL window and the GPU renderer that draws into it.
+// An SDL window, and the pixels that it shows.
 class Display {
  public:
   enum class Mode { Windowed, Fullscreen, Offscreen };
@@ -42,15 +42,12 @@ class Display {
   // Once it is open.
   void setIcon(const Bitmap& icon);
 
-  // Null until it is open.
-  SDL_Renderer* gpu() const { return gpu_.get(); }
+  bool isOpen() const { return window_ != nullptr; }
   // In the units of mouse events, which need not be pixels.
   Size firstSize() const { return firstSize_; }
   Size pixels() const;
-  // Whether a frame is still there to draw on after it has been presented.
-  bool keepsItsFrame() const { return keepsItsFrame_; }
-  // Without a GPU, waits until all is drawn: each pass that is still in hand there takes much memory.
-  void catchUp() const;
+  // Puts those parts of a frame of pixels() on the screen. Throws HostError.
+  void present(const Pixels& frame, std::span<const Rect> parts);
 
  private:
   struct Video {
@@ -62,14 +59,7 @@ class Display {
   Video video_;
   Mode mode_;
   Size firstSize_;
-  bool keepsItsFrame_ = false;
-  void (*finish_)() = nullptr;
   SdlPtr<SDL_Window> window_;
-  SdlPtr<SDL_Renderer> gpu_;
 };
-
-// 0xAARRGGBB, smoothly scaled. Both throw HostError.
-SdlPtr<SDL_Texture> createTexture(SDL_Renderer* gpu, Size size);
-SdlPtr<SDL_Texture> createTarget(SDL_Renderer* gpu, Size size);
 
 }  // namespace glowbox

@@ -1,7 +1,5 @@
 #include "host/texture_cache.h"
 
-#include <SDL.h>
-
 #include <utility>
 
 #include "stage/stage.h"
@@ -228,9 +226,11 @@ size_t TextureCache::sendRows(Arrival& arrival) {
     if (right == left) continue;
     const Rect shown = columns(left, right), held = grown(shown, 1).intersection(whole);
     const Size size(held.width, held.height);
-    auto texture = createTexture(display_.gpu(), size);
-    const size_t first = static_cast<size_t>(held.y) * bitmap.width + static_cast<size_t>(held.x);
-    SDL_UpdateTexture(texture.get(), nullptr, &bitmap.pixels[first], pitch);
+    Pixels texture(size);
+    for (int row = 0; row < size.height; ++row) {
+      const auto first = bitmap.pixels.begin() + static_cast<size_t>(held.y + row) * bitmap.width + held.x;
+      std::copy(first, first + size.width, texture.row(row));
+    }
     arrival.bands.push_back({std::move(texture), held, shown});
     arrival.bytes += bytesOf(size);
     bytes_ += bytesOf(size);

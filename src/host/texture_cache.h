@@ -3,15 +3,15 @@
 #include <map>
 #include <unordered_map>
 
+#include "host/canvas.h"
 #include "host/raster_pool.h"
-#include "host/sdl.h"
 #include "stage/draw_list.h"
 
 namespace glowbox {
 
-// A piece of a picture, on the GPU. It holds one more texel each way than it shows, so that no seam appears.
+// A piece of a picture. It holds one more texel each way than it shows, so that no seam appears.
 struct Band {
-  SdlPtr<SDL_Texture> texture;
+  Pixels texture;
   Rect held, shown;  // in the picture's texels
 };
 
@@ -29,9 +29,6 @@ struct Raster {
 // A drawing that it has been told of must live until forget().
 class TextureCache {
  public:
-  // The display need not be open before the first upload.
-  explicit TextureCache(const Display& display) : display_(display) {}
-
   // The old rasters serve until the scale has settled and new ones are ready.
   void setViewScale(float pixelsToUnit);
   // Until the scene changes these are kept, or made as soon as there is room, the earlier before the later.
@@ -91,7 +88,6 @@ class TextureCache {
   void useRoom();
   void sweep();
 
-  const Display& display_;
   std::unordered_map<const Drawing*, std::vector<Entry>> entries_;
   std::map<std::pair<const Drawing*, long>, Misfit>
       misfits_;  // sprites on show at a size that no raster fits

@@ -71,6 +71,14 @@ std::span<const Rect> Tiling::partsOf(int index) {
   return joinedParts();
 }
 
+std::span<const Rect> Tiling::changedParts() {
+  parts_.clear();
+  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
+    if (changed(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
 Rect Tiling::rectAt(int column, int row) const {
   const int x = column * kTile, y = row * kTile;
   return Rect(x, y, std::min(kTile, size_.width - x), std::min(kTile, size_.height - y));

@@ -7,7 +7,7 @@
 namespace glowbox {
 
 // Works out, tile by tile, what a frame has to draw: nothing that is clear or covered, and nothing where the
-// target shows the right pixels already. Without a GPU that is most of a frame's time saved.
+// target shows the right pixels already. That is most of a frame's time saved.
 class Tiling {
  public:
   // The next frame is drawn whole.
@@ -18,6 +18,8 @@ class Tiling {
   // Where the background, or the quad of that index, is to be drawn. Good until the next call.
   std::span<const Rect> bareParts();
   std::span<const Rect> partsOf(int index);
+  // All that changed.
+  std::span<const Rect> changedParts();
 
  private:
   struct Tile {

@@ -9,10 +9,7 @@
 namespace glowbox {
 
 Window::Window(Display::Mode mode)
-    : display_(mode),
-      textures_(display_),
-      renderer_(display_, textures_),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    : display_(mode), renderer_(textures_), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
   textures_.setViewScale(rasterScale(kStageRect, display_.pixels()));
 }
 
@@ -22,17 +19,13 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   showCursor(stage.cursor());
   list_.ops.clear();
   stage.paint(list_);
-  if (!display_.gpu()) {
+  if (!display_.isOpen()) {
     // The first frame is rasterised while the window opens.
     textures_.request(list_, nowMs);
     display_.open();
   }
 
   const Size pixels = display_.pixels();
-  // The window may have its new size before SDL's renderer has heard of it, and would draw at the old one.
-  SDL_Rect viewport;
-  SDL_RenderGetViewport(display_.gpu(), &viewport);
-  if (viewport.w != pixels.width || viewport.h != pixels.height) return Shown::Unchanged;
   textures_.setViewScale(rasterScale(kStageRect, pixels));
   if (pixels == shownPixels_) {
     steady(list_, shownList_, viewScale(kStageRect, pixels), [this](const DrawOp& op) -> std::optional<Rect> {
@@ -42,19 +35,16 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
     });
   }
   sharpened_ |= textures_.upload();
-  const bool wasWaiting = std::exchange(waiting_, !textures_.request(list_, nowMs));
-  if (waiting_ && !wasWaiting) renderer_.releaseLastFrame();
-  if (waiting_) return Shown::Waiting;
+  if (!textures_.request(list_, nowMs)) return Shown::Waiting;
   if (!stale_ && !sharpened_ && list_ == shownList_ && stage.colour() == shownColour_ &&
       pixels == shownPixels_) {
     return Shown::Unchanged;
   }
 
-  const auto over = !stale_ && pixels == shownPixels_ && display_.keepsItsFrame() ? Renderer::Over::LastFrame
-                                                                                  : Renderer::Over::Anything;
-  renderer_.draw(list_, stage.colour(), kStageRect, pixels, over);
-  SDL_RenderPresent(display_.gpu());
-  if (shownPixels_ == Size{}) renderer_.rehearse();
+  const bool kept = !stale_ && pixels == shownPixels_;
+  if (!kept) frame_ = Pixels(pixels);
+  display_.present(frame_, renderer_.draw(list_, stage.colour(), kStageRect, frame_,
+                                          kept ? Renderer::Over::LastFrame : Renderer::Over::Anything));
   std::swap(list_, shownList_);
   shownColour_ = stage.colour();
   shownPixels_ = pixels;

@@ -39,7 +39,8 @@ class Window {
   DrawList list_, shownList_;
   Colour shownColour_;
   Size shownPixels_;
-  bool stale_ = true, sharpened_ = false, waiting_ = false;
+  Pixels frame_;  // as it is shown
+  bool stale_ = true, sharpened_ = false;
 };
 
 }  // namespace glowbox

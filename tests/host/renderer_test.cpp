@@ -136,18 +136,12 @@ TEST(Redrawing, OnlyWhatHasChangedGivesTheSamePictureAndTouchesNothingElse) {
   constexpr Size kSize{1000, 590};
   const Block wall({0, 0, 300, 300}, 0xFF00FF00), ball({0, 0, 90, 60}, 0xFFFF0000),
       mist({0, 0, 200, 200}, 0x80000080);
-  Display display(Display::Mode::Offscreen);
-  display.open();
-  TextureCache textures(display);
-  Renderer thrifty(display, textures), thorough(display, textures);
-  const auto kept = createTarget(display.gpu(), kSize), fresh = createTarget(display.gpu(), kSize);
-  const auto draw = [&](Renderer& renderer, SDL_Texture* target, const DrawList& list, Renderer::Over over) {
-    SDL_SetRenderTarget(display.gpu(), target);
-    renderer.draw(list, Colour::rgb(kWhite), kStageRect, kSize, over);
-    Image image{kSize.width, kSize.height, std::vector<std::uint32_t>(kSize.width * kSize.height)};
-    SDL_RenderReadPixels(display.gpu(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                         kSize.width * 4);
-    return image;
+  TextureCache textures;
+  Renderer thrifty(textures), thorough(textures);
+  Pixels kept(kSize), fresh(kSize);
+  const auto draw = [&](Renderer& renderer, Pixels& target, const DrawList& list, Renderer::Over over) {
+    renderer.draw(list, Colour::rgb(kWhite), kStageRect, target, over);
+    return Image{kSize.width, kSize.height, target.all()};
   };
 
   DrawList list;
@@ -165,17 +159,16 @@ TEST(Redrawing, OnlyWhatHasChangedGivesTheSamePictureAndTouchesNothingElse) {
     list.endLayer();
     textures.complete(list);
 
-    const Image seen = draw(thrifty, kept.get(), list, Renderer::Over::LastFrame);
-    const Image expected = draw(thorough, fresh.get(), list, Renderer::Over::Anything);
+    const Image seen = draw(thrifty, kept, list, Renderer::Over::LastFrame);
+    const Image expected = draw(thorough, fresh, list, Renderer::Over::Anything);
     for (size_t i = 0; i < seen.pixels.size(); ++i) {
       if (seen.pixels[i] == expected.pixels[i]) continue;
       ASSERT_THAT(seen.pixels[i], Looks(expected.pixels[i])) << "step " << step << ", pixel " << i;
     }
   }
 
-  draw(thorough, kept.get(), {}, Renderer::Over::Anything);
-  EXPECT_THAT(coloursOf(draw(thrifty, kept.get(), list, Renderer::Over::LastFrame)),
-              testing::ElementsAre(kWhite));
+  draw(thorough, kept, {}, Renderer::Over::Anything);
+  EXPECT_THAT(coloursOf(draw(thrifty, kept, list, Renderer::Over::LastFrame)), testing::ElementsAre(kWhite));
 }
 
 TEST_F(RendererTest, LayerFadesAsOnePicture) {

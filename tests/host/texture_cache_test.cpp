@@ -13,8 +13,6 @@ namespace {
 
 class TextureCacheTest : public testing::Test {
  protected:
-  TextureCacheTest() { display.open(); }
-
   // One frame, after which the threads get all the time they need.
   bool show(const Drawing& drawing, float scale = 1) {
     DrawList list;
@@ -35,8 +33,7 @@ class TextureCacheTest : public testing::Test {
 
   const Block block{{0, 0, 50, 50}, 0xFFFF0000};
   std::deque<Block> backdrops;
-  Display display{Display::Mode::Offscreen};
-  TextureCache cache{display};
+  TextureCache cache;
   double now = 0;
 };
 

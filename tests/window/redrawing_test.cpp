@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
@@ -14,19 +13,13 @@ constexpr Size kWindow{1000, 560};
 // A level played by its walkthrough, drawn frame by frame only where it has changed over what the window
 // showed, and drawn whole afresh: the two are the same picture.
 TEST(Redrawing, APlayedLevelDrawnWhereItChangedIsTheLevelDrawnWhole) {
-  Display display(Display::Mode::Offscreen);
-  display.open();
-  TextureCache textures(display);
-  Renderer thrifty(display, textures), thorough(display, textures);
-  const auto kept = createTarget(display.gpu(), kWindow), fresh = createTarget(display.gpu(), kWindow);
-  const auto draw = [&](Renderer& renderer, SDL_Texture* target, const DrawList& list, Colour background,
+  TextureCache textures;
+  Renderer thrifty(textures), thorough(textures);
+  Pixels kept(kWindow), fresh(kWindow);
+  const auto draw = [&](Renderer& renderer, Pixels& target, const DrawList& list, Colour background,
                         Renderer::Over over) {
-    SDL_SetRenderTarget(display.gpu(), target);
-    renderer.draw(list, background, kStageRect, kWindow, over);
-    Image image{kWindow.width, kWindow.height, std::vector<std::uint32_t>(kWindow.width * kWindow.height)};
-    SDL_RenderReadPixels(display.gpu(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                         kWindow.width * 4);
-    return image;
+    renderer.draw(list, background, kStageRect, target, over);
+    return Image{kWindow.width, kWindow.height, target.all()};
   };
 
   Driver driver;
@@ -40,8 +33,8 @@ TEST(Redrawing, APlayedLevelDrawnWhereItChangedIsTheLevelDrawnWhole) {
     textures.complete(list);
     changed += list != last;
     const Colour background = driver.stage().colour();
-    const Image seen = draw(thrifty, kept.get(), list, background, Renderer::Over::LastFrame);
-    const Image expected = draw(thorough, fresh.get(), list, background, Renderer::Over::Anything);
+    const Image seen = draw(thrifty, kept, list, background, Renderer::Over::LastFrame);
+    const Image expected = draw(thorough, fresh, list, background, Renderer::Over::Anything);
     // A triangle cut at other tiles' edges may round a blend by one step, which no eye can tell.
     int worst = 0;
     for (size_t i = 0; i < seen.pixels.size(); ++i) {

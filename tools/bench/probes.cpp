@@ -26,11 +26,12 @@ const glowbox::Probes& glowbox::probes() { return counts; }
 
 extern "C" {
 
-void SDL_RenderPresent(void* gpu) {
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
   const double start = glowbox::clockMs();
-  passOn<void>(__func__, gpu);
+  const int result = passOn<int>(__func__, window, rects, count);
   counts.presentingMs += glowbox::clockMs() - start;
   ++counts.frames;
+  return result;
 }
 
 void* rsvg_handle_new_from_data(const void* text, size_t size, void* error) {

@@ -1,0 +1,235 @@
+#include "host/canvas.h"
+
+#include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace glowbox {
+namespace {
+
+using Texel = std::uint32_t;
+
+constexpr Texel kRedBlue = 0x00FF00FF;
+constexpr int kFraction = 16;  // bits of a texel position after the point
+constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
+
+// Each channel times `weight` / 256, weight up to 256.
+Texel scaled(Texel texel, std::uint32_t weight) {
+  const Texel redBlue = (texel & kRedBlue) * weight >> 8 & kRedBlue;
+  const Texel alphaGreen = (texel >> 8 & kRedBlue) * weight & ~kRedBlue;
+  return redBlue | alphaGreen;
+}
+
+Texel cappedSum(Texel a, Texel b) {
+  const auto capped = [](std::uint32_t pairs) {
+    return (pairs | (0x01000100 - (pairs >> 8 & 0x00010001))) & kRedBlue;
+  };
+  return capped((a & kRedBlue) + (b & kRedBlue)) | capped((a >> 8 & kRedBlue) + (b >> 8 & kRedBlue)) << 8;
+}
+
+std::uint32_t alphaOf(Texel texel) { return texel >> 24; }
+// 0 to 255 as a weight of 0 to 256.
+std::uint32_t weightOf(std::uint32_t byte) { return byte + (byte >> 7); }
+
+template <Blend mode>
+Texel blended(Texel drawn, Texel there) {
+  if constexpr (mode == Blend::Copy) return drawn;
+  if constexpr (mode == Blend::Over) return drawn + scaled(there, 256 - alphaOf(drawn));
+  if constexpr (mode == Blend::Under) return scaled(drawn, 256 - alphaOf(there)) + there;
+  if constexpr (mode == Blend::Add) return cappedSum(drawn, there);
+  if constexpr (mode == Blend::KeepWhereDrawn) return scaled(there, weightOf(alphaOf(drawn)));
+}
+
+// The pixels whose centres lie within the span, as [first, end).
+std::pair<int, int> pixelsOf(float from, float to, int limit) {
+  const int first = std::max(0, static_cast<int>(std::ceil(from - 0.5f)));
+  const int end = std::min(limit, static_cast<int>(std::ceil(to - 0.5f)));
+  return {first, std::max(first, end)};
+}
+
+std::int64_t floorDivided(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+std::int64_t ceilDivided(std::int64_t a, std::int64_t b) { return -floorDivided(-a, b); }
+
+// Narrows [first, end) to the steps k at which from + k * step lies in [least, most).
+void keepWithin(std::int64_t from, std::int64_t step, std::int64_t least, std::int64_t most,
+                std::int64_t& first, std::int64_t& end) {
+  if (step == 0) {
+    if (from < least || from >= most) end = first;
+  } else if (step > 0) {
+    first = std::max(first, ceilDivided(least - from, step));
+    end = std::min(end, ceilDivided(most - from, step));
+  } else {
+    first = std::max(first, floorDivided(from - most, -step) + 1);
+    end = std::min(end, floorDivided(from - least, -step) + 1);
+  }
+}
+
+// The texels around a point, each weighed by how near it is; `across` and `down` are 0 to 255.
+[[gnu::always_inline]] inline Texel blendedFour(Texel topLeft, Texel topRight, Texel bottomLeft,
+                                                Texel bottomRight, std::uint32_t across, std::uint32_t down) {
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(
+      _mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{topRight} << 32 | topLeft)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(
+      _mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{bottomRight} << 32 | bottomLeft)), zero);
+  // At most 255 * 256 in each lane, which 16 bits hold.
+  const __m128i middle =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - down))),
+                                   _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(down)))),
+                     8);
+  const short left = static_cast<short>(256 - across), right = static_cast<short>(across);
+  const __m128i weighed =
+      _mm_mullo_epi16(middle, _mm_setr_epi16(left, left, left, left, right, right, right, right));
+  const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+  return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+  const auto between = [](Texel from, Texel to, std::uint32_t weight) {
+    const std::uint32_t rest = 256 - weight;
+    const Texel redBlue = ((from & kRedBlue) * rest + (to & kRedBlue) * weight) >> 8 & kRedBlue;
+    const Texel alphaGreen = ((from >> 8 & kRedBlue) * rest + (to >> 8 & kRedBlue) * weight) & ~kRedBlue;
+    return redBlue | alphaGreen;
+  };
+  return between(between(topLeft, topRight, across), between(bottomLeft, bottomRight, across), down);
+#endif
+}
+
+// Both of a texel's neighbours across, the nearest repeated at the picture's edge.
+struct Pair {
+  Texel left, right;
+};
+
+[[gnu::always_inline]] inline Pair pairAt(const Texel* row, int column, int width) {
+  if (column >= 0 && column + 1 < width) return {row[column], row[column + 1]};
+  return {row[std::clamp(column, 0, width - 1)], row[std::clamp(column + 1, 0, width - 1)]};
+}
+
+template <Blend mode>
+[[gnu::always_inline]] inline void lay(Texel drawn, std::uint32_t strength, Texel* pixel) {
+  if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
+    if (drawn == 0) return;
+  }
+  if (strength < 256) drawn = scaled(drawn, strength);
+  if constexpr (mode == Blend::Over) {
+    if (alphaOf(drawn) == 0xFF) {
+      *pixel = drawn;
+      return;
+    }
+  }
+  *pixel = blended<mode>(drawn, *pixel);
+}
+
+template <Blend mode>
+void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int top, int bottom) {
+  const Pixels& source = *placing.source;
+  const int width = source.size().width, height = source.size().height;
+  const Matrix back = placing.toCanvas.inverse();
+  const auto fixed = [](double value) { return static_cast<std::int64_t>(std::llround(value * kOne)); };
+  // Positions in the source, times 2^16, from the corner of its first texel.
+  const std::int64_t minX = fixed(placing.texels.x - placing.sourceAt.x);
+  const std::int64_t maxX = fixed(placing.texels.right() - placing.sourceAt.x);
+  const std::int64_t minY = fixed(placing.texels.y - placing.sourceAt.y);
+  const std::int64_t maxY = fixed(placing.texels.bottom() - placing.sourceAt.y);
+  const std::int64_t stepX = fixed(back.a), stepY = fixed(back.b);
+  const std::uint32_t strength = weightOf(toByte(placing.alpha));
+
+  for (int row = top; row < bottom; ++row) {
+    const double x = left + 0.5, y = row + 0.5;
+    const std::int64_t u0 = fixed(back.a * x + back.c * y + back.tx - placing.sourceAt.x);
+    const std::int64_t v0 = fixed(back.b * x + back.d * y + back.ty - placing.sourceAt.y);
+    std::int64_t first = 0, end = right - left;
+    keepWithin(u0, stepX, minX, maxX, first, end);
+    keepWithin(v0, stepY, minY, maxY, first, end);
+    if (first >= end) continue;
+
+    // Sampled at texel centres.
+    std::int64_t u = u0 + first * stepX - kOne / 2, v = v0 + first * stepY - kOne / 2;
+    Texel* pixel = canvas.row(row) + left + first;
+    Texel* const last = canvas.row(row) + left + end;
+    const bool onTexels = (u & (kOne - 1)) == 0 && (v & (kOne - 1)) == 0;
+    if (stepX == kOne && stepY == 0 && onTexels && v >= 0 && (v >> kFraction) < height) {
+      // Texel for pixel.
+      const Texel* texel = source.row(static_cast<int>(v >> kFraction));
+      for (int column = static_cast<int>(u >> kFraction); pixel < last; ++pixel, ++column)
+        lay<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
+    } else if (stepY == 0) {
+      // Upright: one pair of source rows, and one weight down, for the whole row.
+      const int upper = static_cast<int>(v >> kFraction);
+      const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
+      const Texel* above = source.row(std::clamp(upper, 0, height - 1));
+      const Texel* below = source.row(std::clamp(upper + 1, 0, height - 1));
+      for (; pixel < last; ++pixel, u += stepX) {
+        const int column = static_cast<int>(u >> kFraction);
+        const std::uint32_t across = static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF);
+        const Pair a = pairAt(above, column, width), b = pairAt(below, column, width);
+        if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
+          if ((a.left | a.right | b.left | b.right) == 0) continue;
+        }
+        lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+      }
+    } else {
+      for (; pixel < last; ++pixel, u += stepX, v += stepY) {
+        const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
+        const std::uint32_t across = static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF);
+        const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
+        const Pair a = pairAt(source.row(std::clamp(upper, 0, height - 1)), column, width);
+        const Pair b = pairAt(source.row(std::clamp(upper + 1, 0, height - 1)), column, width);
+        lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::uint8_t toByte(float share) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(share, 0.f, 1.f) * 255));
+}
+
+void draw(Pixels& canvas, const Placing& placing, const Rect& part, Blend blend) {
+  if (!placing.source || placing.source->size().width == 0) return;
+  if (blend != Blend::Copy && toByte(placing.alpha) == 0) return;
+  const Rect box = placing.toCanvas(placing.texels).intersection(part);
+  if (box.empty()) return;
+  const auto [left, right] = pixelsOf(box.x, box.right(), canvas.size().width);
+  const auto [top, bottom] = pixelsOf(box.y, box.bottom(), canvas.size().height);
+  if (left == right || top == bottom) return;
+  switch (blend) {
+    case Blend::Copy: return drawWith<Blend::Copy>(canvas, placing, left, right, top, bottom);
+    case Blend::Over: return drawWith<Blend::Over>(canvas, placing, left, right, top, bottom);
+    case Blend::Under: return drawWith<Blend::Under>(canvas, placing, left, right, top, bottom);
+    case Blend::Add: return drawWith<Blend::Add>(canvas, placing, left, right, top, bottom);
+    case Blend::KeepWhereDrawn:
+      return drawWith<Blend::KeepWhereDrawn>(canvas, placing, left, right, top, bottom);
+  }
+}
+
+namespace {
+
+Texel texelOf(Colour colour) {
+  const std::uint32_t alpha = toByte(colour.alpha);
+  const auto channel = [&](float share) { return static_cast<Texel>(toByte(share * colour.alpha)); };
+  return alpha << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+}
+
+}  // namespace
+
+void fill(Pixels& canvas, const Rect& part, Colour colour) {
+  const auto [left, right] = pixelsOf(part.x, part.right(), canvas.size().width);
+  const auto [top, bottom] = pixelsOf(part.y, part.bottom(), canvas.size().height);
+  const Texel texel = texelOf(colour);
+  for (int row = top; row < bottom; ++row) std::fill(canvas.row(row) + left, canvas.row(row) + right, texel);
+}
+
+void recolour(Pixels& canvas, Colour colour) {
+  const Texel texel = texelOf({colour.red, colour.green, colour.blue, 1});
+  for (int row = 0; row < canvas.size().height; ++row) {
+    Texel* pixel = canvas.row(row);
+    for (int column = 0; column < canvas.size().width; ++column, ++pixel)
+      *pixel = scaled(texel, weightOf(alphaOf(*pixel)));
+  }
+}
+
+}  // namespace glowbox
