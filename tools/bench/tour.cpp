@@ -182,7 +182,10 @@ void Tour::visit(const Walkthrough& level) {
 Tour::Hidden Tour::hide(const Walkthrough& level) {
   enter(level, kLookMs);
   watch(kLookMs);
-  SDL_HideWindow(SDL_GL_GetCurrentWindow());
+  // The game's one window, as a desktop would minimise it.
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; !window && id < 16; ++id) window = SDL_GetWindowFromID(id);
+  SDL_HideWindow(window);
 
   const int frames = probes().frames;
   const double start = clockMs(), startProcessorMs = processorMs();
