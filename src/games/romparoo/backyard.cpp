@@ -76,7 +76,7 @@ constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{596, 
     kCatOnChair{160, 300}, kCharlie{526, 200}, kRoxy{470, 280}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
     kJakeInYard{530, 176}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
     kLiamAtTable{514, 256}, kLiamAtHoop{680, 176};
-// Mirrored, the tail points down to the right.
+// Mirrored, the tail points down to the left.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, true},
     {"h_baby1", kLumiAtTable, true},
