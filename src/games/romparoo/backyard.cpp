@@ -71,12 +71,12 @@ struct Place {
   bool upsideDown = false;
 };
 constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{596, 186},
-    kLumiByTrampoline{388, 126}, kLumiInSandPit{162, 270}, kBird{540, 150}, kBirdOnSwing{446, 116},
-    kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{468, 250}, kCatOnChair{160, 300},
-    kCharlie{526, 200}, kRoxy{470, 280}, kBunnyAtSandPit{96, 326}, kTommy{484, 290}, kJakeInYard{530, 176},
-    kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256}, kLiamAtTable{514, 256},
-    kLiamAtHoop{680, 176};
-// Mirrored, the tail points down to the right.
+    kLumiByTrampoline{388, 126}, kLumiInSandPit{162, 270}, kBird{540, 150}, kCatOnChairRight{306, 276},
+    kBirdOnSwing{446, 116}, kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{468, 250},
+    kCatOnChair{160, 300}, kCharlie{526, 200}, kRoxy{470, 280}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
+    kJakeInYard{530, 176}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
+    kLiamAtTable{514, 256}, kLiamAtHoop{680, 176};
+// Mirrored, the tail points down to the left.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, true},
     {"h_baby1", kLumiAtTable, true},
@@ -100,7 +100,7 @@ constexpr Place kPlaces[] = {
     {"b_bird1", kBird, false},
     {"r_tramp", kBunnyInYard, false},
     {"c_tramp", kCatInYard, false},
-    {"c_milk", kCatOnChair, true},
+    {"c_milk", kCatOnChairRight, true},
     {"ch_bird21", kCharlie, true},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, false},
@@ -117,7 +117,7 @@ constexpr Place kPlaces[] = {
     {"j_muffin", kJakeAtTable, false},
     {"l_sandwich", kLiamAtTable, false},
     {"j_juice", kJakeAtTable, false},
-    {"l_tweedy", kLiamAtTable, false},
+    {"l_tweedy", {524, 256}, true},
     {"l_liam3", kLiamAtTable, false},
     {"l_hoop", kLiamAtHoop, false},
     {"l_tommy", kLiamAtHoop, false},
