@@ -9,7 +9,8 @@ constexpr std::string_view kModule = "MainClass_Splasha";
 constexpr int kPool = 4;
 // The walkthrough's presses before Lumi asks for the banner, and before the instructor asks for Lumi's
 // dolphin.
-constexpr int kPressesToBanner = 13, kPressesToLumisDolphin = 34, kPressesToThePhoto = 38;
+constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
+              kPressesToThePhoto = 38;
 constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
@@ -68,6 +69,20 @@ TEST_F(PoolEdge, AWrongPressKeepsTheCarriedFriendInHandAndCostsNothing) {
   EXPECT_EQ(inHand(), "DinstructorBaby");
   EXPECT_EQ(frame("gameBar"), bar);
   EXPECT_EQ(points(), 0);
+}
+
+// Waiting in the instructor's arms, Lumi frets there, and is heard while she does.
+TEST_F(PoolEdge, LumiFretsInTheInstructorsArmsWhileSheWaitsForTheBucket) {
+  playSteps(kPressesToTheBucket);
+  waitForWish("bubbleH", "wantBucket");
+  ASSERT_EQ(pose("instructor4"), "babyNormal");
+  EXPECT_EQ(pose("instructor4.baby"), "normal");
+  driver.tickUntil([&] { return pose("instructor4.baby") == "watch"; }, "her first fret", 60);
+  driver.tick(2);
+  EXPECT_THAT(sounding(), testing::Contains("SOUND_WATCH"));
+  driver.tickUntil([&] { return pose("instructor4.baby") == "tense"; }, "her second fret", 60);
+  driver.tick(2);
+  EXPECT_THAT(sounding(), testing::Contains("SOUND_TENSED"));
 }
 
 // Once the instructor is off her dolphin no dolphin calls any more, and the one that comes for Lumi is the

@@ -405,6 +405,13 @@ void Step4_Splasha::pointFor(const ShowActor& who) {
   if (who.demand == "wantDolphinSitPose") pointAt(kAtDolly3);
 }
 
+// While she waits in the instructor's arms, her moods play on the Lumi held there.
+Clip& Step4_Splasha::moodClip(const ShowActor& who) {
+  if (&who == &heroine && posed("instructor4", Frame("babyNormal")))
+    if (Clip* held = child("instructor4").find("baby")) return *held;
+  return ShowStep::moodClip(who);
+}
+
 void Step4_Splasha::timers() {
   if (isType) typeBanner();
 }

@@ -63,6 +63,7 @@ class Step4_Splasha : public ShowStep {
   void firstStep() override;
   void pressed(const std::string& name) override;
   void pointFor(const ShowActor& who) override;
+  Clip& moodClip(const ShowActor& who) override;
   void timers() override;
   void scriptClips(LevelScripts clips) override;
   void scriptDolphins(LevelScripts clips);

@@ -57,12 +57,14 @@ void Step4_Splasha::scriptDolphins(LevelScripts clips) {
   clips["mc_dolphinincopy_1070"].playsAt(3, "comeUpSound").endsAt(11, [this](Clip& rise) {
     if (!isDolly4JumpFromBabyRing) return holderTo(rise, "normal");
     isDolly4JumpFromBabyRing = false;
+    pose("baby2", "withHulahoopJump");
     holderTo(rise, "jumpFromRing");
   });
   clips["mc_dolphininstep4_1111"].playsAt(4, "comeUpSound").endsAt(12, [this](Clip& rise) {
     isDolly3ComeUpAfterBothJump = false;
     if (!isDolly3JumpFromBabyRing) return holderTo(rise, "normal");
     isDolly3JumpFromBabyRing = false;
+    pose("baby2", "withHulahoopJump");
     holderTo(rise, "jumpFromRing");
   });
   clips["mc_dolphincomeup6_1066"].playsAt(3, "comeUpSound").endsAt(10, [](Clip& rise) {

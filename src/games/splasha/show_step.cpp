@@ -116,7 +116,7 @@ void ShowStep::onEnter(Event&) {
 
 // Her cries and moans sound only while a pose of hers calls for them.
 void ShowStep::stopLoopSounds() {
-  const Clip& lumi = child(heroine.holder);
+  const Clip& lumi = moodClip(heroine);
   const std::string_view label = lumi.currentLabel();
   const bool carried = carry.carrying("Dbaby");
   if (carried || label != "crying") playEffects("stopCry");
@@ -151,7 +151,7 @@ void ShowStep::bubbles() {
 
 void ShowStep::moods() {
   for (ShowActor* who : actors)
-    if (!who->content) tickMood(who->timer, {&child(who->holder)});
+    if (!who->content) tickMood(who->timer, {&moodClip(*who)});
 }
 
 void ShowStep::dolphinIdles() {
@@ -204,7 +204,7 @@ void ShowStep::upsetAll() {
   const bool anyWaits = std::ranges::any_of(actors, [](const ShowActor* who) { return !who->content; });
   if (anyWaits) loseHappiness();
   for (ShowActor* who : actors)
-    if (!who->content) stepMood(child(who->holder), who->upset);
+    if (!who->content) stepMood(moodClip(*who), who->upset);
 }
 
 void ShowStep::onMotionFinish() {

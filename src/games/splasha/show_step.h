@@ -84,6 +84,8 @@ class ShowStep : public SplashaLevel {
   virtual void arrivedHome(Clip& /*home*/) {}
   // A bubble has opened on this demand: the level may point at what to press.
   virtual void pointFor(const ShowActor& /*who*/) {}
+  // The clip whose label is one's mood: the holder, unless the level keeps the actor in another's arms.
+  virtual Clip& moodClip(const ShowActor& who) { return child(who.holder); }
 
   // Demands
 
