@@ -2,6 +2,7 @@
 
 #include <array>
 #include <list>
+#include <thread>
 
 namespace glowbox {
 namespace {
@@ -11,6 +12,9 @@ constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
+// A frame that changes this share of the view or more is drawn by several threads, each a band of its rows.
+constexpr float kSharedArea = 0.05f;
+constexpr unsigned kMostDrawingThreads = 4;
 
 using Quads = std::vector<Quad>;
 
@@ -126,9 +130,28 @@ class Renderer::Frame {
 
     tiling_.plan(quads, Size(view_.width, view_.height),
                  stirred(0, {background.red, background.green, background.blue}));
-    fill(tiling_.bareParts(), background);
+    const auto listed = [](std::span<const Rect> parts) {
+      return std::vector<Rect>(parts.begin(), parts.end());
+    };
+    std::vector<Stroke> strokes{{nullptr, listed(tiling_.bareParts()), Blend::Copy}};
     for (size_t i = 0; i < quads.size(); ++i)
-      put(quads[i], tiling_.partsOf(i), quads[i].opaque ? Blend::Copy : Blend::Over);
+      strokes.push_back({&quads[i], listed(tiling_.partsOf(i)), quads[i].opaque ? Blend::Copy : Blend::Over});
+
+    float area = 0;
+    for (const Rect& part : tiling_.changedParts()) area += part.width * part.height;
+    static const int threads =
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads));
+    const int bands = area < kSharedArea * view_.width * view_.height ? 1 : threads;
+    // Rows apart, each drawn whole by one thread.
+    const auto rowsOf = [&](int band) {
+      const float top = std::floor(view_.height * band / bands),
+                  bottom = std::floor(view_.height * (band + 1) / bands);
+      return Rect(view_.x, view_.y + top, view_.width, bottom - top);
+    };
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band)
+      helpers.emplace_back([&, band] { paint(strokes, rowsOf(band), background); });
+    paint(strokes, rowsOf(0), background);
   }
 
   // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
@@ -227,6 +250,30 @@ class Renderer::Frame {
       for (const Quad& quad : *part) layer.content = stirred(layer.content, quad.look());
     }
     quads.push_back(layer);
+  }
+
+  // What the final pass lays on the view: the background where `quad` is null.
+  struct Stroke {
+    const Quad* quad;
+    std::vector<Rect> parts;
+    Blend mode;
+  };
+
+  void paint(const std::vector<Stroke>& strokes, const Rect& rows, Colour background) {
+    std::vector<Rect> parts;
+    for (const Stroke& stroke : strokes) {
+      parts.clear();
+      for (const Rect& part : stroke.parts) {
+        const Rect within = part.intersection(rows);
+        if (!within.empty()) parts.push_back(within);
+      }
+      if (parts.empty()) continue;
+      if (stroke.quad) {
+        put(*stroke.quad, parts, stroke.mode);
+      } else {
+        fill(parts, background);
+      }
+    }
   }
 
   Quad makeGlow(const Quad& layer, float radius, Colour colour) {
