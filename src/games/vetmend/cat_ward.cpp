@@ -154,7 +154,7 @@ void Step6_Vetmend::zoomFrame2() {
   }
 }
 
-// The close-up open: the torch view asks its rubbing in a mirrored bubble; the others let the germs loose.
+// The close-up open: the torch view asks its rubbing in the doctor's bubble; the others let the germs loose.
 void Step6_Vetmend::zoomActivity() {
   const std::string_view wish = doctorAsks.bubble.wish();
   if (wish == "h_torch") {
