@@ -37,10 +37,6 @@ const EffectTable kEffects{
 constexpr int kFriendTicks = 60;
 constexpr int kBarLast = 13;  // the torch bar's last frame; it is full on the one before
 constexpr int kRowCleanFrom = 6, kRowStep = 3;
-constexpr Point kDoctorAsksAt{327, 111}, kOpenerAsksAt{320, 99}, kBrushingAsksAt{585, 100};
-// Over the doctor, apart from the opener's bubbles over Roxy, so that the camera reads as a new wish; and
-// over Jake.
-constexpr Point kCameraAsksAt{590, 100}, kJakeHoldsAt{200, 190};
 const Glow kToolGlow{Colour::rgb(0x7CFF6B), 12};
 
 }  // namespace
@@ -114,7 +110,7 @@ void Step6_Vetmend::chooseActivity() {
   if (wish == "h_camera") {
     pose("roxy1", Frame("mouth opener3"));
     showDHint("h_opener2");
-    setDHintPos(kOpenerAsksAt);
+    setDHintPos(kDoctorAsksAt);
     pose("camera", 1);
   } else if (wish == "h_opener5") {
     openCleaning();
@@ -158,17 +154,16 @@ void Step6_Vetmend::zoomFrame2() {
   }
 }
 
-// The close-up open: the torch view asks its rubbing in a mirrored bubble; the others let the germs loose.
+// The close-up open: the torch view asks its rubbing in the doctor's bubble; the others let the germs loose.
 void Step6_Vetmend::zoomActivity() {
   const std::string_view wish = doctorAsks.bubble.wish();
   if (wish == "h_torch") {
-    mirrorsDHint = true;
     Clip& bubble = doctorAsks.bubble.clip();
     bubble.show();
     bubble.gotoAndStop(Frame("end"));
     doctorAsks.bubble.picture().gotoAndStop(Frame("h_torchmoving"));
     doctorMood.hintCalled = false;
-    setDHintPos({140, 190});
+    setDHintPos(kDoctorAsksAt);
     zoomTools(Frame("blank"));
     return;
   }
@@ -182,7 +177,7 @@ void Step6_Vetmend::zoomedOut() {
   chooseActivity();
   if (isCamera) {
     showDHint("h_opener");
-    setDHintPos(kOpenerAsksAt);
+    setDHintPos(kDoctorAsksAt);
   } else if (std::exchange(isTeethHint, false)) {
     playEffects("DocLaugh");
     playEffects("JackLaugh");
@@ -376,7 +371,7 @@ void Step6_Vetmend::SetHand() {
   if (copy == "Droxy" && jake.bubble.wish() == "h_roxy") return pointAt("hand_bed");
   if (copy == "Dbrush" && wish == "h_brush2") {
     doctorAsks.bubble.picture().gotoAndStop(Frame("h_brushing"));
-    setDHintPos(kBrushingAsksAt);
+    setDHintPos(kDoctorAsksAt);
     Clip& bubble = doctorAsks.bubble.clip();
     bubble.show();
     bubble.gotoAndStop(Frame("end"));
@@ -464,7 +459,7 @@ void Step6_Vetmend::setDrops() {
     pose("roxy1", Frame("mouth opener1"));
     pose("rat", 1);
     showDHint("h_camera");
-    setDHintPos(kCameraAsksAt);
+    setDHintPos(kDoctorAsksAt);
     updateScoreBar();
     pose("doctor", Frame("normal"));
   });
@@ -539,7 +534,7 @@ void Step6_Vetmend::setDrops() {
     pose("doctor", Frame("normal"));
     enable("hittable", false);
     showJHint("h_roxy11");
-    setJHintPos(kJakeHoldsAt);
+    setJHintPos(kJakeAsksAt);
     updateScoreBar();
   });
   drops.push_back({.copy = "Droxy",

@@ -19,8 +19,11 @@ class Step6_Vetmend : public Step_Ward {
   void chooseActivity();
   void afterTorch();
 
-  // Jake's bubble stands over his own head, on the left of the bed.
-  static constexpr Point kJakeAsksAt{250, 150};
+  // Jake's bubble stands just above his own head, its tail dots ending on it.
+  static constexpr Point kJakeAsksAt{190, 206};
+  // Every wish of the doctor's stands up by his head, clear of the close-up and of Jake's bubble: one shown
+  // beside the bed or the cat passes for hers or for nobody's.
+  static constexpr Point kDoctorAsksAt{606, 124};
 
   int actionCount = 0, scratchCount = 0;
   bool isCamera = true, isTeethHint = false;

@@ -46,7 +46,7 @@ void Step6_Vetmend::scriptJake(LevelScripts& clips) {
   });
   clips["Mc_Jacklaughafterzoom_907"].afterPasses(9, talkCount, 3, [this](Clip&) {
     showDHint("h_opener6");
-    setDHintPos({320, 99});
+    setDHintPos(kDoctorAsksAt);
     both(Frame("normal"), Frame("normal"));
   });
   // The doctor says his piece twice, from "continuetalk", before he hands on.
