@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ struct EffectTable {
 
 // Sounds of which a character makes one at a time.
 using SoundGroup = std::vector<SoundId>;
+
+// The tables' names together; where two name the same, the earlier's stands.
+EffectTable joined(std::initializer_list<const EffectTable*> parts);
 
 // False if the table does not know the name.
 bool playEffect(SoundController& sound, const EffectTable& table, std::string_view name);

@@ -437,14 +437,4 @@ const EffectTable& levels3And4() {
   return table;
 }
 
-EffectTable joined(std::initializer_list<const EffectTable*> parts) {
-  EffectTable whole;
-  for (const EffectTable* part : parts) {
-    whole.plays.insert(part->plays.begin(), part->plays.end());
-    whole.stops.insert(part->stops.begin(), part->stops.end());
-    whole.silent.insert(whole.silent.end(), part->silent.begin(), part->silent.end());
-  }
-  return whole;
-}
-
 }  // namespace glowbox::jinglet

@@ -190,6 +190,5 @@ const EffectTable& everyStoryLevel();
 const EffectTable& levels2And3();
 const EffectTable& levels2And4();
 const EffectTable& levels3And4();
-EffectTable joined(std::initializer_list<const EffectTable*> parts);
 
 }  // namespace glowbox::jinglet

@@ -7,46 +7,23 @@
 namespace glowbox::romparoo {
 namespace {
 
-const EffectTable kEffects{
-    .plays = {{"click", SOUND_CLICK},
-              {"drop", SOUND_DROP},
-              {"watch", SOUND_WATCH},
-              {"tense", SOUND_TENSED},
-              {"sob", SOUND_SOB},
-              {"cry", SOUND_CRY},
-              {"laugh", SOUND_LAUGH},
-              {"clap", SOUND_CLAP},
-              {"talk", SOUND_TALK},
-              {"doorBell", SOUND_DOORBELL},
+const EffectTable kOwnEffects{
+    .plays = {{"doorBell", SOUND_DOORBELL},
               {"doorOpen", SOUND_DOORO},
               {"doorClose", SOUND_DOORC},
               {"no", SOUND_NO},
               {"spray", SOUND_SPRAY},
               {"ball", SOUND_BALL},
-              {"jump", SOUND_JUMP},
               {"fishJump", SOUND_JUMPF},
-              {"bunnySob", SOUND_SOBR},
-              {"bunnyLaugh", SOUND_LAUGHR},
-              {"bunnyNo", SOUND_NOR},
               {"bunnyEat", SOUND_EATR},
-              {"catWatch", SOUND_WATCHC},
-              {"catAngry", SOUND_ANGRYC},
               {"catNo", SOUND_NOC},
-              {"catLaugh", SOUND_LAUGHC},
               {"catEat", SOUND_EATC},
               {"catDrink", SOUND_DRINKC},
               {"meow", SOUND_MEOWC},
               {"catSleep", SOUND_CATSLEEP},
-              {"birdLaugh", SOUND_LAUGHB},
-              {"birdAngry", SOUND_ANGRYB},
-              {"birdSing", SOUND_SINGB},
               {"cageShake", SOUND_SHAKE}},
-    .stops = {{"stopSob", SOUND_SOB},
-              {"stopCry", SOUND_CRY},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopClap", SOUND_CLAP},
-              {"stopTalk", SOUND_TALK}},
 };
+const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kBunnyBubble{330, 250}, kCatBubble{310, 290}, kDoorBubble{186, 214}, kLumiAtDoor{250, 150},

@@ -5,30 +5,23 @@
 namespace glowbox::romparoo {
 namespace {
 
-const EffectTable kEffects{
-    .plays = {{"click", SOUND_CLICK},       {"drop", SOUND_DROP},
-              {"watch", SOUND_WATCH},       {"tense", SOUND_TENSED},
-              {"sob", SOUND_SOB},           {"cry", SOUND_CRY},
-              {"laugh", SOUND_LAUGH},       {"clap", SOUND_CLAP},
-              {"talk", SOUND_TALK},         {"no", SOUND_NO},
-              {"jump", SOUND_JUMP},         {"appear", SOUND_APPEAR},
-              {"bunnyLaugh", SOUND_LAUGHR}, {"bunnySob", SOUND_SOBR},
-              {"bunnyNo", SOUND_NOR},       {"catWatch", SOUND_WATCHC},
-              {"catAngry", SOUND_ANGRYC},   {"catLaugh", SOUND_LAUGHC},
-              {"birdLaugh", SOUND_LAUGHB},  {"birdAngry", SOUND_ANGRYB},
-              {"birdSing", SOUND_SINGB},    {"drum", SOUND_DRUM},
-              {"piano", SOUND_PIANO},       {"laughLiam", SOUND_LAUGHB2},
-              {"watchLiam", SOUND_WATCHB2}, {"tenseLiam", SOUND_TENSEDB2},
-              {"sobLiam", SOUND_SOBB2},     {"laughJake", SOUND_LAUGHB1},
-              {"watchJake", SOUND_WATCHB1}, {"tenseJake", SOUND_TENSEDB1},
-              {"sobJake", SOUND_SOBB1},     {"thanx", SOUND_THANX},
+const EffectTable kOwnEffects{
+    .plays = {{"no", SOUND_NO},
+              {"appear", SOUND_APPEAR},
+              {"drum", SOUND_DRUM},
+              {"piano", SOUND_PIANO},
+              {"laughLiam", SOUND_LAUGHB2},
+              {"watchLiam", SOUND_WATCHB2},
+              {"tenseLiam", SOUND_TENSEDB2},
+              {"sobLiam", SOUND_SOBB2},
+              {"laughJake", SOUND_LAUGHB1},
+              {"watchJake", SOUND_WATCHB1},
+              {"tenseJake", SOUND_TENSEDB1},
+              {"sobJake", SOUND_SOBB1},
+              {"thanx", SOUND_THANX},
               {"charlieSing", SOUND_SINGCH}},
-    .stops = {{"stopSob", SOUND_SOB},
-              {"stopCry", SOUND_CRY},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopClap", SOUND_CLAP},
-              {"stopTalk", SOUND_TALK}},
 };
+const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Bubbles over whoever asks, the tail towards them.
 constexpr Point kFluteBubble{347.8F, 255.6F}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{566, 140},

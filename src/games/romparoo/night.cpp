@@ -5,25 +5,25 @@
 namespace glowbox::romparoo {
 namespace {
 
-const EffectTable kEffects{
-    .plays = {{"click", SOUND_CLICK},       {"drop", SOUND_DROP},         {"watch", SOUND_WATCH},
-              {"tense", SOUND_TENSED},      {"sob", SOUND_SOB},           {"cry", SOUND_CRY},
-              {"laugh", SOUND_LAUGH},       {"clap", SOUND_CLAP},         {"talk", SOUND_TALK},
-              {"doorBell", SOUND_DOORBELL}, {"shock", SOUND_SHOCK},       {"doorOpen", SOUND_DOORO},
-              {"doorClose", SOUND_DOORC},   {"goodNight", SOUND_GN},      {"switchOn", SOUND_SWICHON},
-              {"jump", SOUND_JUMP},         {"fishJump", SOUND_JUMPF},    {"appear", SOUND_APPEAR},
-              {"bunnySob", SOUND_SOBR},     {"bunnyLaugh", SOUND_LAUGHR}, {"bunnyNo", SOUND_NOR},
-              {"bunnyEat", SOUND_EATR},     {"catWatch", SOUND_WATCHC},   {"catAngry", SOUND_ANGRYC},
-              {"catNo", SOUND_NOC},         {"catLaugh", SOUND_LAUGHC},   {"catEat", SOUND_EATC},
-              {"catDrink", SOUND_DRINKC},   {"meow", SOUND_MEOWC},        {"catSleep", SOUND_CATSLEEP},
-              {"catPaper", SOUND_PAPERC},   {"birdLaugh", SOUND_LAUGHB},  {"birdAngry", SOUND_ANGRYB},
-              {"birdSing", SOUND_SINGB},    {"cageShake", SOUND_SHAKE}},
-    .stops = {{"stopSob", SOUND_SOB},
-              {"stopCry", SOUND_CRY},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopClap", SOUND_CLAP},
-              {"stopTalk", SOUND_TALK}},
+const EffectTable kOwnEffects{
+    .plays = {{"doorBell", SOUND_DOORBELL},
+              {"shock", SOUND_SHOCK},
+              {"doorOpen", SOUND_DOORO},
+              {"doorClose", SOUND_DOORC},
+              {"goodNight", SOUND_GN},
+              {"switchOn", SOUND_SWICHON},
+              {"fishJump", SOUND_JUMPF},
+              {"appear", SOUND_APPEAR},
+              {"bunnyEat", SOUND_EATR},
+              {"catNo", SOUND_NOC},
+              {"catEat", SOUND_EATC},
+              {"catDrink", SOUND_DRINKC},
+              {"meow", SOUND_MEOWC},
+              {"catSleep", SOUND_CATSLEEP},
+              {"catPaper", SOUND_PAPERC},
+              {"cageShake", SOUND_SHAKE}},
 };
+const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},

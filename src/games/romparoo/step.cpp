@@ -307,4 +307,35 @@ Rating Step_Romparoo::calculateStar() {
 
 void Step_Romparoo::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }
 
+// The short names that every story level of the game lists.
+const EffectTable& everyPartyLevel() {
+  static const EffectTable table{
+      .plays = {{"click", SOUND_CLICK},
+                {"drop", SOUND_DROP},
+                {"watch", SOUND_WATCH},
+                {"tense", SOUND_TENSED},
+                {"sob", SOUND_SOB},
+                {"cry", SOUND_CRY},
+                {"laugh", SOUND_LAUGH},
+                {"clap", SOUND_CLAP},
+                {"talk", SOUND_TALK},
+                {"jump", SOUND_JUMP},
+                {"bunnySob", SOUND_SOBR},
+                {"bunnyLaugh", SOUND_LAUGHR},
+                {"bunnyNo", SOUND_NOR},
+                {"catWatch", SOUND_WATCHC},
+                {"catAngry", SOUND_ANGRYC},
+                {"catLaugh", SOUND_LAUGHC},
+                {"birdLaugh", SOUND_LAUGHB},
+                {"birdAngry", SOUND_ANGRYB},
+                {"birdSing", SOUND_SINGB}},
+      .stops = {{"stopSob", SOUND_SOB},
+                {"stopCry", SOUND_CRY},
+                {"stopLaugh", SOUND_LAUGH},
+                {"stopClap", SOUND_CLAP},
+                {"stopTalk", SOUND_TALK}},
+  };
+  return table;
+}
+
 }  // namespace glowbox::romparoo

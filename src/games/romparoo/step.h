@@ -166,4 +166,7 @@ class Step_Romparoo : public CareLevel {
   bool canShow_ = false, endGame = false, levelPop = false;
 };
 
+// The short names that every level lists; a level joins them with its own.
+const EffectTable& everyPartyLevel();
+
 }  // namespace glowbox::romparoo

@@ -27,6 +27,32 @@ void addStops(EffectTable& effects, std::initializer_list<std::string_view> loop
     effects.stops.emplace(*names.insert(stopOf(loop)).first, effects.plays.at(loop));
 }
 
+// Both machineries' levels list these, each with its own.
+const EffectTable& everyDolphinLevel() {
+  static const EffectTable table{.plays = {{"watch", SOUND_WATCH},
+                                           {"tense", SOUND_TENSED},
+                                           {"cry", SOUND_CRY},
+                                           {"clap", SOUND_CLAP},
+                                           {"laugh", SOUND_LAUGH},
+                                           {"sob", SOUND_SOB},
+                                           {"click", SOUND_CLICK},
+                                           {"drop", SOUND_DROP},
+                                           {"comingIn", SOUND_APPEAR},
+                                           {"babyOk", SOUND_OK},
+                                           {"laughAshley", SOUND_LAUGHASHLEY},
+                                           {"laughMom", SOUND_LAUGHMOM},
+                                           {"laughDad", SOUND_LAUGHDAD},
+                                           {"talk", SOUND_TALK},
+                                           {"babyNo", SOUND_NOBABY},
+                                           {"sorry", SOUND_SORRY},
+                                           {"yesLoud", SOUND_YESLOUD},
+                                           {"ashleyOk", SOUND_ASHLEYOK},
+                                           {"babyHurray", SOUND_BABYHURRAY},
+                                           {"sobAshley", SOUND_SOBASHLEY},
+                                           {"tenseAshley", SOUND_TENSEASHLEY}}};
+  return table;
+}
+
 SplashaLevel::SplashaLevel(Game& game, Basics basics)
     : CareLevel(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),
       basics_(std::move(basics)),

@@ -15,6 +15,8 @@ namespace glowbox::splasha {
 std::string stopOf(std::string_view loop);
 // Adds to a level's effects the stop of each of its loops.
 void addStops(EffectTable& effects, std::initializer_list<std::string_view> loops);
+// The short names that every level lists; a level joins them with its own.
+const EffectTable& everyDolphinLevel();
 
 // What every level of the dolphin show shares, whichever of its two machineries runs it: the pointer hand and
 // the pause, the opening of each tick and its clock (31 ticks a second but on the ride), the staged wait's
