@@ -3,6 +3,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "art/sheets.h"
 
@@ -63,12 +65,32 @@ const std::vector<Node>& Node::asMap() const {
 }
 
 std::vector<Node> readClipFile(const std::filesystem::path& file) {
-  try {
-    const std::string text = readFile(file);
-    return Converter(file.string(), text.size()).convert(YAML::Load(text), 1, 0).asMap();
-  } catch (const YAML::Exception& error) {
-    throw ArtError({file.string(), error.mark.line + 1}, error.msg);
+  // A game's art is read again each time it is entered, and parsing is most of the cost of that, while what
+  // it yields is small beside the clips made of it. So each file's entries are kept for as long as its text
+  // stays the same.
+  struct Parsed {
+    std::string text;
+    std::vector<Node> entries;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Parsed> parsed;
+
+  const std::string name = file.string();
+  std::string text = readFile(file);
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = parsed.find(name); known != parsed.end() && known->second.text == text)
+      return known->second.entries;
   }
+  std::vector<Node> entries;
+  try {
+    entries = Converter(name, text.size()).convert(YAML::Load(text), 1, 0).asMap();
+  } catch (const YAML::Exception& error) {
+    throw ArtError({name, error.mark.line + 1}, error.msg);
+  }
+  const std::lock_guard lock(mutex);
+  parsed.insert_or_assign(name, Parsed{std::move(text), entries});
+  return entries;
 }
 
 }  // namespace glowbox

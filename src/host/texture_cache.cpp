@@ -18,6 +18,8 @@ constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
 constexpr size_t kUploadBytesPerFrame = 1 << 20, kFreedBytesPerFrame = 2 << 20, kBandBytes = 1 << 19;
+// Some milliseconds of a frame: a screen that waits to show is all that matters then.
+constexpr size_t kAwaitedUploadBytesPerFrame = 4 << 20;
 constexpr int kGapPixels = 64;
 // The budget, in pictures as large as the view: a level must fit beside its card.
 constexpr float kBudgetInViews = 5.125f;
@@ -198,7 +200,8 @@ bool TextureCache::upload() {
     freed += bytesOf(Size(discarded_.back().held.width, discarded_.back().held.height));
   }
   bool onShow = false;
-  for (size_t sent = 0; sent < kUploadBytesPerFrame;) {
+  const size_t share = awaited_ ? kAwaitedUploadBytesPerFrame : kUploadBytesPerFrame;
+  for (size_t sent = 0; sent < share;) {
     if (!arrival_) {
       auto result = pool_.take();
       if (!result) break;

@@ -67,6 +67,14 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
   EXPECT_THROW(Library({folder_ / "missing"}), ArtError);
 }
 
+TEST_F(ClipFiles, AFileIsReadAnewForEachLibraryOnceItHasChanged) {
+  for (const char* name : {"First", "Second", "First"}) {
+    write("a.yaml", std::string(name) + ": disc");
+    const Library library({folder_});
+    EXPECT_THAT(library.classNames(), testing::ElementsAre(name));
+  }
+}
+
 TEST_F(ClipFiles, AliasesThatWouldFillTheMemoryAreAFaultOfTheirFile) {
   std::string text =
       "A:\n  show: disc\nx0: &x0 [disc, disc, disc, disc, disc, disc, disc, disc, disc, disc]\n";
