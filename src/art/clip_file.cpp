@@ -3,6 +3,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
 
 #include "art/sheets.h"
 
@@ -45,6 +48,51 @@ class Converter {
   size_t budget_;
 };
 
+template <class T>
+void append(std::string& out, const T& value) {
+  out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+T take(std::string_view& in) {
+  T value;
+  std::memcpy(&value, in.data(), sizeof value);
+  in.remove_prefix(sizeof value);
+  return value;
+}
+
+void appendText(std::string& out, const std::string& text) {
+  append(out, text.size());
+  out += text;
+}
+
+std::string takeText(std::string_view& in) {
+  const auto size = take<size_t>(in);
+  std::string text(in.substr(0, size));
+  in.remove_prefix(size);
+  return text;
+}
+
+// All of a file's nodes stand in the one file, which is left out.
+void pack(const Node& node, std::string& out) {
+  append(out, node.kind);
+  append(out, node.where.line);
+  appendText(out, node.key);
+  appendText(out, node.text);
+  append(out, node.items.size());
+  for (const Node& item : node.items) pack(item, out);
+}
+
+Node unpacked(std::string_view& in, const std::string& file) {
+  Node node{.kind = take<Node::Kind>(in)};
+  node.where = {file, take<int>(in)};
+  node.key = takeText(in);
+  node.text = takeText(in);
+  node.items.resize(take<size_t>(in));
+  for (Node& item : node.items) item = unpacked(in, file);
+  return node;
+}
+
 }  // namespace
 
 const Node* Node::entry(std::string_view name) const {
@@ -63,12 +111,37 @@ const std::vector<Node>& Node::asMap() const {
 }
 
 std::vector<Node> readClipFile(const std::filesystem::path& file) {
-  try {
-    const std::string text = readFile(file);
-    return Converter(file.string(), text.size()).convert(YAML::Load(text), 1, 0).asMap();
-  } catch (const YAML::Exception& error) {
-    throw ArtError({file.string(), error.mark.line + 1}, error.msg);
+  // A game's art is read again each time it is entered, and parsing is most of the cost of that, while what
+  // it yields is small beside the clips made of it. So each file's entries are kept for as long as its text
+  // stays the same: packed into one block, since many small pieces kept among the clips' would hold on to
+  // the memory that those give back.
+  struct Parsed {
+    std::string text, packed;
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Parsed> parsed;
+
+  const std::string name = file.string();
+  std::string text = readFile(file);
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto known = parsed.find(name); known != parsed.end() && known->second.text == text) {
+      std::string_view packed = known->second.packed;
+      return unpacked(packed, name).items;
+    }
   }
+  Node entries;
+  try {
+    entries = Converter(name, text.size()).convert(YAML::Load(text), 1, 0);
+    entries.asMap();
+  } catch (const YAML::Exception& error) {
+    throw ArtError({name, error.mark.line + 1}, error.msg);
+  }
+  std::string packed;
+  pack(entries, packed);
+  const std::lock_guard lock(mutex);
+  parsed.insert_or_assign(name, Parsed{std::move(text), std::move(packed)});
+  return std::move(entries.items);
 }
 
 }  // namespace glowbox

@@ -63,8 +63,9 @@ ClipMaker::ClipMaker(const std::vector<std::filesystem::path>& files, const Shee
                      const ClipMaker* parent)
     : parent_(parent), placer_(sheets, cast, [this](Direction& direction) { return clipFor(direction); }) {
   for (const auto& file : files) {
-    for (const Node& node : readClipFile(file)) {
-      const auto [known, fresh] = entries_.emplace(node.key, node);
+    for (Node& node : readClipFile(file)) {
+      // Left whole if the name is taken.
+      const auto [known, fresh] = entries_.try_emplace(node.key, std::move(node));
       if (!fresh) throw ArtError(node.where, node.key + " is also defined at " + known->second.where.text());
     }
   }

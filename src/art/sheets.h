@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,9 +53,14 @@ class Sheets {
   const Sheets* parent_;
   std::string style_;
   std::deque<Element> elements_;
-  std::map<std::string, const Element*, std::less<>> byId_;
+  // Hashed: a puppet's parts are looked for by long names, many of which share their beginning.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, const Element*, NameHash, std::equal_to<>> byId_;
   mutable std::mutex mutex_;
-  mutable std::map<std::string, std::unique_ptr<Drawing>> drawings_;
+  mutable std::unordered_map<std::string, std::unique_ptr<Drawing>> drawings_;
   mutable std::unordered_set<const Drawing*> made_;
 };
 

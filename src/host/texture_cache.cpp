@@ -16,6 +16,8 @@ constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
 constexpr size_t kUploadBytesPerFrame = 1 << 20, kFreedBytesPerFrame = 2 << 20, kBandBytes = 1 << 19;
+// Some milliseconds of a frame: a screen that waits to show is all that matters then.
+constexpr size_t kAwaitedShares = 4;
 constexpr int kGapPixels = 64;
 // The budget, in pictures as large as the view: a level must fit beside its card.
 constexpr float kBudgetInViews = 5.125f;
@@ -192,11 +194,13 @@ void TextureCache::order(const Drawing* drawing, Entry& entry, bool evenIfLarge)
 }
 
 bool TextureCache::upload() {
-  for (size_t freed = 0; freed < kFreedBytesPerFrame && !discarded_.empty(); discarded_.pop_back()) {
+  // What is let go of goes as fast as what comes in, so that the two are not held at once.
+  const size_t shares = awaited_ ? kAwaitedShares : 1;
+  for (size_t freed = 0; freed < shares * kFreedBytesPerFrame && !discarded_.empty(); discarded_.pop_back()) {
     freed += bytesOf(Size(discarded_.back().held.width, discarded_.back().held.height));
   }
   bool onShow = false;
-  for (size_t sent = 0; sent < kUploadBytesPerFrame;) {
+  for (size_t sent = 0; sent < shares * kUploadBytesPerFrame;) {
     if (!arrival_) {
       auto result = pool_.take();
       if (!result) break;

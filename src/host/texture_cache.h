@@ -38,6 +38,8 @@ class TextureCache {
   bool request(const DrawList& list, double nowMs);
   // Takes in a frame's share of the finished rasters. True if one is of a drawing in the last list.
   bool upload();
+  // While the story waits for what was prepared, a frame's share is larger.
+  void setAwaited(bool awaited) { awaited_ = awaited; }
   // Waits for a raster at the very size of each sprite.
   void complete(const DrawList& list);
   void forget();
@@ -96,6 +98,7 @@ class TextureCache {
   std::optional<double> refreshAtMs_;
   std::uint64_t frame_ = 0;
   int ranks_ = 0;
+  bool awaited_ = false;
   size_t bytes_ = 0;
   std::optional<Arrival> arrival_;  // the raster that is being uploaded
   std::vector<Band> discarded_;  // giving memory back takes time too, so that is spread over frames as well

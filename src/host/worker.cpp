@@ -14,9 +14,10 @@ void Worker::run(std::function<void()> work, std::function<void()> done) {
 }
 
 void Worker::deliver(Stage& stage) {
-  while (textures_.idle()) {
+  for (;;) {
     std::unique_lock lock(mutex_);
-    if (finished_.empty()) return;
+    textures_.setAwaited(!finished_.empty());
+    if (finished_.empty() || !textures_.idle()) return;
     const Job job = std::move(finished_.front());
     finished_.pop_front();
     lock.unlock();

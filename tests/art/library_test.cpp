@@ -67,6 +67,20 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
   EXPECT_THROW(Library({folder_ / "missing"}), ArtError);
 }
 
+TEST_F(ClipFiles, AFileIsReadAnewForEachLibraryOnceItHasChanged) {
+  for (const char* name : {"First", "First", "Second", "First"}) {
+    write("a.yaml", std::string(name) + ":\n  frames: 2\n  show: disc at=3,4");
+    const Library library({folder_});
+    EXPECT_THAT(library.classNames(), testing::ElementsAre(name));
+    EXPECT_EQ(library.find(name)->frames, 2);
+  }
+  for (int time = 0; time < 2; ++time) {
+    write("a.yaml", "A:\n  show:\n    - disc\n    - dsic");
+    EXPECT_THAT([&] { Library({folder_}); },
+                testing::ThrowsMessage<ArtError>(HasSubstr("a.yaml:4: there is no drawing")));
+  }
+}
+
 TEST_F(ClipFiles, AliasesThatWouldFillTheMemoryAreAFaultOfTheirFile) {
   std::string text =
       "A:\n  show: disc\nx0: &x0 [disc, disc, disc, disc, disc, disc, disc, disc, disc, disc]\n";
