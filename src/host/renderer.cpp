@@ -14,7 +14,7 @@ constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
 // A frame that changes this share of the view or more is drawn by several threads, each a band of its rows.
 constexpr float kSharedArea = 0.05f;
-constexpr unsigned kMostDrawingThreads = 4;
+constexpr unsigned kMostDrawingThreads = 8;
 
 using Quads = std::vector<Quad>;
 
