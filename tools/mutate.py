@@ -222,7 +222,8 @@ def main():
         slot = free.pop()
         copy = Copy(model, target, damage)
         try:
-            module = next((m for m in modules if m.lower() in target.lower()), modules[0])
+            # A module's folders are named without its prefix, as in splasha/ for MainClass_Splasha.
+            module = next((m for m in modules if m.split("_")[-1].lower() in target.lower()), modules[0])
             return target, kind, by_driver(copy, plan), by_window(copy, displays[slot][1], module)
         finally:
             copy.close()

@@ -197,6 +197,9 @@ Presses parsePresses(std::string_view text, const Where& where) {
 
 Rect parseRect(std::string_view text, const Where& where) {
   const auto n = parseNumbers(text, 4, 4, where);
+  // An area without a size can never be pressed, which would leave its level stuck.
+  if (!(n[2] > 0 && n[3] > 0))
+    throw ArtError(where, "\"" + std::string(text) + "\" has no width or no height");
   return {n[0], n[1], n[2], n[3]};
 }
 

@@ -55,6 +55,8 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
       {"b.yaml", "A:\n  show:\n    - disc\n    - dsic", "b.yaml:4: there is no drawing"},
       {"b.yaml", "A:\n  show:\n    - disc at=1", "b.yaml:3: expected 2 numbers"},
       {"b.yaml", "A:\n  show:\n    - disc wobble=2", "b.yaml:3: \"wobble\" means nothing"},
+      {"b.yaml", "A:\n  show:\n    - hit: area 1,2,30,0", "b.yaml:3: \"1,2,30,0\" has no width or no height"},
+      {"b.yaml", "A:\n  show:\n    - disc touch=0,0,-5,10", "b.yaml:3: \"0,0,-5,10\" has no width"},
       {"b.yaml", "A:\n  frames: 3\n  show: disc on=2-4", "b.yaml:3: there is no frame"},
       {"b.yaml", "A:\n  show: B\nB:\n  show: A", "contains itself"},
       {"b.yaml", "A:\n  takes: {what: ~}\n  show: $what\nB: A", "b.yaml:4: A needs what="},
