@@ -10,7 +10,7 @@ constexpr int kPool = 4;
 // The walkthrough's presses before Lumi asks for the banner, and before the instructor asks for Lumi's
 // dolphin.
 constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
-              kPressesToThePhoto = 38;
+              kPressesToThePhoto = 38, kPressesToAshleysBall = 17;
 constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
@@ -83,6 +83,16 @@ TEST_F(PoolEdge, LumiFretsInTheInstructorsArmsWhileSheWaitsForTheBucket) {
   driver.tickUntil([&] { return pose("instructor4.baby") == "tense"; }, "her second fret", 60);
   driver.tick(2);
   EXPECT_THAT(sounding(), testing::Contains("SOUND_TENSED"));
+}
+
+TEST_F(PoolEdge, AshleyFretsAloudWhileSheWaitsForHerBall) {
+  playSteps(kPressesToAshleysBall);
+  waitForWish("bubbleA", "wantBallA");
+  heard();
+  driver.tickUntil([&] { return pose("ashley1") == "tense"; }, "her first fret", 80);
+  EXPECT_THAT(heard(), testing::Contains("SOUND_TENSEASHLEY"));
+  driver.tickUntil([&] { return pose("ashley1") == "sobbing"; }, "her second fret", 80);
+  EXPECT_THAT(heard(), testing::Contains("SOUND_SOBASHLEY"));
 }
 
 // Once the instructor is off her dolphin no dolphin calls any more, and the one that comes for Lumi is the

@@ -27,10 +27,9 @@ const MoodTable kLumiUpset{{.from = "normal", .to = "tense", .effect = "tense"},
                            {.from = "tense", .to = "sobbing", .effect = "sob"},
                            {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tense"},
                            {.from = "*ExpTense*", .to = kNextFrame, .effect = "sob"}};
-// Ashley's moods are seen, not heard: her loops would outlast her pose.
-const MoodTable kAshleyFrets{{.from = "normal", .to = "tense"},
-                             {.from = "tense", .to = "sobbing"},
-                             {.from = "sobbing", .to = "tense"}};
+const MoodTable kAshleyFrets{{.from = "normal", .to = "tense", .effect = "tenseAshley"},
+                             {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
+                             {.from = "sobbing", .to = "tense", .effect = "tenseAshley"}};
 const MoodTable kGrownUpFrets{{.from = "normal", .to = "tense"}, {.from = "tense", .to = "normal"}};
 
 }  // namespace
@@ -406,6 +405,15 @@ void Step4_Splasha::pointFor(const ShowActor& who) {
 }
 
 // While she waits in the instructor's arms, her moods play on the Lumi held there.
+void Step4_Splasha::stopOtherLoopSounds() {
+  const std::string_view label = moodClip(ashley).currentLabel();
+  const bool carried = carry.carrying("Dashley");
+  if (carried || (label != "sobbing" && label.find("ExpSobbing") == std::string_view::npos))
+    playEffects("stopSobAshley");
+  if (carried || (label != "tense" && label.find("ExpTense") == std::string_view::npos))
+    playEffects("stopTenseAshley");
+}
+
 Clip& Step4_Splasha::moodClip(const ShowActor& who) {
   if (&who == &heroine && posed("instructor4", Frame("babyNormal")))
     if (Clip* held = child("instructor4").find("baby")) return *held;

@@ -105,6 +105,7 @@ void ShowStep::stopLoopSounds() {
   if (carried || label != "watch") stopSound(SOUND_WATCH);
   if (carried || (label != "tense" && label.find("ExpTense") == std::string_view::npos))
     stopSound(SOUND_TENSED);
+  stopOtherLoopSounds();
 }
 
 void ShowStep::stagedWaits() {
