@@ -106,6 +106,48 @@ struct Pair {
   return {row[std::clamp(column, 0, width - 1)], row[std::clamp(column + 1, 0, width - 1)]};
 }
 
+#ifdef __SSE2__
+// Smooth samples of two points at once, laid over what is there, for pictures that turn or stretch. The same
+// sums as blendedFour and lay, two pixels to a register.
+class OverTwo {
+ public:
+  explicit OverTwo(std::uint32_t strength) : strength_(_mm_set1_epi16(static_cast<short>(strength))) {}
+
+  // `above` and `below` point at the top left texel of each point's four; `across` and `down` are 0 to 255.
+  [[gnu::always_inline]] void lay(const Texel* aboveA, const Texel* belowA, std::uint32_t acrossA,
+                                  std::uint32_t downA, const Texel* aboveB, const Texel* belowB,
+                                  std::uint32_t acrossB, std::uint32_t downB, Texel* pixels) const {
+    const __m128i topA = pair(aboveA), bottomA = pair(belowA), topB = pair(aboveB), bottomB = pair(belowB);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_or_si128(_mm_or_si128(topA, bottomA), _mm_or_si128(topB, bottomB)), _mm_setzero_si128())) ==
+        0xFFFF)
+      return;
+    const __m128i a = between(wide(topA), wide(bottomA), _mm_set1_epi16(static_cast<short>(downA)));
+    const __m128i b = between(wide(topB), wide(bottomB), _mm_set1_epi16(static_cast<short>(downB)));
+    const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(acrossA)),
+                                              _mm_set1_epi16(static_cast<short>(acrossB)));
+    __m128i drawn = between(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b), across);
+    drawn = _mm_srli_epi16(_mm_mullo_epi16(drawn, strength_), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(drawn, 0xFF), 0xFF);
+    const __m128i there = wide(pair(pixels));
+    const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(there, _mm_sub_epi16(_mm_set1_epi16(256), alpha)), 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(_mm_add_epi16(drawn, kept), kept));
+  }
+
+ private:
+  static __m128i pair(const Texel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
+  static __m128i wide(__m128i bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
+  // (from * (256 - weight) + to * weight) / 256 in each lane, as from * 256 + (to - from) * weight, whose
+  // sum wraps in 16 bits to the right value.
+  static __m128i between(__m128i from, __m128i to, __m128i weight) {
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), weight)), 8);
+  }
+
+  const __m128i strength_;
+};
+#endif
+
 template <Blend mode>
 [[gnu::always_inline]] inline void lay(Texel drawn, std::uint32_t strength, Texel* pixel) {
   if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
@@ -119,6 +161,31 @@ template <Blend mode>
     }
   }
   *pixel = blended<mode>(drawn, *pixel);
+}
+
+// Lays pixels two at a time for as long as both have all four of their texels within the picture, and
+// returns the first pixel that it leaves, with `u` and `v` moved on to it.
+Texel* overTwoAtATime(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
+                      std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
+#ifdef __SSE2__
+  const std::int64_t width = source.size().width, height = source.size().height;
+  const auto inside = [&](std::int64_t x, std::int64_t y) {
+    return x >= 0 && y >= 0 && (x >> kFraction) + 1 < width && (y >> kFraction) + 1 < height;
+  };
+  const OverTwo over(strength);
+  const Texel* const texels = source.row(0);
+  for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
+    const std::int64_t u1 = u + stepX, v1 = v + stepY;
+    if (!inside(u, v) || !inside(u1, v1)) break;
+    const Texel* a = texels + (v >> kFraction) * width + (u >> kFraction);
+    const Texel* b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
+    over.lay(a, a + width, static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF),
+             static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF), b, b + width,
+             static_cast<std::uint32_t>(u1 >> (kFraction - 8) & 0xFF),
+             static_cast<std::uint32_t>(v1 >> (kFraction - 8) & 0xFF), pixel);
+  }
+#endif
+  return pixel;
 }
 
 template <Blend mode>
@@ -154,7 +221,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       const Texel* texel = source.row(static_cast<int>(v >> kFraction));
       for (int column = static_cast<int>(u >> kFraction); pixel < last; ++pixel, ++column)
         lay<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
-    } else if (stepY == 0) {
+    } else if (mode != Blend::Over && stepY == 0) {
       // Upright: one pair of source rows, and one weight down, for the whole row.
       const int upper = static_cast<int>(v >> kFraction);
       const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
@@ -171,11 +238,19 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       }
     } else {
       for (; pixel < last; ++pixel, u += stepX, v += stepY) {
+        // Near the picture's edge, one at a time.
+        if constexpr (mode == Blend::Over) {
+          pixel = overTwoAtATime(source, strength, u, v, stepX, stepY, pixel, last);
+          if (pixel == last) break;
+        }
         const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
         const std::uint32_t across = static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF);
         const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
         const Pair a = pairAt(source.row(std::clamp(upper, 0, height - 1)), column, width);
         const Pair b = pairAt(source.row(std::clamp(upper + 1, 0, height - 1)), column, width);
+        if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
+          if ((a.left | a.right | b.left | b.right) == 0) continue;
+        }
         lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     }
@@ -221,6 +296,13 @@ void fill(Pixels& canvas, const Rect& part, Colour colour) {
   const auto [top, bottom] = pixelsOf(part.y, part.bottom(), canvas.size().height);
   const Texel texel = texelOf(colour);
   for (int row = top; row < bottom; ++row) std::fill(canvas.row(row) + left, canvas.row(row) + right, texel);
+}
+
+void copy(const Pixels& from, Pixels& to, const Rect& part) {
+  const auto [left, right] = pixelsOf(part.x, part.right(), to.size().width);
+  const auto [top, bottom] = pixelsOf(part.y, part.bottom(), to.size().height);
+  for (int row = top; row < bottom; ++row)
+    std::copy(from.row(row) + left, from.row(row) + right, to.row(row) + left);
 }
 
 void recolour(Pixels& canvas, Colour colour) {

@@ -47,6 +47,8 @@ struct Placing {
 // shows the texels around the point it stands on, smoothly blended.
 void draw(Pixels& canvas, const Placing& placing, const Rect& part, Blend blend);
 void fill(Pixels& canvas, const Rect& part, Colour colour);
+// The same part of one canvas onto another of the same size.
+void copy(const Pixels& from, Pixels& to, const Rect& part);
 // Every pixel takes the colour, as strong as it was.
 void recolour(Pixels& canvas, Colour colour);
 

@@ -12,9 +12,12 @@ constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
-// A frame that changes this share of the view or more is drawn by several threads, each a band of its rows.
-constexpr float kSharedArea = 0.05f;
+// A frame that changes this share of the view or more is drawn by several threads, each a band of its rows,
+// when it is wanted soon; and one that changes the larger share always is.
+constexpr float kSharedArea = 0.05f, kLargeArea = 0.3f;
 constexpr unsigned kMostDrawingThreads = 8;
+// Rows drawn at a time, while their pixels stay in the cache.
+constexpr int kStripe = 48;
 
 using Quads = std::vector<Quad>;
 
@@ -108,12 +111,13 @@ class Renderer::Frame {
         textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
         tiling_(renderer.tiling_),
+        kept_(renderer.kept_),
         ops_(list.ops),
         view_(rectOf(output.size())),
         place_(letterbox(view, output.size())),
         toPixels_(mapping(view, place_)) {}
 
-  void draw(Colour background) {
+  void draw(Colour background, Haste haste) {
     Quads quads;
     // Nothing spills into the bars.
     while (!ops_.empty()) gather(place_, quads);
@@ -133,15 +137,23 @@ class Renderer::Frame {
     const auto listed = [](std::span<const Rect> parts) {
       return std::vector<Rect>(parts.begin(), parts.end());
     };
-    std::vector<Stroke> strokes{{nullptr, listed(tiling_.bareParts()), Blend::Copy}};
-    for (size_t i = 0; i < quads.size(); ++i)
-      strokes.push_back({&quads[i], listed(tiling_.partsOf(i)), quads[i].opaque ? Blend::Copy : Blend::Over});
+    std::vector<Stroke> strokes{{Stroke::Kind::Background, nullptr, listed(tiling_.bareParts())},
+                                {Stroke::Kind::LayBack, nullptr, listed(tiling_.keptParts())}};
+    for (size_t i = 0; i < quads.size(); ++i) {
+      strokes.push_back({Stroke::Kind::Quad, &quads[i], listed(tiling_.partsOf(i)),
+                         quads[i].opaque ? Blend::Copy : Blend::Over});
+      auto keep = listed(tiling_.partsToKeepAfter(i));
+      if (keep.empty()) continue;
+      if (kept_.size() != output_.size()) kept_ = Pixels(output_.size());
+      strokes.push_back({Stroke::Kind::Keep, nullptr, std::move(keep)});
+    }
 
     float area = 0;
     for (const Rect& part : tiling_.changedParts()) area += part.width * part.height;
     static const int threads =
         static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads));
-    const int bands = area < kSharedArea * view_.width * view_.height ? 1 : threads;
+    const float share = area / (view_.width * view_.height);
+    const int bands = share >= kLargeArea || (share >= kSharedArea && haste == Haste::Soon) ? threads : 1;
     // Rows apart, each drawn whole by one thread.
     const auto rowsOf = [&](int band) {
       const float top = std::floor(view_.height * band / bands),
@@ -150,8 +162,8 @@ class Renderer::Frame {
     };
     std::vector<std::jthread> helpers;
     for (int band = 1; band < bands; ++band)
-      helpers.emplace_back([&, band] { paint(strokes, rowsOf(band), background); });
-    paint(strokes, rowsOf(0), background);
+      helpers.emplace_back([&, band] { paintInStripes(strokes, rowsOf(band), background); });
+    paintInStripes(strokes, rowsOf(0), background);
   }
 
   // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
@@ -252,12 +264,19 @@ class Renderer::Frame {
     quads.push_back(layer);
   }
 
-  // What the final pass lays on the view: the background where `quad` is null.
+  // What the final pass lays on the view.
   struct Stroke {
+    enum class Kind { Background, Quad, LayBack, Keep } kind;
     const Quad* quad;
     std::vector<Rect> parts;
-    Blend mode;
+    Blend mode = Blend::Copy;
   };
+
+  void paintInStripes(const std::vector<Stroke>& strokes, const Rect& rows, Colour background) {
+    for (float top = rows.y; top < rows.bottom(); top += kStripe)
+      paint(strokes, Rect(rows.x, top, rows.width, std::min<float>(kStripe, rows.bottom() - top)),
+            background);
+  }
 
   void paint(const std::vector<Stroke>& strokes, const Rect& rows, Colour background) {
     std::vector<Rect> parts;
@@ -268,10 +287,15 @@ class Renderer::Frame {
         if (!within.empty()) parts.push_back(within);
       }
       if (parts.empty()) continue;
-      if (stroke.quad) {
-        put(*stroke.quad, parts, stroke.mode);
-      } else {
-        fill(parts, background);
+      switch (stroke.kind) {
+        case Stroke::Kind::Background: fill(parts, background); break;
+        case Stroke::Kind::Quad: put(*stroke.quad, parts, stroke.mode); break;
+        case Stroke::Kind::LayBack:
+          for (const Rect& part : parts) copy(kept_, output_, part);
+          break;
+        case Stroke::Kind::Keep:
+          for (const Rect& part : parts) copy(output_, kept_, part);
+          break;
       }
     }
   }
@@ -351,6 +375,7 @@ class Renderer::Frame {
   const TextureCache& textures_;
   Scratch& scratch_;
   Tiling& tiling_;
+  Pixels& kept_;
   std::span<const DrawOp> ops_;  // those not read yet
   const Rect view_;              // the whole target
   const Rect place_;             // the part of it that shows the stage
@@ -372,9 +397,9 @@ Renderer::Renderer(const TextureCache& textures)
 Renderer::~Renderer() = default;
 
 std::span<const Rect> Renderer::draw(const DrawList& list, Colour background, const Rect& view,
-                                     Pixels& target, Over over) {
+                                     Pixels& target, Over over, Haste haste) {
   if (over == Over::Anything) tiling_.forget();
-  Frame(*this, list, view, target).draw(background);
+  Frame(*this, list, view, target).draw(background, haste);
   scratch_->endFrame();
   return tiling_.changedParts();
 }

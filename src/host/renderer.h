@@ -12,6 +12,9 @@ class Renderer {
  public:
   // What the target holds. Over its last frame, the renderer draws only what has changed.
   enum class Over { Anything, LastFrame };
+  // How soon the frame is wanted. One wanted soon, as after a touch, may be drawn by several threads; one at
+  // rest is drawn by one, which costs less in all and is as soon as its tick needs.
+  enum class Haste { AtRest, Soon };
 
   explicit Renderer(const TextureCache& textures);
   ~Renderer();
@@ -20,7 +23,7 @@ class Renderer {
   // colour. A sprite without a raster is left out. Returns the parts of the target that it drew, good until
   // the next.
   std::span<const Rect> draw(const DrawList& list, Colour background, const Rect& view, Pixels& target,
-                             Over over = Over::Anything);
+                             Over over = Over::Anything, Haste haste = Haste::Soon);
 
  private:
   class Frame;
@@ -29,6 +32,7 @@ class Renderer {
   const TextureCache& textures_;
   std::unique_ptr<Scratch> scratch_;
   Tiling tiling_;
+  Pixels kept_;  // what stands still under what moves, in the tiles that the tiling keeps
 };
 
 // Where a view stands in a target of that size: as large as it fits in its own proportions, centred on whole

@@ -15,10 +15,12 @@ void Tiling::plan(std::span<const Quad> quads, Size size, std::uint64_t ground) 
   if (std::exchange(size_, size) != size) {
     tiles_.clear();
     known_.clear();
+    kept_.clear();
   }
   std::swap(shown_, tiles_);
   columns_ = tilesFor(size.width);
   tiles_.assign(columns_ * tilesFor(size.height), {ground});
+  kept_.resize(tiles_.size());
 
   auto earlier = std::exchange(known_, {});
   footprints_.clear();
@@ -28,8 +30,31 @@ void Tiling::plan(std::span<const Quad> quads, Size size, std::uint64_t ground) 
     const auto [known, fresh] = known_.try_emplace(look);
     if (fresh) known->second = footprintOf(quads[index]);
     footprints_.push_back(&known->second);
-    for (const auto [tile, covered] : known->second) {
-      tiles_[tile] = covered ? Tile{look, index} : Tile{stirred(tiles_[tile].look, look), tiles_[tile].floor};
+    // A quad not seen in the last frame has moved, and is likely to move again.
+    for (const auto [tileIndex, covered] : known->second) {
+      Tile& tile = tiles_[tileIndex];
+      if (covered) {
+        tile = {look, index, index};
+        if (fresh) tile.steadyUpTo = index;
+      } else {
+        if (fresh && tile.steadyUpTo == kOpen) {
+          tile.steadyUpTo = tile.top;
+          tile.steadyLook = tile.look;
+        }
+        tile.look = stirred(tile.look, look);
+        tile.top = index;
+      }
+      if (tile.look == kept_[tileIndex]) tile.kept = index;
+    }
+  }
+
+  for (int index = 0; index < std::ssize(tiles_); ++index) {
+    Tile& tile = tiles_[index];
+    // Worth keeping where it saves more than one quad's drawing, and more than is kept already.
+    if (changed(index) && tile.steadyUpTo != kOpen && tile.steadyUpTo > tile.floor &&
+        tile.steadyUpTo > tile.kept) {
+      tile.keepAfter = tile.steadyUpTo;
+      kept_[index] = tile.steadyLook;
     }
   }
 }
@@ -58,7 +83,7 @@ Tiling::Footprint Tiling::footprintOf(const Quad& quad) const {
 std::span<const Rect> Tiling::bareParts() {
   parts_.clear();
   for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
-    if (tiles_[tile].floor < 0 && changed(tile)) addPart(tile);
+    if (tiles_[tile].floor < 0 && tiles_[tile].kept == kNone && changed(tile)) addPart(tile);
   }
   return joinedParts();
 }
@@ -66,7 +91,23 @@ std::span<const Rect> Tiling::bareParts() {
 std::span<const Rect> Tiling::partsOf(int index) {
   parts_.clear();
   for (const auto [tile, covered] : *footprints_[index]) {
-    if (tiles_[tile].floor <= index && changed(tile)) addPart(tile);
+    if (tiles_[tile].floor <= index && tiles_[tile].kept < index && changed(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
+std::span<const Rect> Tiling::keptParts() {
+  parts_.clear();
+  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
+    if (tiles_[tile].kept != kNone && changed(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
+std::span<const Rect> Tiling::partsToKeepAfter(int index) {
+  parts_.clear();
+  for (const auto [tile, covered] : *footprints_[index]) {
+    if (tiles_[tile].keepAfter == index) addPart(tile);
   }
   return joinedParts();
 }

@@ -43,8 +43,11 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
 
   const bool kept = !stale_ && pixels == shownPixels_;
   if (!kept) frame_ = Pixels(pixels);
-  display_.present(frame_, renderer_.draw(list_, stage.colour(), kStageRect, frame_,
-                                          kept ? Renderer::Over::LastFrame : Renderer::Over::Anything));
+  if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
+  const auto haste = nowMs - touchedMs_ < kAnsweringMs ? Renderer::Haste::Soon : Renderer::Haste::AtRest;
+  display_.present(frame_,
+                   renderer_.draw(list_, stage.colour(), kStageRect, frame_,
+                                  kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, haste));
   std::swap(list_, shownList_);
   shownColour_ = stage.colour();
   shownPixels_ = pixels;

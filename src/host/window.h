@@ -40,6 +40,10 @@ class Window {
   Colour shownColour_;
   Size shownPixels_;
   Pixels frame_;  // as it is shown
+  // Frames are wanted soonest for a while after the pointer moves.
+  static constexpr double kAnsweringMs = 1000;
+  Point shownPointer_;
+  double touchedMs_ = -kAnsweringMs;
   bool stale_ = true, sharpened_ = false;
 };
 

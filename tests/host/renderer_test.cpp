@@ -171,6 +171,34 @@ TEST(Redrawing, OnlyWhatHasChangedGivesTheSamePictureAndTouchesNothingElse) {
   EXPECT_THAT(coloursOf(draw(thrifty, kept, list, Renderer::Over::LastFrame)), testing::ElementsAre(kWhite));
 }
 
+// What stands still under a moving thing is kept aside and laid back; each change beneath must reach the
+// picture all the same.
+TEST(Redrawing, WhatIsKeptUnderAMovingThingFollowsEachChangeBeneathIt) {
+  constexpr Size kSize{800, 480};
+  const Block ground({0, 0, 800, 480}, 0xFF208020), pond({0, 0, 300, 200}, 0x80002080),
+      reed({0, 0, 40, 160}, 0xFF806020), frog({0, 0, 70, 50}, 0xFF20C020), cloud({0, 0, 400, 60}, 0x60FFFFFF);
+  TextureCache textures;
+  Renderer thrifty(textures);
+  Pixels kept(kSize), fresh(kSize);
+
+  // The frog hops over the pond, rests, and hops on; the pond fades, the reed leaves and comes back.
+  for (int step = 0; step < 16; ++step) {
+    DrawList list;
+    list.sprite(ground, at(0, 0));
+    list.sprite(pond, at(100, 150), step >= 9 && step < 12 ? 0.6f : 1);
+    if (step != 6) list.sprite(reed, at(220, 120));
+    const float hop = step >= 4 && step < 8 ? 4 : step;
+    list.sprite(frog, at(120 + 13.3f * hop, 170 + 4.7f * (step % 3)).rotated(5.f * hop));
+    list.sprite(cloud, at(50, 140));
+    textures.complete(list);
+
+    thrifty.draw(list, Colour::rgb(kWhite), kStageRect, kept, Renderer::Over::LastFrame,
+                 Renderer::Haste::AtRest);
+    Renderer(textures).draw(list, Colour::rgb(kWhite), kStageRect, fresh);
+    ASSERT_EQ(kept.all(), fresh.all()) << "step " << step;
+  }
+}
+
 TEST_F(RendererTest, LayerFadesAsOnePicture) {
   list.beginLayer(0.5f);
   list.sprite(red, at(100, 100));
