@@ -43,9 +43,10 @@ void Host::run(const ClipSource& art, const Drawing& icon) {
 }
 
 void Host::rest(double nowMs) {
-  // What has just moved may be a tween, which moves again for the display's next frame. A job that is done
+  // A tween moves again for the display's next frame; all else waits for the next tick. A job that is done
   // waits only for its drawings.
-  const bool busy = shown_ != Window::Shown::Unchanged || !window_.textures().idle() || worker_.done();
+  const bool busy = (shown_ == Window::Shown::Drawn && stage_.tweening()) ||
+                    shown_ == Window::Shown::Waiting || !window_.textures().idle() || worker_.done();
   if (input_.minimised()) {
     SDL_WaitEvent(nullptr);
   } else {
