@@ -21,6 +21,18 @@ constexpr int kStripe = 48;
 
 using Quads = std::vector<Quad>;
 
+// Runs `draw` on each of that many bands of the rows, each drawn whole by a thread of its own.
+template <class Draw>
+void inBands(const Rect& rows, int bands, const Draw& draw) {
+  const auto band = [&](int i) {
+    const float top = std::floor(rows.height * i / bands), bottom = std::floor(rows.height * (i + 1) / bands);
+    return Rect(rows.x, rows.y + top, rows.width, bottom - top);
+  };
+  std::vector<std::jthread> helpers;
+  for (int i = 1; i < bands; ++i) helpers.emplace_back([&, i] { draw(band(i)); });
+  draw(band(0));
+}
+
 Rect rectOf(Size size) { return Rect(0, 0, size.width, size.height); }
 
 Rect boxOf(const Quads& quads) {
@@ -106,8 +118,9 @@ class Renderer::Scratch {
 // The drawing of one list. Layers are flattened first, so that the view itself is drawn in a single pass.
 class Renderer::Frame {
  public:
-  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Pixels& output)
+  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Pixels& output, Haste haste)
       : output_(output),
+        haste_(haste),
         textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
         tiling_(renderer.tiling_),
@@ -117,7 +130,7 @@ class Renderer::Frame {
         place_(letterbox(view, output.size())),
         toPixels_(mapping(view, place_)) {}
 
-  void draw(Colour background, Haste haste) {
+  void draw(Colour background) {
     Quads quads;
     // Nothing spills into the bars.
     while (!ops_.empty()) gather(place_, quads);
@@ -150,20 +163,7 @@ class Renderer::Frame {
 
     float area = 0;
     for (const Rect& part : tiling_.changedParts()) area += part.width * part.height;
-    static const int threads =
-        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads));
-    const float share = area / (view_.width * view_.height);
-    const int bands = share >= kLargeArea || (share >= kSharedArea && haste == Haste::Soon) ? threads : 1;
-    // Rows apart, each drawn whole by one thread.
-    const auto rowsOf = [&](int band) {
-      const float top = std::floor(view_.height * band / bands),
-                  bottom = std::floor(view_.height * (band + 1) / bands);
-      return Rect(view_.x, view_.y + top, view_.width, bottom - top);
-    };
-    std::vector<std::jthread> helpers;
-    for (int band = 1; band < bands; ++band)
-      helpers.emplace_back([&, band] { paintInStripes(strokes, rowsOf(band), background); });
-    paintInStripes(strokes, rowsOf(0), background);
+    inBands(view_, bandsFor(area), [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
   // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
@@ -343,14 +343,29 @@ class Renderer::Frame {
   // From the view's pixels to the target's.
   Rect moved(const Rect& r) const { return {r.x - target_.box.x, r.y - target_.box.y, r.width, r.height}; }
 
+  // How many threads draw that many pixels.
+  int bandsFor(float area) const {
+    static const int threads =
+        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads));
+    const float share = area / (view_.width * view_.height);
+    return share >= kLargeArea || (share >= kSharedArea && haste_ == Haste::Soon) ? threads : 1;
+  }
+
   void paint(std::span<const Quad> quads) {
-    for (const Quad& quad : quads) put(quad, {&quad.crop, 1}, Blend::Over);
+    const Rect& box = target_.box;
+    inBands(box, bandsFor(box.width * box.height), [&](const Rect& rows) {
+      for (const Quad& quad : quads) {
+        const Rect part = quad.crop.intersection(rows);
+        if (!part.empty()) put(quad, {&part, 1}, Blend::Over);
+      }
+    });
   }
 
   // Uncropped.
   void put(Quad quad, Blend mode) {
-    quad.crop = target_.box;
-    put(quad, {&target_.box, 1}, mode);
+    const Rect& box = target_.box;
+    quad.crop = box;
+    inBands(box, bandsFor(box.width * box.height), [&](const Rect& rows) { put(quad, {&rows, 1}, mode); });
   }
 
   // Only within those parts of the view.
@@ -372,6 +387,7 @@ class Renderer::Frame {
   };
 
   Pixels& output_;
+  const Haste haste_;
   const TextureCache& textures_;
   Scratch& scratch_;
   Tiling& tiling_;
@@ -399,7 +415,7 @@ Renderer::~Renderer() = default;
 std::span<const Rect> Renderer::draw(const DrawList& list, Colour background, const Rect& view,
                                      Pixels& target, Over over, Haste haste) {
   if (over == Over::Anything) tiling_.forget();
-  Frame(*this, list, view, target).draw(background, haste);
+  Frame(*this, list, view, target, haste).draw(background);
   scratch_->endFrame();
   return tiling_.changedParts();
 }
