@@ -163,6 +163,33 @@ template <Blend mode>
   *pixel = blended<mode>(drawn, *pixel);
 }
 
+// Lays texels over pixels one for one, four at a time, and returns the first pixel that it leaves.
+Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi16(0xFF);
+  const __m128i full = _mm_set1_epi16(256), weight = _mm_set1_epi16(static_cast<short>(strength));
+  const auto over = [&](__m128i drawn, __m128i there) {
+    drawn = _mm_srli_epi16(_mm_mullo_epi16(drawn, weight), 8);
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(drawn, 0xFF), 0xFF);
+    return _mm_add_epi16(drawn, _mm_srli_epi16(_mm_mullo_epi16(there, _mm_sub_epi16(full, alpha)), 8));
+  };
+  for (; last - pixel >= 4; pixel += 4, texel += 4) {
+    const __m128i drawn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(drawn, zero)) == 0xFFFF) continue;
+    if (strength == 256 &&
+        (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_srli_epi32(drawn, 24), opaque)) & 0x3333) == 0x3333) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), drawn);
+      continue;
+    }
+    const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+    const __m128i low = over(_mm_unpacklo_epi8(drawn, zero), _mm_unpacklo_epi8(there, zero));
+    const __m128i high = over(_mm_unpackhi_epi8(drawn, zero), _mm_unpackhi_epi8(there, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
+  }
+#endif
+  return pixel;
+}
+
 // Lays pixels two at a time for as long as both have all four of their texels within the picture, and
 // returns the first pixel that it leaves, with `u` and `v` moved on to it.
 Texel* overTwoAtATime(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
@@ -219,7 +246,21 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
     if (stepX == kOne && stepY == 0 && onTexels && v >= 0 && (v >> kFraction) < height) {
       // Texel for pixel.
       const Texel* texel = source.row(static_cast<int>(v >> kFraction));
-      for (int column = static_cast<int>(u >> kFraction); pixel < last; ++pixel, ++column)
+      int column = static_cast<int>(u >> kFraction);
+      if (column >= 0 && column + (last - pixel) <= width) {
+        if constexpr (mode == Blend::Copy) {
+          if (strength == 256) {
+            std::copy(texel + column, texel + column + (last - pixel), pixel);
+            continue;
+          }
+        }
+        if constexpr (mode == Blend::Over) {
+          Texel* const start = pixel;
+          pixel = overFourAtATime(texel + column, strength, pixel, last);
+          column += static_cast<int>(pixel - start);
+        }
+      }
+      for (; pixel < last; ++pixel, ++column)
         lay<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
     } else if (mode != Blend::Over && stepY == 0) {
       // Upright: one pair of source rows, and one weight down, for the whole row.
