@@ -79,6 +79,39 @@ void rasteriseThriftily(RasterPool::Result& result) {
   }
 }
 
+// The stretches of the bitmap that have ink, a strip of rows at a time.
+void cutIntoBands(RasterPool::Result& result) {
+  constexpr size_t kBandBytes = 1 << 19;
+  constexpr int kGapPixels = 64;
+  Bitmap& bitmap = result.bitmap;
+  const Rect whole(0, 0, bitmap.width, bitmap.height);
+  const int pitch = static_cast<int>(sizeof(std::uint32_t)) * bitmap.width;
+  for (int top = 0; top < bitmap.height;) {
+    const int rows = std::min<int>(kBandBytes / pitch, bitmap.height - top);
+    const auto columns = [&](int left, int right) {
+      return Rect(left, top, right - left, rows).intersection(whole);
+    };
+    const auto inked = [&](int left) {
+      return result.coverage.inkIn(columns(left, left + kGapPixels)) != Ink::None;
+    };
+    for (int left = 0, right = 0; left < bitmap.width; left = right + kGapPixels) {
+      for (right = left; right < bitmap.width && inked(right);) right += kGapPixels;
+      if (right == left) continue;
+      const Rect shown = columns(left, right), held = grown(shown, 1).intersection(whole);
+      const Size size(held.width, held.height);
+      Pixels texture(size);
+      for (int row = 0; row < size.height; ++row) {
+        const auto first = bitmap.pixels.begin() + static_cast<size_t>(held.y + row) * bitmap.width + held.x;
+        std::copy(first, first + size.width, texture.row(row));
+      }
+      result.bytes += sizeof(std::uint32_t) * size.width * size.height;
+      result.bands.push_back({std::move(texture), held, shown});
+    }
+    top += rows;
+  }
+  bitmap.pixels = {};
+}
+
 RasterPool::Result fill(const RasterPool::Order& order) {
   const Drawing& drawing = *order.need.drawing;
   RasterPool::Result result{order};
@@ -86,6 +119,7 @@ RasterPool::Result fill(const RasterPool::Order& order) {
     if (drawing.bounds().empty()) return result;
     rasteriseThriftily(result);
     result.coverage = Coverage(result.bitmap);
+    cutIntoBands(result);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Cannot draw %s: %s\n", drawing.name().c_str(), error.what());
   }
@@ -138,7 +172,7 @@ void RasterPool::cancel(const std::function<bool(const Drawing*)>& ending) {
   changed_.wait(lock, [&] { return std::ranges::none_of(drawing_, ending); });
   std::erase_if(results_, [&](const Result& result) {
     const bool ends = ending(result.order.need.drawing);
-    if (ends) waitingPixels_ -= result.bitmap.pixels.size();
+    if (ends) waitingPixels_ -= result.bytes / sizeof(std::uint32_t);
     return ends;
   });
   changed_.notify_all();
@@ -149,7 +183,7 @@ std::optional<RasterPool::Result> RasterPool::take() {
   if (results_.empty()) return std::nullopt;
   Result result = std::move(results_.front());
   results_.pop_front();
-  waitingPixels_ -= result.bitmap.pixels.size();
+  waitingPixels_ -= result.bytes / sizeof(std::uint32_t);
   changed_.notify_all();
   return result;
 }
@@ -183,7 +217,7 @@ void RasterPool::work(const std::stop_token& stop) {
     lock.lock();
     --busy_;
     drawing_.erase(std::ranges::find(drawing_, order.need.drawing));
-    waitingPixels_ += result.bitmap.pixels.size();
+    waitingPixels_ += result.bytes / sizeof(std::uint32_t);
     results_.push_back(std::move(result));
     changed_.notify_all();
   }

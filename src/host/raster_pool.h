@@ -7,11 +7,18 @@
 #include <optional>
 #include <thread>
 
+#include "host/canvas.h"
 #include "host/coverage.h"
 
 namespace glowbox {
 
-// The threads that measure and rasterise drawings.
+// A piece of a picture. It holds one more texel each way than it shows, so that no seam appears.
+struct Band {
+  Pixels texture;
+  Rect held, shown;  // in the picture's texels
+};
+
+// The threads that measure and rasterise drawings, and cut them into bands.
 class RasterPool {
  public:
   // Up to this size a raster is made in no time, and is not worth saving.
@@ -25,8 +32,10 @@ class RasterPool {
   };
   struct Result {
     Order order;
-    Bitmap bitmap;
+    Bitmap bitmap;  // its size and area; its pixels are in the bands
     Coverage coverage;
+    std::vector<Band> bands;   // the stretches with ink, cut in the background
+    size_t bytes = 0;          // of the bands
     size_t declinedBytes = 0;  // that it would take, if it is large and has only been measured
   };
 

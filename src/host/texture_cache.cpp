@@ -15,10 +15,9 @@ constexpr double kSettleMs = 250;
 constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
-constexpr size_t kUploadBytesPerFrame = 1 << 20, kFreedBytesPerFrame = 2 << 20, kBandBytes = 1 << 19;
-// Some milliseconds of a frame: a screen that waits to show is all that matters then.
+constexpr size_t kFreedBytesPerFrame = 2 << 20;
+// A screen that waits to show lets go of old rasters faster: nothing else matters then.
 constexpr size_t kAwaitedShares = 4;
-constexpr int kGapPixels = 64;
 // The budget, in pictures as large as the view: a level must fit beside its card.
 constexpr float kBudgetInViews = 5.125f;
 // Bitmaps in the making need room too, so what is merely left over is then kept within this share of it.
@@ -199,59 +198,25 @@ bool TextureCache::upload() {
   for (size_t freed = 0; freed < shares * kFreedBytesPerFrame && !discarded_.empty(); discarded_.pop_back()) {
     freed += bytesOf(Size(discarded_.back().held.width, discarded_.back().held.height));
   }
+  // What is ready comes in whole, since the background has cut it into bands already.
   bool onShow = false;
-  for (size_t sent = 0; sent < shares * kUploadBytesPerFrame;) {
-    if (!arrival_) {
-      auto result = pool_.take();
-      if (!result) break;
-      arrival_ = Arrival{std::move(*result)};
-    }
-    if (arrival_->rowsSent < arrival_->result.bitmap.height) sent += sendRows(*arrival_);
-    if (arrival_->rowsSent == arrival_->result.bitmap.height) onShow |= store(*std::exchange(arrival_, {}));
+  while (auto result = pool_.take()) {
+    bytes_ += result->bytes;
+    onShow |= store(std::move(*result));
   }
   useRoom();
   return onShow;
 }
 
-size_t TextureCache::sendRows(Arrival& arrival) {
-  const Bitmap& bitmap = arrival.result.bitmap;
-  const Rect whole(0, 0, bitmap.width, bitmap.height);
-  const int pitch = bytesOf({bitmap.width, 1});
-  const int rows = std::min<int>(kBandBytes / pitch, bitmap.height - arrival.rowsSent);
-  const auto columns = [&](int left, int right) {
-    return Rect(left, arrival.rowsSent, right - left, rows).intersection(whole);
-  };
-  const auto inked = [&](int left) {
-    return arrival.result.coverage.inkIn(columns(left, left + kGapPixels)) != Ink::None;
-  };
-
-  for (int left = 0, right = 0; left < bitmap.width; left = right + kGapPixels) {
-    for (right = left; right < bitmap.width && inked(right);) right += kGapPixels;
-    if (right == left) continue;
-    const Rect shown = columns(left, right), held = grown(shown, 1).intersection(whole);
-    const Size size(held.width, held.height);
-    Pixels texture(size);
-    for (int row = 0; row < size.height; ++row) {
-      const auto first = bitmap.pixels.begin() + static_cast<size_t>(held.y + row) * bitmap.width + held.x;
-      std::copy(first, first + size.width, texture.row(row));
-    }
-    arrival.bands.push_back({std::move(texture), held, shown});
-    arrival.bytes += bytesOf(size);
-    bytes_ += bytesOf(size);
-  }
-  arrival.rowsSent += rows;
-  return rows * pitch;
-}
-
-bool TextureCache::store(Arrival arrival) {
-  auto& [order, bitmap, coverage, declinedBytes] = arrival.result;
+bool TextureCache::store(RasterPool::Result result) {
+  auto& [order, bitmap, coverage, bands, bytes, declinedBytes] = result;
   const auto& [need, viewScale, evenIfLarge, urgent] = order;
   Entry& entry = entryOf(need);
 
   bytes_ -= entry.raster.bytes;
-  entry.raster = {std::move(arrival.bands),
+  entry.raster = {std::move(bands),
                   {bitmap.width, bitmap.height},
-                  arrival.bytes,
+                  bytes,
                   mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area),
                   std::move(coverage)};
   entry.viewScale = declinedBytes > 0 ? 0 : viewScale;
@@ -271,14 +236,13 @@ void TextureCache::complete(const DrawList& list) {
     if (std::ranges::none_of(entries_[need->drawing], exact)) add(*need);
   }
   while (!idle()) {
-    if (!arrival_) pool_.wait();
+    pool_.wait();
     upload();
   }
 }
 
 void TextureCache::forget() {
   pool_.cancel();
-  arrival_.reset();
   discarded_.clear();
   entries_.clear();
   misfits_.clear();
@@ -287,11 +251,6 @@ void TextureCache::forget() {
 
 void TextureCache::forget(const std::function<bool(const Drawing*)>& ending) {
   pool_.cancel(ending);
-  if (arrival_ && ending(arrival_->result.order.need.drawing)) {
-    for (const Band& band : arrival_->bands) bytes_ -= bytesOf(Size(band.held.width, band.held.height));
-    std::ranges::move(arrival_->bands, std::back_inserter(discarded_));
-    arrival_.reset();
-  }
   for (auto drawing = entries_.begin(); drawing != entries_.end();) {
     if (!ending(drawing->first)) {
       ++drawing;

@@ -9,14 +9,7 @@
 
 namespace glowbox {
 
-// A piece of a picture. It holds one more texel each way than it shows, so that no seam appears.
-struct Band {
-  Pixels texture;
-  Rect held, shown;  // in the picture's texels
-};
-
-// One drawing at one size. A large one comes in bands, so that its upload can be spread over frames
-// and its clear stretches left out.
+// One drawing at one size. A large one comes in bands, so that its clear stretches are left out.
 struct Raster {
   std::vector<Band> bands;  // none for a drawing without ink
   Size size;
@@ -49,7 +42,7 @@ class TextureCache {
   // The one that suits the magnification best. Null if there is none yet.
   const Raster* find(const Need& need) const;
   // Whether all that was ordered has been taken in.
-  bool idle() const { return !arrival_ && pool_.idle(); }
+  bool idle() const { return pool_.idle(); }
   size_t bytes() const { return bytes_; }
 
  private:
@@ -69,13 +62,6 @@ class TextureCache {
     std::uint64_t seenAt;
   };
 
-  struct Arrival {
-    RasterPool::Result result;
-    std::vector<Band> bands;
-    int rowsSent = 0;
-    size_t bytes = 0;
-  };
-
   Entry& add(const Need& need);
   Entry& entryOf(const Need& need);
   void order(const Drawing* drawing, Entry& entry, bool evenIfLarge = false);
@@ -83,8 +69,7 @@ class TextureCache {
   size_t hiddenOps(const DrawList& list) const;
   bool hasSettled(const Need& need, double nowMs);
   void followViewScale(double nowMs);
-  size_t sendRows(Arrival& arrival);
-  bool store(Arrival arrival);
+  bool store(RasterPool::Result result);
   size_t budget() const;
   void evict();
   void useRoom();
@@ -100,7 +85,6 @@ class TextureCache {
   int ranks_ = 0;
   bool awaited_ = false;
   size_t bytes_ = 0;
-  std::optional<Arrival> arrival_;  // the raster that is being uploaded
   std::vector<Band> discarded_;  // giving memory back takes time too, so that is spread over frames as well
   RasterPool pool_;
 };

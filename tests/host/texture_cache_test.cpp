@@ -109,22 +109,16 @@ TEST_F(TextureCacheTest, StoryLargerThanTheBudgetIsPreparedAsItGoesAndNothingTwi
   for (const Block& backdrop : backdrops) EXPECT_EQ(backdrop.fullRasters, 1);
 }
 
-TEST_F(TextureCacheTest, WhatTheStoryWaitsForIsTakenInFaster) {
+TEST_F(TextureCacheTest, ALargePictureComesInWholeInOneFrame) {
   cache.setViewScale(2.4f);
-  const auto framesToTakeIn = [&](bool awaited) {
-    cache.forget();
-    cache.setAwaited(awaited);
-    cache.prepare({{&newBackdrop(), 1}});
-    int frames = 0;
-    for (size_t before = cache.bytes(); !cache.idle(); std::this_thread::yield()) {
-      cache.upload();
-      if (cache.bytes() != before) ++frames, before = cache.bytes();
-    }
-    return frames;
-  };
-  const int usual = framesToTakeIn(false);
-  EXPECT_GE(usual, 6) << "a frame of play takes in little";
-  EXPECT_LE(framesToTakeIn(true), usual / 3);
+  cache.prepare({{&newBackdrop(), 1}});
+  int frames = 0;
+  for (size_t before = cache.bytes(); !cache.idle(); std::this_thread::yield()) {
+    cache.upload();
+    if (cache.bytes() != before) ++frames, before = cache.bytes();
+  }
+  EXPECT_EQ(frames, 1);
+  EXPECT_GT(cache.bytes(), size_t{4} << 20);
 }
 
 // Stays in its rasterising until it is let go.
