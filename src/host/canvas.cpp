@@ -228,11 +228,16 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
   const std::int64_t maxY = fixed(placing.texels.bottom() - placing.sourceAt.y);
   const std::int64_t stepX = fixed(back.a), stepY = fixed(back.b);
   const std::uint32_t strength = weightOf(toByte(placing.alpha));
+  // Each row is stepped from the column where the picture begins, so that a pixel shows the same however the
+  // picture is cut into parts.
+  const int origin = static_cast<int>(std::floor(placing.toCanvas(placing.texels).x));
 
   for (int row = top; row < bottom; ++row) {
-    const double x = left + 0.5, y = row + 0.5;
-    const std::int64_t u0 = fixed(back.a * x + back.c * y + back.tx - placing.sourceAt.x);
-    const std::int64_t v0 = fixed(back.b * x + back.d * y + back.ty - placing.sourceAt.y);
+    const double x = origin + 0.5, y = row + 0.5;
+    const std::int64_t u0 =
+        fixed(back.a * x + back.c * y + back.tx - placing.sourceAt.x) + (left - origin) * stepX;
+    const std::int64_t v0 =
+        fixed(back.b * x + back.d * y + back.ty - placing.sourceAt.y) + (left - origin) * stepY;
     std::int64_t first = 0, end = right - left;
     keepWithin(u0, stepX, minX, maxX, first, end);
     keepWithin(v0, stepY, minY, maxY, first, end);

@@ -35,7 +35,7 @@ TEST(Redrawing, APlayedLevelDrawnWhereItChangedIsTheLevelDrawnWhole) {
     const Colour background = driver.stage().colour();
     const Image seen = draw(thrifty, kept, list, background, Renderer::Over::LastFrame);
     const Image expected = draw(thorough, fresh, list, background, Renderer::Over::Anything);
-    // A triangle cut at other tiles' edges may round a blend by one step, which no eye can tell.
+    // Drawn in parts, each pixel is as it is drawn whole.
     int worst = 0;
     for (size_t i = 0; i < seen.pixels.size(); ++i) {
       for (const int shift : {0, 8, 16, 24}) {
@@ -43,7 +43,7 @@ TEST(Redrawing, APlayedLevelDrawnWhereItChangedIsTheLevelDrawnWhole) {
         worst = std::max(worst, std::abs(channel(seen.pixels[i]) - channel(expected.pixels[i])));
       }
     }
-    ASSERT_LE(worst, 1) << "frame " << frames;
+    ASSERT_EQ(worst, 0) << "frame " << frames;
     ++frames;
     std::swap(list, last);
   };
