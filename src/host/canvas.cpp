@@ -66,25 +66,37 @@ void keepWithin(std::int64_t from, std::int64_t step, std::int64_t least, std::i
   }
 }
 
+#ifdef __SSE2__
+// Two texels side by side, 64 bits from memory.
+__m128i loadedPair(const Texel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
+// Bytes as 16 bits a channel.
+__m128i wide(__m128i bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
+// (from * (256 - weight) + to * weight) / 256 in each lane, as from * 256 + (to - from) * weight, whose sum
+// wraps in 16 bits to the right value.
+__m128i between(__m128i from, __m128i to, __m128i weight) {
+  return _mm_srli_epi16(
+      _mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), weight)), 8);
+}
+__m128i weightOf16(std::uint32_t weight) { return _mm_set1_epi16(static_cast<short>(weight)); }
+// Drawn, 16 bits a channel and weakened by `strength`, over what is there.
+__m128i laidOver(__m128i drawn, __m128i there, __m128i strength) {
+  drawn = _mm_srli_epi16(_mm_mullo_epi16(drawn, strength), 8);
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(drawn, 0xFF), 0xFF);
+  return _mm_add_epi16(drawn,
+                       _mm_srli_epi16(_mm_mullo_epi16(there, _mm_sub_epi16(weightOf16(256), alpha)), 8));
+}
+#endif
+
 // The texels around a point, each weighed by how near it is; `across` and `down` are 0 to 255.
 [[gnu::always_inline]] inline Texel blendedFour(Texel topLeft, Texel topRight, Texel bottomLeft,
                                                 Texel bottomRight, std::uint32_t across, std::uint32_t down) {
 #ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i top = _mm_unpacklo_epi8(
-      _mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{topRight} << 32 | topLeft)), zero);
-  const __m128i bottom = _mm_unpacklo_epi8(
-      _mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{bottomRight} << 32 | bottomLeft)), zero);
-  // At most 255 * 256 in each lane, which 16 bits hold.
-  const __m128i middle =
-      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - down))),
-                                   _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(down)))),
-                     8);
-  const short left = static_cast<short>(256 - across), right = static_cast<short>(across);
-  const __m128i weighed =
-      _mm_mullo_epi16(middle, _mm_setr_epi16(left, left, left, left, right, right, right, right));
-  const __m128i sum = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-  return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+  const auto pair = [](Texel left, Texel right) {
+    return wide(_mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{right} << 32 | left)));
+  };
+  const __m128i middle = between(pair(topLeft, topRight), pair(bottomLeft, bottomRight), weightOf16(down));
+  const __m128i sum = between(middle, _mm_srli_si128(middle, 8), weightOf16(across));
+  return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 #else
   const auto between = [](Texel from, Texel to, std::uint32_t weight) {
     const std::uint32_t rest = 256 - weight;
@@ -111,39 +123,27 @@ struct Pair {
 // sums as blendedFour and lay, two pixels to a register.
 class OverTwo {
  public:
-  explicit OverTwo(std::uint32_t strength) : strength_(_mm_set1_epi16(static_cast<short>(strength))) {}
+  explicit OverTwo(std::uint32_t strength) : strength_(weightOf16(strength)) {}
 
   // `above` and `below` point at the top left texel of each point's four; `across` and `down` are 0 to 255.
   [[gnu::always_inline]] void lay(const Texel* aboveA, const Texel* belowA, std::uint32_t acrossA,
                                   std::uint32_t downA, const Texel* aboveB, const Texel* belowB,
                                   std::uint32_t acrossB, std::uint32_t downB, Texel* pixels) const {
-    const __m128i topA = pair(aboveA), bottomA = pair(belowA), topB = pair(aboveB), bottomB = pair(belowB);
+    const __m128i topA = loadedPair(aboveA), bottomA = loadedPair(belowA), topB = loadedPair(aboveB),
+                  bottomB = loadedPair(belowB);
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(
             _mm_or_si128(_mm_or_si128(topA, bottomA), _mm_or_si128(topB, bottomB)), _mm_setzero_si128())) ==
         0xFFFF)
       return;
-    const __m128i a = between(wide(topA), wide(bottomA), _mm_set1_epi16(static_cast<short>(downA)));
-    const __m128i b = between(wide(topB), wide(bottomB), _mm_set1_epi16(static_cast<short>(downB)));
-    const __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(acrossA)),
-                                              _mm_set1_epi16(static_cast<short>(acrossB)));
-    __m128i drawn = between(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b), across);
-    drawn = _mm_srli_epi16(_mm_mullo_epi16(drawn, strength_), 8);
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(drawn, 0xFF), 0xFF);
-    const __m128i there = wide(pair(pixels));
-    const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(there, _mm_sub_epi16(_mm_set1_epi16(256), alpha)), 8);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(_mm_add_epi16(drawn, kept), kept));
+    const __m128i a = between(wide(topA), wide(bottomA), weightOf16(downA));
+    const __m128i b = between(wide(topB), wide(bottomB), weightOf16(downB));
+    const __m128i across = _mm_unpacklo_epi64(weightOf16(acrossA), weightOf16(acrossB));
+    const __m128i drawn = between(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b), across);
+    const __m128i laid = laidOver(drawn, wide(loadedPair(pixels)), strength_);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(laid, laid));
   }
 
  private:
-  static __m128i pair(const Texel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
-  static __m128i wide(__m128i bytes) { return _mm_unpacklo_epi8(bytes, _mm_setzero_si128()); }
-  // (from * (256 - weight) + to * weight) / 256 in each lane, as from * 256 + (to - from) * weight, whose
-  // sum wraps in 16 bits to the right value.
-  static __m128i between(__m128i from, __m128i to, __m128i weight) {
-    return _mm_srli_epi16(
-        _mm_add_epi16(_mm_slli_epi16(from, 8), _mm_mullo_epi16(_mm_sub_epi16(to, from), weight)), 8);
-  }
-
   const __m128i strength_;
 };
 #endif
@@ -166,13 +166,7 @@ template <Blend mode>
 // Lays texels over pixels one for one, four at a time, and returns the first pixel that it leaves.
 Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
 #ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi16(0xFF);
-  const __m128i full = _mm_set1_epi16(256), weight = _mm_set1_epi16(static_cast<short>(strength));
-  const auto over = [&](__m128i drawn, __m128i there) {
-    drawn = _mm_srli_epi16(_mm_mullo_epi16(drawn, weight), 8);
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(drawn, 0xFF), 0xFF);
-    return _mm_add_epi16(drawn, _mm_srli_epi16(_mm_mullo_epi16(there, _mm_sub_epi16(full, alpha)), 8));
-  };
+  const __m128i zero = _mm_setzero_si128(), opaque = weightOf16(0xFF), weight = weightOf16(strength);
   for (; last - pixel >= 4; pixel += 4, texel += 4) {
     const __m128i drawn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(drawn, zero)) == 0xFFFF) continue;
@@ -182,8 +176,8 @@ Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel,
       continue;
     }
     const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
-    const __m128i low = over(_mm_unpacklo_epi8(drawn, zero), _mm_unpacklo_epi8(there, zero));
-    const __m128i high = over(_mm_unpackhi_epi8(drawn, zero), _mm_unpackhi_epi8(there, zero));
+    const __m128i low = laidOver(wide(drawn), wide(there), weight);
+    const __m128i high = laidOver(_mm_unpackhi_epi8(drawn, zero), _mm_unpackhi_epi8(there, zero), weight);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
   }
 #endif

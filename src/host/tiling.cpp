@@ -81,41 +81,38 @@ Tiling::Footprint Tiling::footprintOf(const Quad& quad) const {
 }
 
 std::span<const Rect> Tiling::bareParts() {
-  parts_.clear();
-  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
-    if (tiles_[tile].floor < 0 && tiles_[tile].kept == kNone && changed(tile)) addPart(tile);
-  }
-  return joinedParts();
+  return partsWhere([&](int tile) { return tiles_[tile].floor < 0 && tiles_[tile].kept == kNone; });
 }
 
 std::span<const Rect> Tiling::partsOf(int index) {
-  parts_.clear();
-  for (const auto [tile, covered] : *footprints_[index]) {
-    if (tiles_[tile].floor <= index && tiles_[tile].kept < index && changed(tile)) addPart(tile);
-  }
-  return joinedParts();
+  return partsWhere(*footprints_[index],
+                    [&](int tile) { return tiles_[tile].floor <= index && tiles_[tile].kept < index; });
 }
 
 std::span<const Rect> Tiling::keptParts() {
-  parts_.clear();
-  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
-    if (tiles_[tile].kept != kNone && changed(tile)) addPart(tile);
-  }
-  return joinedParts();
+  return partsWhere([&](int tile) { return tiles_[tile].kept != kNone; });
 }
 
 std::span<const Rect> Tiling::partsToKeepAfter(int index) {
+  return partsWhere(*footprints_[index], [&](int tile) { return tiles_[tile].keepAfter == index; });
+}
+
+std::span<const Rect> Tiling::changedParts() {
+  return partsWhere([](int) { return true; });
+}
+
+std::span<const Rect> Tiling::partsWhere(const std::function<bool(int)>& holds) {
   parts_.clear();
-  for (const auto [tile, covered] : *footprints_[index]) {
-    if (tiles_[tile].keepAfter == index) addPart(tile);
+  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
+    if (changed(tile) && holds(tile)) addPart(tile);
   }
   return joinedParts();
 }
 
-std::span<const Rect> Tiling::changedParts() {
+std::span<const Rect> Tiling::partsWhere(const Footprint& footprint, const std::function<bool(int)>& holds) {
   parts_.clear();
-  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
-    if (changed(tile)) addPart(tile);
+  for (const auto [tile, covered] : footprint) {
+    if (changed(tile) && holds(tile)) addPart(tile);
   }
   return joinedParts();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <unordered_map>
 
@@ -46,6 +47,9 @@ class Tiling {
   Footprint footprintOf(const Quad& quad) const;
   Rect rectAt(int column, int row) const;
   bool changed(int tile) const { return shown_.empty() || shown_[tile].look != tiles_[tile].look; }
+  // The changed tiles, of all or of a footprint, for which `holds` holds, joined into parts.
+  std::span<const Rect> partsWhere(const std::function<bool(int)>& holds);
+  std::span<const Rect> partsWhere(const Footprint& footprint, const std::function<bool(int)>& holds);
   void addPart(int tile);
   std::span<const Rect> joinedParts();
 
