@@ -5,6 +5,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <immintrin.h>
+#define GLOWBOX_WIDE_REGISTERS 1
+#endif
 
 namespace glowbox {
 namespace {
@@ -148,6 +152,96 @@ class OverTwo {
 };
 #endif
 
+#ifdef GLOWBOX_WIDE_REGISTERS
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// Texel positions there, and four steps, are kept in 32 bits.
+constexpr std::int64_t kWidest = std::int64_t{1} << (31 - kFraction);
+constexpr std::int64_t kLongestStep = std::int64_t{1} << 28;
+
+// Each of the 64 bits of a shuffle that stands one 16-bit word in four lanes.
+constexpr std::uint64_t wordInFour(int word) {
+  return std::uint64_t{0x0101010101010101} * static_cast<std::uint8_t>(2 * word) +
+         std::uint64_t{0x0100010001000100};
+}
+
+__m256i inQuarters(int first, int second, int third, int fourth) {
+  return _mm256_set_epi64x(
+      static_cast<long long>(wordInFour(fourth)), static_cast<long long>(wordInFour(third)),
+      static_cast<long long>(wordInFour(second)), static_cast<long long>(wordInFour(first)));
+}
+
+[[gnu::always_inline]] inline __m256i between4(__m256i from, __m256i to, __m256i by) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_slli_epi16(from, 8), _mm256_mullo_epi16(_mm256_sub_epi16(to, from), by)), 8);
+}
+
+[[gnu::always_inline]] inline __m128i twoPairs(const Texel* first, const Texel* second) {
+  return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
+                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
+}
+
+// The same sums as OverTwo, four pixels to a register, where the processor has registers that wide.
+Texel* overFourTurned(const Texel* texels, std::int64_t width, std::int64_t height, std::uint32_t strength,
+                      std::int64_t& u, std::int64_t& v, std::int64_t stepX, std::int64_t stepY, Texel* pixel,
+                      Texel* last) {
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(strength)), full = _mm256_set1_epi16(256);
+  // The weights come as across for A to D, then down for A to D; each is stood in the lanes of its pixel.
+  const __m256i across = inQuarters(0, 2, 1, 3), downAB = inQuarters(4, 4, 5, 5),
+                downCD = inQuarters(6, 6, 7, 7);
+  const __m128i stepsX = _mm_set1_epi32(static_cast<int>(4 * stepX)),
+                stepsY = _mm_set1_epi32(static_cast<int>(4 * stepY));
+  const __m128i fraction = _mm_set1_epi32(0xFF), rowLength = _mm_set1_epi32(static_cast<int>(width));
+  const auto four = [](std::int64_t from, std::int64_t step) {
+    return _mm_setr_epi32(static_cast<int>(from), static_cast<int>(from + step),
+                          static_cast<int>(from + 2 * step), static_cast<int>(from + 3 * step));
+  };
+  __m128i xs = four(u, stepX), ys = four(v, stepY);
+  for (; last - pixel >= 4; pixel += 4, u += 4 * stepX, v += 4 * stepY, xs = _mm_add_epi32(xs, stepsX),
+                                                                        ys = _mm_add_epi32(ys, stepsY)) {
+    // The points lie on a line, so the first and the last being inside holds the two between.
+    const std::int64_t u3 = u + 3 * stepX, v3 = v + 3 * stepY;
+    if (std::min(u, u3) < 0 || std::min(v, v3) < 0 || (std::max(u, u3) >> kFraction) + 1 >= width ||
+        (std::max(v, v3) >> kFraction) + 1 >= height)
+      break;
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index),
+                    _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, kFraction), rowLength),
+                                  _mm_srli_epi32(xs, kFraction)));
+    const Texel* const at[4] = {texels + index[0], texels + index[1], texels + index[2], texels + index[3]};
+    const __m128i topAB = twoPairs(at[0], at[1]), topCD = twoPairs(at[2], at[3]);
+    const __m128i bottomAB = twoPairs(at[0] + width, at[1] + width);
+    const __m128i bottomCD = twoPairs(at[2] + width, at[3] + width);
+    const __m128i any = _mm_or_si128(_mm_or_si128(topAB, topCD), _mm_or_si128(bottomAB, bottomCD));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+    const __m256i sums = _mm256_broadcastsi128_si256(
+        _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(xs, kFraction - 8), fraction),
+                        _mm_and_si128(_mm_srli_epi32(ys, kFraction - 8), fraction)));
+    const __m256i ab = between4(_mm256_cvtepu8_epi16(topAB), _mm256_cvtepu8_epi16(bottomAB),
+                                _mm256_shuffle_epi8(sums, downAB));
+    const __m256i cd = between4(_mm256_cvtepu8_epi16(topCD), _mm256_cvtepu8_epi16(bottomCD),
+                                _mm256_shuffle_epi8(sums, downCD));
+    // In the lanes of A and C, then B and D: put back in order.
+    __m256i drawn = between4(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd),
+                             _mm256_shuffle_epi8(sums, across));
+    drawn = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_permute4x64_epi64(drawn, 0xD8), weight), 8);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(drawn, 0xFF), 0xFF);
+    const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
+    const __m256i laid = _mm256_add_epi16(
+        drawn, _mm256_srli_epi16(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, alpha)), 8));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(laid, _mm256_setzero_si256()), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
+  }
+  return pixel;
+}
+#pragma GCC pop_options
+
+bool hasWideRegisters() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 template <Blend mode>
 [[gnu::always_inline]] inline void lay(Texel drawn, std::uint32_t strength, Texel* pixel) {
   if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
@@ -195,6 +289,11 @@ Texel* overTwoAtATime(const Pixels& source, std::uint32_t strength, std::int64_t
   };
   const OverTwo over(strength);
   const Texel* const texels = source.row(0);
+#ifdef GLOWBOX_WIDE_REGISTERS
+  if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
+      std::abs(stepY) < kLongestStep)
+    pixel = overFourTurned(texels, width, height, strength, u, v, stepX, stepY, pixel, last);
+#endif
   for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
     const std::int64_t u1 = u + stepX, v1 = v + stepY;
     if (!inside(u, v) || !inside(u1, v1)) break;

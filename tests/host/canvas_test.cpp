@@ -1,0 +1,57 @@
+#include "host/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace glowbox {
+namespace {
+
+// Premultiplied texels of every kind: clear, solid and between.
+Pixels speckled(Size size, std::mt19937& random) {
+  Pixels pixels(size);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const std::uint32_t kind = random() % 3;
+      const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+      const auto channel = [&] { return alpha ? random() % (alpha + 1) : 0; };
+      pixels.row(y)[x] = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+  }
+  return pixels;
+}
+
+// A pixel is laid one, two or four at a time depending on how much of its row the part leaves; each way must
+// give the same pixels, or a picture redrawn in other parts from frame to frame would shimmer.
+TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
+  struct Case {
+    const char* name;
+    Matrix toCanvas;
+    float alpha;
+  };
+  const Case cases[] = {
+      {"turned", Matrix{}.translated({61.3f, 12.7f}).rotated(23), 1},
+      {"turned back and faint", Matrix{}.translated({30.6f, 90.2f}).rotated(-40).scaled(1.3f), 0.6f},
+      {"stretched", Matrix{}.translated({20.25f, 30.6f}).scaled(1.7f, 0.8f), 1},
+      {"shrunk", Matrix{}.translated({40.5f, 20.5f}).scaled(0.45f), 1},
+      {"mirrored", Matrix{}.translated({150.4f, 10.1f}).scaled(-1.1f, 1.05f), 1},
+  };
+  std::mt19937 random(11);
+  const Pixels picture = speckled({83, 71}, random);
+  const Pixels ground = speckled({180, 150}, random);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Placing placing{&picture, {0, 0}, Rect(0, 0, 83, 71), each.toCanvas, each.alpha};
+    Pixels whole = ground;
+    draw(whole, placing, Rect(0, 0, 180, 150), Blend::Over);
+    ASSERT_NE(whole.all(), ground.all());
+    for (const int width : {1, 2, 3, 5, 7}) {
+      Pixels inColumns = ground;
+      for (int x = 0; x < 180; x += width) draw(inColumns, placing, Rect(x, 0, width, 150), Blend::Over);
+      EXPECT_EQ(inColumns.all(), whole.all()) << "in columns of " << width;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace glowbox
