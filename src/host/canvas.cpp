@@ -70,6 +70,11 @@ void keepWithin(std::int64_t from, std::int64_t step, std::int64_t least, std::i
   }
 }
 
+// Whether all four texels around a point, in the picture's positions times 2^16, lie within it.
+bool hasFourAround(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
+  return x >= 0 && y >= 0 && (x >> kFraction) + 1 < width && (y >> kFraction) + 1 < height;
+}
+
 #ifdef __SSE2__
 // Two texels side by side, 64 bits from memory.
 __m128i loadedPair(const Texel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
@@ -200,9 +205,7 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::int64_t heig
   for (; last - pixel >= 4; pixel += 4, u += 4 * stepX, v += 4 * stepY, xs = _mm_add_epi32(xs, stepsX),
                                                                         ys = _mm_add_epi32(ys, stepsY)) {
     // The points lie on a line, so the first and the last being inside holds the two between.
-    const std::int64_t u3 = u + 3 * stepX, v3 = v + 3 * stepY;
-    if (std::min(u, u3) < 0 || std::min(v, v3) < 0 || (std::max(u, u3) >> kFraction) + 1 >= width ||
-        (std::max(v, v3) >> kFraction) + 1 >= height)
+    if (!hasFourAround(u, v, width, height) || !hasFourAround(u + 3 * stepX, v + 3 * stepY, width, height))
       break;
     alignas(16) std::int32_t index[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(index),
@@ -284,9 +287,6 @@ Texel* overTwoAtATime(const Pixels& source, std::uint32_t strength, std::int64_t
                       std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
 #ifdef __SSE2__
   const std::int64_t width = source.size().width, height = source.size().height;
-  const auto inside = [&](std::int64_t x, std::int64_t y) {
-    return x >= 0 && y >= 0 && (x >> kFraction) + 1 < width && (y >> kFraction) + 1 < height;
-  };
   const OverTwo over(strength);
   const Texel* const texels = source.row(0);
 #ifdef GLOWBOX_WIDE_REGISTERS
@@ -296,7 +296,7 @@ Texel* overTwoAtATime(const Pixels& source, std::uint32_t strength, std::int64_t
 #endif
   for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
     const std::int64_t u1 = u + stepX, v1 = v + stepY;
-    if (!inside(u, v) || !inside(u1, v1)) break;
+    if (!hasFourAround(u, v, width, height) || !hasFourAround(u1, v1, width, height)) break;
     const Texel* a = texels + (v >> kFraction) * width + (u >> kFraction);
     const Texel* b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
     over.lay(a, a + width, static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF),
