@@ -70,11 +70,6 @@ void keepWithin(std::int64_t from, std::int64_t step, std::int64_t least, std::i
   }
 }
 
-// Whether all four texels around a point, in the picture's positions times 2^16, lie within it.
-bool hasFourAround(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t height) {
-  return x >= 0 && y >= 0 && (x >> kFraction) + 1 < width && (y >> kFraction) + 1 < height;
-}
-
 #ifdef __SSE2__
 // Two texels side by side, 64 bits from memory.
 __m128i loadedPair(const Texel* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); }
@@ -186,10 +181,11 @@ __m256i inQuarters(int first, int second, int third, int fourth) {
                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
 }
 
-// The same sums as OverTwo, four pixels to a register, where the processor has registers that wide.
-Texel* overFourTurned(const Texel* texels, std::int64_t width, std::int64_t height, std::uint32_t strength,
-                      std::int64_t& u, std::int64_t& v, std::int64_t stepX, std::int64_t stepY, Texel* pixel,
-                      Texel* last) {
+// The same sums as OverTwo, four pixels to a register, where the processor has registers that wide. Every
+// point up to `last` has its four texels within the picture.
+template <bool kFull>
+Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
+                      std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
   const __m256i weight = _mm256_set1_epi16(static_cast<short>(strength)), full = _mm256_set1_epi16(256);
   // The weights come as across for A to D, then down for A to D; each is stood in the lanes of its pixel.
   const __m256i across = inQuarters(0, 2, 1, 3), downAB = inQuarters(4, 4, 5, 5),
@@ -202,11 +198,7 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::int64_t heig
                           static_cast<int>(from + 2 * step), static_cast<int>(from + 3 * step));
   };
   __m128i xs = four(u, stepX), ys = four(v, stepY);
-  for (; last - pixel >= 4; pixel += 4, u += 4 * stepX, v += 4 * stepY, xs = _mm_add_epi32(xs, stepsX),
-                                                                        ys = _mm_add_epi32(ys, stepsY)) {
-    // The points lie on a line, so the first and the last being inside holds the two between.
-    if (!hasFourAround(u, v, width, height) || !hasFourAround(u + 3 * stepX, v + 3 * stepY, width, height))
-      break;
+  for (; last - pixel >= 4; pixel += 4, xs = _mm_add_epi32(xs, stepsX), ys = _mm_add_epi32(ys, stepsY)) {
     alignas(16) std::int32_t index[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(index),
                     _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, kFraction), rowLength),
@@ -225,9 +217,12 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::int64_t heig
     const __m256i cd = between4(_mm256_cvtepu8_epi16(topCD), _mm256_cvtepu8_epi16(bottomCD),
                                 _mm256_shuffle_epi8(sums, downCD));
     // In the lanes of A and C, then B and D: put back in order.
-    __m256i drawn = between4(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd),
-                             _mm256_shuffle_epi8(sums, across));
-    drawn = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_permute4x64_epi64(drawn, 0xD8), weight), 8);
+    __m256i drawn =
+        _mm256_permute4x64_epi64(between4(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd),
+                                          _mm256_shuffle_epi8(sums, across)),
+                                 0xD8);
+    // Times 256, then shifted back: nothing to do at full strength.
+    if constexpr (!kFull) drawn = _mm256_srli_epi16(_mm256_mullo_epi16(drawn, weight), 8);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(drawn, 0xFF), 0xFF);
     const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
     const __m256i laid = _mm256_add_epi16(
@@ -281,22 +276,25 @@ Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel,
   return pixel;
 }
 
-// Lays pixels two at a time for as long as both have all four of their texels within the picture, and
-// returns the first pixel that it leaves, with `u` and `v` moved on to it.
-Texel* overTwoAtATime(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
-                      std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
+// Lays the pixels up to `last`, all of whose points have their four texels within the picture, several at a
+// time, and returns the first pixel that it leaves, with `u` and `v` moved on to it.
+Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
+                  std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
 #ifdef __SSE2__
   const std::int64_t width = source.size().width, height = source.size().height;
   const OverTwo over(strength);
   const Texel* const texels = source.row(0);
+  Texel* const first = pixel;
 #ifdef GLOWBOX_WIDE_REGISTERS
   if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
       std::abs(stepY) < kLongestStep)
-    pixel = overFourTurned(texels, width, height, strength, u, v, stepX, stepY, pixel, last);
+    pixel = strength == 256 ? overFourTurned<true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
+                            : overFourTurned<false>(texels, width, strength, u, v, stepX, stepY, pixel, last);
 #endif
+  u += (pixel - first) * stepX;
+  v += (pixel - first) * stepY;
   for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
     const std::int64_t u1 = u + stepX, v1 = v + stepY;
-    if (!hasFourAround(u, v, width, height) || !hasFourAround(u1, v1, width, height)) break;
     const Texel* a = texels + (v >> kFraction) * width + (u >> kFraction);
     const Texel* b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
     over.lay(a, a + width, static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF),
@@ -376,11 +374,17 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     } else {
+      // Where a point's four texels lie within the picture, several at a time; near its edge, one at a time.
+      std::int64_t within = 0, beyond = last - pixel;
+      keepWithin(u, stepX, 0, std::int64_t{width - 1} << kFraction, within, beyond);
+      keepWithin(v, stepY, 0, std::int64_t{height - 1} << kFraction, within, beyond);
+      Texel* const from = pixel + within;
       for (; pixel < last; ++pixel, u += stepX, v += stepY) {
-        // Near the picture's edge, one at a time.
         if constexpr (mode == Blend::Over) {
-          pixel = overTwoAtATime(source, strength, u, v, stepX, stepY, pixel, last);
-          if (pixel == last) break;
+          if (pixel == from && within < beyond) {
+            pixel = overWithin(source, strength, u, v, stepX, stepY, pixel, from + (beyond - within));
+            if (pixel == last) break;
+          }
         }
         const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
         const std::uint32_t across = static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF);
