@@ -80,6 +80,24 @@ Tiling::Footprint Tiling::footprintOf(const Quad& quad) const {
   return footprint;
 }
 
+template <class Holds>
+std::span<const Rect> Tiling::partsWhere(const Holds& holds) {
+  parts_.clear();
+  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
+    if (changed(tile) && holds(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
+template <class Holds>
+std::span<const Rect> Tiling::partsWhere(const Footprint& footprint, const Holds& holds) {
+  parts_.clear();
+  for (const auto [tile, covered] : footprint) {
+    if (changed(tile) && holds(tile)) addPart(tile);
+  }
+  return joinedParts();
+}
+
 std::span<const Rect> Tiling::bareParts() {
   return partsWhere([&](int tile) { return tiles_[tile].floor < 0 && tiles_[tile].kept == kNone; });
 }
@@ -99,22 +117,6 @@ std::span<const Rect> Tiling::partsToKeepAfter(int index) {
 
 std::span<const Rect> Tiling::changedParts() {
   return partsWhere([](int) { return true; });
-}
-
-std::span<const Rect> Tiling::partsWhere(const std::function<bool(int)>& holds) {
-  parts_.clear();
-  for (int tile = 0; tile < std::ssize(tiles_); ++tile) {
-    if (changed(tile) && holds(tile)) addPart(tile);
-  }
-  return joinedParts();
-}
-
-std::span<const Rect> Tiling::partsWhere(const Footprint& footprint, const std::function<bool(int)>& holds) {
-  parts_.clear();
-  for (const auto [tile, covered] : footprint) {
-    if (changed(tile) && holds(tile)) addPart(tile);
-  }
-  return joinedParts();
 }
 
 Rect Tiling::rectAt(int column, int row) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <limits>
 #include <unordered_map>
 
@@ -48,8 +47,10 @@ class Tiling {
   Rect rectAt(int column, int row) const;
   bool changed(int tile) const { return shown_.empty() || shown_[tile].look != tiles_[tile].look; }
   // The changed tiles, of all or of a footprint, for which `holds` holds, joined into parts.
-  std::span<const Rect> partsWhere(const std::function<bool(int)>& holds);
-  std::span<const Rect> partsWhere(const Footprint& footprint, const std::function<bool(int)>& holds);
+  template <class Holds>
+  std::span<const Rect> partsWhere(const Holds& holds);
+  template <class Holds>
+  std::span<const Rect> partsWhere(const Footprint& footprint, const Holds& holds);
   void addPart(int tile);
   std::span<const Rect> joinedParts();
 
