@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "host/sdl.h"
@@ -8,21 +10,53 @@
 
 namespace glowbox {
 
-// Pixels in memory: 0xAARRGGBB with premultiplied alpha, row after row.
+// Pixels in memory: 0xAARRGGBB with premultiplied alpha, row after row. Its own, or kept by another, such as
+// the window, with rows further apart than they are long.
 class Pixels {
  public:
   Pixels() = default;
-  explicit Pixels(Size size) : size_(size), texels_(static_cast<size_t>(size.width) * size.height) {}
+  explicit Pixels(Size size)
+      : size_(size),
+        pitch_(size.width),
+        own_(static_cast<size_t>(size.width) * size.height),
+        first_(own_.data()) {}
+  // Good for as long as the memory is.
+  Pixels(Size size, std::uint32_t* first, int pitch) : size_(size), pitch_(pitch), first_(first) {}
+  Pixels(const Pixels& other)
+      : size_(other.size_),
+        pitch_(other.pitch_),
+        own_(other.own_),
+        first_(other.owns() ? own_.data() : other.first_) {}
+  Pixels(Pixels&& other) noexcept
+      : size_(std::exchange(other.size_, {})),
+        pitch_(other.pitch_),
+        own_(std::move(other.own_)),
+        first_(std::exchange(other.first_, nullptr)) {}
+  // A vector keeps its memory when it is moved.
+  Pixels& operator=(Pixels other) noexcept {
+    size_ = other.size_;
+    pitch_ = other.pitch_;
+    own_ = std::move(other.own_);
+    first_ = other.first_;
+    return *this;
+  }
 
   Size size() const { return size_; }
-  std::uint32_t* row(int y) { return texels_.data() + static_cast<size_t>(y) * size_.width; }
-  const std::uint32_t* row(int y) const { return texels_.data() + static_cast<size_t>(y) * size_.width; }
-  const std::vector<std::uint32_t>& all() const { return texels_; }
-  void clear() { std::fill(texels_.begin(), texels_.end(), 0); }
+  std::uint32_t* row(int y) { return first_ + static_cast<size_t>(y) * pitch_; }
+  const std::uint32_t* row(int y) const { return first_ + static_cast<size_t>(y) * pitch_; }
+  // Of pixels that are its own.
+  const std::vector<std::uint32_t>& all() const { return own_; }
+  void clear() {
+    for (int y = 0; y < size_.height; ++y) std::fill(row(y), row(y) + size_.width, 0);
+  }
 
  private:
+  bool owns() const { return first_ == own_.data() && !own_.empty(); }
+
   Size size_;
-  std::vector<std::uint32_t> texels_;
+  int pitch_ = 0;
+  std::vector<std::uint32_t> own_;
+  std::uint32_t* first_ = nullptr;
 };
 
 // How what is drawn meets what is there, both premultiplied.

@@ -37,6 +37,19 @@ Size sizeFor(Display::Mode mode) {
 // Left to itself, SDL settles for a driver that shows nothing. Wayland, without its folder, only complains.
 const char* visibleDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM"; }
 
+// The parts, in whole pixels within the size.
+std::vector<SDL_Rect> rectsWithin(std::span<const Rect> parts, Size size) {
+  std::vector<SDL_Rect> rects;
+  for (const Rect& part : parts) {
+    const int left = std::max(0, static_cast<int>(std::floor(part.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(part.y)));
+    const int right = std::min(size.width, static_cast<int>(std::ceil(part.right())));
+    const int bottom = std::min(size.height, static_cast<int>(std::ceil(part.bottom())));
+    if (right > left && bottom > top) rects.push_back({left, top, right - left, bottom - top});
+  }
+  return rects;
+}
+
 }  // namespace
 
 void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -73,33 +86,51 @@ void Display::open() {
   if (!SDL_GetWindowSurface(window_.get())) fail("cannot draw in the window");
 }
 
-void Display::present(const Pixels& frame, std::span<const Rect> parts) {
-  SDL_Surface* const surface = SDL_GetWindowSurface(window_.get());
+namespace {
+
+SDL_Surface* surfaceOf(SDL_Window* window) {
+  SDL_Surface* const surface = SDL_GetWindowSurface(window);
   if (!surface) fail("cannot draw in the window");
+  return surface;
+}
+
+// Both keep a pixel in 32 bits, in the same order; the window ignores alpha.
+bool keepsPixelsAsWeDo(const SDL_Surface& surface) {
+  const Uint32 format = surface.format->format;
+  return (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && surface.pitch % 4 == 0;
+}
+
+}  // namespace
+
+Pixels Display::canvas() {
+  SDL_Surface* const surface = surfaceOf(window_.get());
+  if (!keepsPixelsAsWeDo(*surface) || SDL_MUSTLOCK(surface)) return {};
+  return Pixels({surface->w, surface->h}, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+}
+
+void Display::present(const Pixels& frame, std::span<const Rect> parts) {
+  SDL_Surface* const surface = surfaceOf(window_.get());
   const Size size = frame.size();
-  const Uint32 format = surface->format->format;
-  // Both keep a pixel in 32 bits, in the same order; the window ignores alpha.
-  const bool same = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-  std::vector<SDL_Rect> rects;
-  for (const Rect& part : parts) {
-    const int left = std::max(0, static_cast<int>(std::floor(part.x)));
-    const int top = std::max(0, static_cast<int>(std::floor(part.y)));
-    const int right = std::min({surface->w, size.width, static_cast<int>(std::ceil(part.right()))});
-    const int bottom = std::min({surface->h, size.height, static_cast<int>(std::ceil(part.bottom()))});
-    if (right <= left || bottom <= top) continue;
-    auto* const target = static_cast<Uint8*>(surface->pixels) + top * surface->pitch + left * 4;
+  const bool same = keepsPixelsAsWeDo(*surface);
+  for (const SDL_Rect& rect :
+       rectsWithin(parts, {std::min(surface->w, size.width), std::min(surface->h, size.height)})) {
+    auto* const target = static_cast<Uint8*>(surface->pixels) + rect.y * surface->pitch;
     if (same) {
-      for (int row = top; row < bottom; ++row)
-        std::copy(frame.row(row) + left, frame.row(row) + right,
-                  reinterpret_cast<Uint32*>(target + (row - top) * surface->pitch));
+      for (int row = rect.y; row < rect.y + rect.h; ++row)
+        std::copy(frame.row(row) + rect.x, frame.row(row) + rect.x + rect.w,
+                  reinterpret_cast<Uint32*>(target + (row - rect.y) * surface->pitch) + rect.x);
     } else {
-      SDL_ConvertPixels(
-          right - left, bottom - top, SDL_PIXELFORMAT_ARGB8888, frame.row(top) + left, size.width * 4, format,
-          static_cast<Uint8*>(surface->pixels) + top * surface->pitch + left * surface->format->BytesPerPixel,
-          surface->pitch);
+      SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, frame.row(rect.y) + rect.x, size.width * 4,
+                        surface->format->format, target + rect.x * surface->format->BytesPerPixel,
+                        surface->pitch);
     }
-    rects.push_back({left, top, right - left, bottom - top});
   }
+  present(parts);
+}
+
+void Display::present(std::span<const Rect> parts) {
+  SDL_Surface* const surface = surfaceOf(window_.get());
+  const std::vector<SDL_Rect> rects = rectsWithin(parts, {surface->w, surface->h});
   if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), std::ssize(rects)) != 0)
     fail("cannot show the window");
 }

@@ -46,8 +46,12 @@ class Display {
   // In the units of mouse events, which need not be pixels.
   Size firstSize() const { return firstSize_; }
   Size pixels() const;
-  // Puts those parts of a frame of pixels() on the screen. Throws HostError.
+  // The window's own pixels, where a frame drawn there stays as it is until the next: drawing there saves a
+  // copy. Empty where the window has no such pixels; another call may give other memory. Throws HostError.
+  Pixels canvas();
+  // Puts those parts of a frame of pixels(), or of the canvas, on the screen. Throws HostError.
   void present(const Pixels& frame, std::span<const Rect> parts);
+  void present(std::span<const Rect> parts);
 
  private:
   struct Video {

@@ -41,13 +41,23 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
     return Shown::Unchanged;
   }
 
-  const bool kept = !stale_ && pixels == shownPixels_;
-  if (!kept) frame_ = Pixels(pixels);
+  // Drawn in the window's own pixels where it has them, else aside and copied there.
+  Pixels canvas = display_.canvas();
+  const bool direct = canvas.size() == pixels;
+  Pixels& target = direct ? canvas : frame_;
+  const bool kept = !stale_ && pixels == shownPixels_ && target.row(0) == std::exchange(shownAt_, nullptr);
+  if (!kept && !direct) frame_ = Pixels(pixels);
+  if (direct) frame_ = {};
   if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
   const auto haste = nowMs - touchedMs_ < kAnsweringMs ? Renderer::Haste::Soon : Renderer::Haste::AtRest;
-  display_.present(frame_,
-                   renderer_.draw(list_, stage.colour(), kStageRect, frame_,
-                                  kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, haste));
+  const auto parts = renderer_.draw(list_, stage.colour(), kStageRect, target,
+                                    kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, haste);
+  if (direct) {
+    display_.present(parts);
+  } else {
+    display_.present(frame_, parts);
+  }
+  shownAt_ = target.row(0);
   std::swap(list_, shownList_);
   shownColour_ = stage.colour();
   shownPixels_ = pixels;

@@ -39,7 +39,8 @@ class Window {
   DrawList list_, shownList_;
   Colour shownColour_;
   Size shownPixels_;
-  Pixels frame_;  // as it is shown
+  Pixels frame_;  // as it is shown, where the window has no pixels of its own to draw in
+  const std::uint32_t* shownAt_ = nullptr;
   // Frames are wanted soonest for a while after the pointer moves.
   static constexpr double kAnsweringMs = 1000;
   Point shownPointer_;

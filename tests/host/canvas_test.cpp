@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace glowbox {
 namespace {
@@ -51,6 +53,35 @@ TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
       EXPECT_EQ(inColumns.all(), whole.all()) << "in columns of " << width;
     }
   }
+}
+
+// The window keeps its rows further apart than they are long; what lies between them is not the canvas's.
+TEST(Canvas, PixelsKeptElsewhereAreDrawnRowByRowAndLeaveTheGapsAlone) {
+  constexpr Size kSize{40, 30};
+  constexpr int kPitch = 47;
+  constexpr std::uint32_t kGap = 0x12345678;
+  std::mt19937 random(5);
+  const Pixels picture = speckled({23, 19}, random), ground = speckled(kSize, random);
+  const Placing placing{
+      &picture, {0, 0}, Rect(0, 0, 23, 19), Matrix{}.translated({3.4f, 2.2f}).rotated(17), 1};
+
+  Pixels own = ground;
+  draw(own, placing, Rect(0, 0, kSize.width, kSize.height), Blend::Over);
+  std::vector<std::uint32_t> memory(static_cast<size_t>(kPitch) * kSize.height, kGap);
+  Pixels kept(kSize, memory.data(), kPitch);
+  copy(ground, kept, Rect(0, 0, kSize.width, kSize.height));
+  draw(kept, placing, Rect(0, 0, kSize.width, kSize.height), Blend::Over);
+
+  const Pixels view = kept;  // a copy shows the same memory
+  for (int y = 0; y < kSize.height; ++y) {
+    ASSERT_EQ(view.row(y), memory.data() + y * kPitch);
+    EXPECT_TRUE(std::equal(own.row(y), own.row(y) + kSize.width, view.row(y))) << "row " << y;
+    EXPECT_TRUE(
+        std::all_of(view.row(y) + kSize.width, view.row(y) + kPitch, [](auto p) { return p == kGap; }))
+        << "after row " << y;
+  }
+  kept.clear();
+  EXPECT_EQ(std::count(memory.begin(), memory.end(), 0u), kSize.width * kSize.height);
 }
 
 }  // namespace
