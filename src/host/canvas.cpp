@@ -319,16 +319,19 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
   const std::int64_t maxY = fixed(placing.texels.bottom() - placing.sourceAt.y);
   const std::int64_t stepX = fixed(back.a), stepY = fixed(back.b);
   const std::uint32_t strength = weightOf(toByte(placing.alpha));
-  // Each row is stepped from the column where the picture begins, so that a pixel shows the same however the
+  // Each pixel is stepped to from the corner where the picture begins, so that it shows the same however the
   // picture is cut into parts.
-  const int origin = static_cast<int>(std::floor(placing.toCanvas(placing.texels).x));
+  const Rect box = placing.toCanvas(placing.texels);
+  const int originX = static_cast<int>(std::floor(box.x)), originY = static_cast<int>(std::floor(box.y));
+  const double x = originX + 0.5, y = originY + 0.5;
+  const std::int64_t downX = fixed(back.c), downY = fixed(back.d);
+  const std::int64_t cornerX =
+      fixed(back.a * x + back.c * y + back.tx - placing.sourceAt.x) + (left - originX) * stepX;
+  const std::int64_t cornerY =
+      fixed(back.b * x + back.d * y + back.ty - placing.sourceAt.y) + (left - originX) * stepY;
 
   for (int row = top; row < bottom; ++row) {
-    const double x = origin + 0.5, y = row + 0.5;
-    const std::int64_t u0 =
-        fixed(back.a * x + back.c * y + back.tx - placing.sourceAt.x) + (left - origin) * stepX;
-    const std::int64_t v0 =
-        fixed(back.b * x + back.d * y + back.ty - placing.sourceAt.y) + (left - origin) * stepY;
+    const std::int64_t u0 = cornerX + (row - originY) * downX, v0 = cornerY + (row - originY) * downY;
     std::int64_t first = 0, end = right - left;
     keepWithin(u0, stepX, minX, maxX, first, end);
     keepWithin(v0, stepY, minY, maxY, first, end);
