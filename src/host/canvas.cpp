@@ -378,16 +378,20 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       }
     } else {
       // Where a point's four texels lie within the picture, several at a time; near its edge, one at a time.
-      std::int64_t within = 0, beyond = last - pixel;
-      keepWithin(u, stepX, 0, std::int64_t{width - 1} << kFraction, within, beyond);
-      keepWithin(v, stepY, 0, std::int64_t{height - 1} << kFraction, within, beyond);
-      Texel* const from = pixel + within;
+      Texel *from = last, *to = last;
+      if constexpr (mode == Blend::Over) {
+        std::int64_t within = 0, beyond = last - pixel;
+        keepWithin(u, stepX, 0, std::int64_t{width - 1} << kFraction, within, beyond);
+        keepWithin(v, stepY, 0, std::int64_t{height - 1} << kFraction, within, beyond);
+        if (within < beyond) {
+          from = pixel + within;
+          to = pixel + beyond;
+        }
+      }
       for (; pixel < last; ++pixel, u += stepX, v += stepY) {
-        if constexpr (mode == Blend::Over) {
-          if (pixel == from && within < beyond) {
-            pixel = overWithin(source, strength, u, v, stepX, stepY, pixel, from + (beyond - within));
-            if (pixel == last) break;
-          }
+        if (pixel == from) {
+          pixel = overWithin(source, strength, u, v, stepX, stepY, pixel, to);
+          if (pixel == last) break;
         }
         const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
         const std::uint32_t across = static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF);
