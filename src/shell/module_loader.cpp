@@ -114,11 +114,15 @@ void ModuleLoader::deliver(const std::string& name, Module& module, Needs firstS
 void ModuleLoader::release(const std::string& name) {
   const auto known = modules_->find(name);
   if (known == modules_->end() || !known->second.art) return;
-  const Library& art = *known->second.art;
-  background_.forget([&art](const Drawing* drawing) { return art.owns(drawing); });
-  known->second.art.reset();
-  // Its many small pieces leave holes in the heap.
-  malloc_trim(0);
+  std::shared_ptr<const Library> art = std::move(known->second.art);
+  background_.forget([&art](const Drawing* drawing) { return art->owns(drawing); });
+  // Its many small pieces take a while to take apart, and leave holes in the heap: not on the main thread.
+  background_.run(
+      [art = std::move(art)]() mutable {
+        art.reset();
+        malloc_trim(0);
+      },
+      [] {});
 }
 
 }  // namespace glowbox

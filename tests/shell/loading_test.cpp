@@ -180,6 +180,9 @@ TEST(Loading, AGamesArtLeavesWithItAndComesBackForItsNextVisit) {
   ASSERT_GT(common, 0u);
 
   loader.release("Bublin");
+  EXPECT_FALSE(module.art);
+  EXPECT_FALSE(art.expired()) << "taken apart off the main thread, not during the call";
+  while (!background.jobs.empty()) background.finish(stage);
   EXPECT_TRUE(art.expired());
   EXPECT_EQ(background.prepared.size(), common) << "the pack's own drawings stay";
 
