@@ -209,18 +209,32 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
     const __m128i bottomCD = twoPairs(at[2] + width, at[3] + width);
     const __m128i any = _mm_or_si128(_mm_or_si128(topAB, topCD), _mm_or_si128(bottomAB, bottomCD));
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
-    const __m256i sums = _mm256_broadcastsi128_si256(
-        _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(xs, kFraction - 8), fraction),
-                        _mm_and_si128(_mm_srli_epi32(ys, kFraction - 8), fraction)));
-    const __m256i ab = between4(_mm256_cvtepu8_epi16(topAB), _mm256_cvtepu8_epi16(bottomAB),
-                                _mm256_shuffle_epi8(sums, downAB));
-    const __m256i cd = between4(_mm256_cvtepu8_epi16(topCD), _mm256_cvtepu8_epi16(bottomCD),
-                                _mm256_shuffle_epi8(sums, downCD));
-    // In the lanes of A and C, then B and D: put back in order.
-    __m256i drawn =
-        _mm256_permute4x64_epi64(between4(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd),
-                                          _mm256_shuffle_epi8(sums, across)),
-                                 0xD8);
+    // Most of a drawing is flat colour, where all sixteen texels are one, and so is their blend.
+    const __m128i one = _mm_shuffle_epi32(topAB, 0);
+    const __m128i same =
+        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(topAB, one), _mm_cmpeq_epi32(topCD, one)),
+                      _mm_and_si128(_mm_cmpeq_epi32(bottomAB, one), _mm_cmpeq_epi32(bottomCD, one)));
+    const bool flat = _mm_movemask_epi8(same) == 0xFFFF;
+    if (kFull && flat && alphaOf(static_cast<Texel>(_mm_cvtsi128_si32(one))) == 0xFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), one);
+      continue;
+    }
+    __m256i drawn;
+    if (flat) {
+      drawn = _mm256_cvtepu8_epi16(one);
+    } else {
+      const __m256i sums = _mm256_broadcastsi128_si256(
+          _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(xs, kFraction - 8), fraction),
+                          _mm_and_si128(_mm_srli_epi32(ys, kFraction - 8), fraction)));
+      const __m256i ab = between4(_mm256_cvtepu8_epi16(topAB), _mm256_cvtepu8_epi16(bottomAB),
+                                  _mm256_shuffle_epi8(sums, downAB));
+      const __m256i cd = between4(_mm256_cvtepu8_epi16(topCD), _mm256_cvtepu8_epi16(bottomCD),
+                                  _mm256_shuffle_epi8(sums, downCD));
+      // In the lanes of A and C, then B and D: put back in order.
+      drawn = _mm256_permute4x64_epi64(between4(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd),
+                                                _mm256_shuffle_epi8(sums, across)),
+                                       0xD8);
+    }
     // Times 256, then shifted back: nothing to do at full strength.
     if constexpr (!kFull) drawn = _mm256_srli_epi16(_mm256_mullo_epi16(drawn, weight), 8);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(drawn, 0xFF), 0xFF);

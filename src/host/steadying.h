@@ -10,7 +10,7 @@ namespace glowbox {
 // A sprite that has moved less than this far from where the window shows it stays there, and one whose
 // opacity has changed by less than this stays as it was. A slow sway is then drawn a step at a time, in
 // fewer frames, and what stands almost still costs nothing.
-constexpr float kSteadyPixels = 0.5f;
+constexpr float kSteadyPixels = 1;
 constexpr float kSteadyAlpha = 2 / 255.f;
 
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.

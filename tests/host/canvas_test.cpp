@@ -23,6 +23,18 @@ Pixels speckled(Size size, std::mt19937& random) {
   return pixels;
 }
 
+// Speckled, with patches of flat colour, solid and between, as most of a drawing is.
+Pixels patched(Size size, std::mt19937& random) {
+  Pixels pixels = speckled(size, random);
+  const std::uint32_t colours[] = {0xFF3080C0, 0x80204060};
+  for (int patch = 0; patch < 6; ++patch) {
+    const int left = random() % (size.width / 2), top = random() % (size.height / 2);
+    for (int y = top; y < top + size.height / 3; ++y)
+      std::fill(pixels.row(y) + left, pixels.row(y) + left + size.width / 3, colours[patch % 2]);
+  }
+  return pixels;
+}
+
 // A pixel is laid one, two or four at a time depending on how much of its row the part leaves; each way must
 // give the same pixels, or a picture redrawn in other parts from frame to frame would shimmer.
 TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
@@ -39,7 +51,7 @@ TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
       {"mirrored", Matrix{}.translated({150.4f, 10.1f}).scaled(-1.1f, 1.05f), 1},
   };
   std::mt19937 random(11);
-  const Pixels picture = speckled({83, 71}, random);
+  const Pixels picture = patched({83, 71}, random);
   const Pixels ground = speckled({180, 150}, random);
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

@@ -212,17 +212,17 @@ TEST_F(HostTest, WaitsForANewDrawingAndThenDrawsOnlyChanges) {
   EXPECT_EQ(host.step(now), Window::Shown::Drawn);
 }
 
-// The window is a quarter of the stage's size, so each step is a fifth of a pixel. A drift is drawn once it
-// has come half a pixel from what is shown, and not before.
-TEST_F(HostTest, ADriftIsDrawnOnlyOnceItAddsUpToHalfAPixel) {
+// The window is a quarter of the stage's size, so each step is 0.3 of a pixel. A drift is drawn once it has
+// come a pixel from what is shown, and not before.
+TEST_F(HostTest, ADriftIsDrawnOnlyOnceItAddsUpToAPixel) {
   stage.root().setPicture(std::make_shared<Still>(block));
   while (host.step(now += kTickMs) == Window::Shown::Waiting) SDL_Delay(1);
   std::string frames;
   for (int step = 1; step <= 8; ++step) {
-    stage.root().setX(step * 0.8f);
+    stage.root().setX(step * 1.2f);
     frames += host.step(now) == Window::Shown::Drawn ? 'D' : '.';
   }
-  EXPECT_EQ(frames, "..D..D..");
+  EXPECT_EQ(frames, "...D...D");
 }
 
 TEST_F(HostTest, BackgroundJobEndsOnTheMainThreadAfterEarlierDrawings) {
