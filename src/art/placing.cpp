@@ -178,6 +178,23 @@ void takeText(Placement& placement, Settings& settings, const Where& where) {
   placement.picture = lettering(style, placement.text);
 }
 
+// All that a performance is made of, once its placement has taken the motion and the timing: the same for
+// two lines only if they would perform alike.
+std::string signature(const Direction& direction, Pace pace) {
+  std::string text = direction.subject;
+  const auto add = [&text](const Settings& settings) {
+    for (const std::string& word : settings.words) text.append(1, '\0').append(word);
+    for (const auto& [name, value] : settings.pairs)
+      text.append(1, '\0').append(name).append(1, '=').append(value);
+  };
+  add(direction.settings);
+  for (const Direction::Key& key : direction.keys) {
+    text.append(1, '\0').append(1, '|').append(std::to_string(key.frame));
+    add(key.settings);
+  }
+  return text.append(1, '\0').append(std::to_string(pace.frames)).append(pace.loops ? "+" : "-");
+}
+
 void expectNothingLeft(const Settings& settings, const Direction& direction) {
   if (settings.empty()) return;
   const std::string& name = settings.words.empty() ? settings.pairs.front().name : settings.words.front();
@@ -233,7 +250,9 @@ void Placer::fill(Placement& placement, Direction& direction, Pace pace) {
     if (const auto frame = settings.take("frame"))
       placement.startFrame = parseFrame(*frame, *placement.clip, where);
   } else if (cast_.has(direction.subject)) {
-    placement.picture = cast_.perform(direction, pace, *this);
+    PicturePtr& performance = performances_[signature(direction, pace)];
+    if (!performance) performance = cast_.perform(direction, pace, *this);
+    placement.picture = performance;
     puppets_[placement.picture.get()] = direction.subject;
     return;
   } else if (direction.subject == "area") {
@@ -263,7 +282,12 @@ void Placer::seat(Placement& rider, const ClipDef& host, const Where& where) con
 }
 
 const Drawing* Placer::drawing(std::string_view id, std::string_view skin) {
-  return sheets_.drawing(id, skin);
+  std::string key;
+  key.reserve(id.size() + 1 + skin.size());
+  key.append(id).append(1, '\0').append(skin);
+  const auto [known, fresh] = drawings_.try_emplace(std::move(key));
+  if (fresh) known->second = sheets_.drawing(id, skin);
+  return known->second;
 }
 
 PicturePtr Placer::picture(std::string_view line, const Where& where) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 
 #include "art/cast.h"
 #include "art/sheets.h"
@@ -33,6 +34,9 @@ class Placer : public Wardrobe {
   ClipFinder findClip_;
   std::map<const Picture*, std::string> puppets_;  // who performs each picture
   std::vector<std::string> propsInHand_;           // being made, the outermost first
+  // Many placements ask a puppet for the same performance, and a performance looks up each of its parts.
+  std::unordered_map<std::string, PicturePtr> performances_;
+  std::unordered_map<std::string, const Drawing*> drawings_;
 };
 
 // These throw ArtError.

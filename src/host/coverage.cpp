@@ -1,5 +1,7 @@
 #include "host/coverage.h"
 
+#include <algorithm>
+
 namespace glowbox {
 namespace {
 
@@ -8,15 +10,13 @@ constexpr int kFewestPixels = 32 * 32, kFewestPixelsOfABackdrop = 100 * 100;
 
 bool isSolid(std::uint32_t pixel) { return pixel >> 24 == 0xFF; }
 
-Ink inkOfCell(const Bitmap& bitmap, int left, int top) {
-  const int right = std::min(left + kCell, bitmap.width), bottom = std::min(top + kCell, bitmap.height);
-  std::uint32_t any = 0, all = ~0u;
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      any |= bitmap.pixels[y * bitmap.width + x];
-      all &= bitmap.pixels[y * bitmap.width + x];
-    }
-  }
+std::uint32_t allOf(const std::uint32_t* cell) {
+  std::uint32_t all = ~0u;
+  for (int x = 0; x < kCell; ++x) all &= cell[x];
+  return all;
+}
+
+Ink inkOf(std::uint32_t any, std::uint32_t all) {
   return any == 0 ? Ink::None : isSolid(all) ? Ink::Solid : Ink::Mixed;
 }
 
@@ -28,7 +28,10 @@ Rect findCore(const Bitmap& bitmap) {
   for (int y = 0; y < bitmap.height; ++y) {
     const std::uint32_t* row = &bitmap.pixels[y * bitmap.width];
     Run run{bitmap.width / 2, bitmap.width / 2};
+    // A cell's width at a time where it can, since most of a backdrop's row is solid.
+    while (run.left >= kCell && isSolid(allOf(row + run.left - kCell))) run.left -= kCell;
     while (run.left > 0 && isSolid(row[run.left - 1])) --run.left;
+    while (run.right + kCell <= bitmap.width && isSolid(allOf(row + run.right))) run.right += kCell;
     while (run.right < bitmap.width && isSolid(row[run.right])) ++run.right;
     runs.push_back(run);
   }
@@ -51,8 +54,26 @@ Coverage::Coverage(const Bitmap& bitmap)
     : whole_(0, 0, bitmap.width, bitmap.height), columns_((bitmap.width + kCell - 1) / kCell) {
   if (std::ssize(bitmap.pixels) < kFewestPixels) return;
   if (std::ssize(bitmap.pixels) >= kFewestPixelsOfABackdrop) core_ = findCore(bitmap);
+  // A strip of cells at a time, row by row as the pixels lie: a backdrop is millions of them.
+  std::vector<std::uint32_t> any(columns_), all(columns_);
   for (int top = 0; top < bitmap.height; top += kCell) {
-    for (int left = 0; left < bitmap.width; left += kCell) cells_.push_back(inkOfCell(bitmap, left, top));
+    std::ranges::fill(any, 0u);
+    std::ranges::fill(all, ~0u);
+    for (int y = top; y < std::min(top + kCell, bitmap.height); ++y) {
+      const std::uint32_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+      for (int column = 0; column < columns_; ++column) {
+        const int left = column * kCell;
+        std::uint32_t some = 0, every = ~0u;
+        if (left + kCell <= bitmap.width) {
+          for (int x = 0; x < kCell; ++x) some |= row[left + x], every &= row[left + x];
+        } else {
+          for (int x = left; x < bitmap.width; ++x) some |= row[x], every &= row[x];
+        }
+        any[column] |= some;
+        all[column] &= every;
+      }
+    }
+    for (int column = 0; column < columns_; ++column) cells_.push_back(inkOf(any[column], all[column]));
   }
 }
 

@@ -10,8 +10,8 @@ namespace glowbox {
 namespace {
 
 // Bitmaps in hand are much memory. The threads rest while so many pixels wait to be taken, and unless a frame
-// is kept waiting, or a new scene brings a batch of drawings at once, only one of them works.
-constexpr unsigned kMostThreads = 2;
+// or a screen is kept waiting, or a new scene brings a batch of drawings at once, only one of them works.
+constexpr unsigned kMostThreads = 4;
 constexpr size_t kMostWaitingPixels = 1 << 19, kBatch = 8;
 
 // A drawing of this many pixels is first looked at small, in case it needs fewer.
@@ -144,6 +144,12 @@ void RasterPool::add(const Order& order) {
   changed_.notify_all();
 }
 
+void RasterPool::rush(bool rushing) {
+  const std::lock_guard lock(mutex_);
+  if (std::exchange(rushing_, rushing) == rushing) return;
+  changed_.notify_all();
+}
+
 void RasterPool::hurry(const Need& need) {
   const std::lock_guard lock(mutex_);
   const auto order = std::ranges::find(orders_, need, &Order::need);
@@ -198,16 +204,22 @@ bool RasterPool::idle() const {
   return orders_.empty() && busy_ == 0 && results_.empty();
 }
 
+bool RasterPool::onlyLargeUnderWay() const {
+  const std::lock_guard lock(mutex_);
+  return orders_.empty() && results_.empty() && measuring_ == 0;
+}
+
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
     return !orders_.empty() && waitingPixels_ < kMostWaitingPixels &&
-           (busy_ == 0 || orders_.front().urgent || orders_.size() >= kBatch);
+           (busy_ == 0 || rushing_ || orders_.front().urgent || orders_.size() >= kBatch);
   };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {
     const Order order = orders_.front();
     orders_.pop_front();
     ++busy_;
+    measuring_ += !order.evenIfLarge;
     drawing_.push_back(order.need.drawing);
     const bool last = orders_.empty();
     lock.unlock();
@@ -216,6 +228,7 @@ void RasterPool::work(const std::stop_token& stop) {
     if (last) malloc_trim(0);
     lock.lock();
     --busy_;
+    measuring_ -= !order.evenIfLarge;
     drawing_.erase(std::ranges::find(drawing_, order.need.drawing));
     waitingPixels_ += result.bytes / sizeof(std::uint32_t);
     results_.push_back(std::move(result));

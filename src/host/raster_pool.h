@@ -42,6 +42,8 @@ class RasterPool {
   RasterPool();
 
   void add(const Order& order);
+  // While a screen waits for its drawings, every thread takes an order as soon as it is free.
+  void rush(bool rushing);
   // Moves that order to the head of the queue.
   void hurry(const Need& need);
   // Takes back the orders that have not been begun.
@@ -55,6 +57,8 @@ class RasterPool {
   // Returns once there is a result to take, or nothing left to do.
   void wait();
   bool idle() const;
+  // Whether all that is left to make or take is rasters ordered even if large: every other order is done.
+  bool onlyLargeUnderWay() const;
 
  private:
   void work(const std::stop_token& stop);
@@ -65,7 +69,8 @@ class RasterPool {
   std::deque<Result> results_;
   std::vector<const Drawing*> drawing_;  // by the threads at work
   size_t waitingPixels_ = 0;
-  int busy_ = 0;
+  bool rushing_ = false;
+  int busy_ = 0, measuring_ = 0;  // threads at work, and those of them that may decline a large raster
   std::vector<std::jthread> threads_;
 };
 

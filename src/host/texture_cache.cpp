@@ -221,6 +221,7 @@ bool TextureCache::store(RasterPool::Result result) {
                   std::move(coverage)};
   entry.viewScale = declinedBytes > 0 ? 0 : viewScale;
   entry.putOffBytes = declinedBytes;
+  entry.comingBytes = 0;
   entry.ordered = false;
   if (viewScale != viewScale_ && !refreshAtMs_) rescaled_ = true;
   return entry.usedAt == frame_;
@@ -301,10 +302,12 @@ void TextureCache::evict() {
   sweep();
 }
 
-// Large rasters are prepared last, the earliest first, each that fits, if need be in the place of later ones.
-// All at once, since each would otherwise wait for the one before to have been taken in.
+// Large rasters are prepared last, once all else is done but other large ones, so that a backdrop need not be
+// waited for: the earliest first, each that fits, if need be in the place of later ones. One that was never
+// measured is not counted while it is being made. All at once, since each would otherwise wait for the one
+// before to have been taken in.
 void TextureCache::useRoom() {
-  if (!idle()) return;
+  if (!pool_.onlyLargeUnderWay()) return;
   size_t kept = 0;
   std::vector<std::pair<const Drawing*, Entry*>> large;
   for (auto& [drawing, entries] : entries_) {
@@ -320,8 +323,10 @@ void TextureCache::useRoom() {
 
   std::ranges::sort(large, {}, [](const auto& each) { return each.second->rank; });
   for (const auto& [drawing, entry] : large) {
-    if (entry->putOffBytes > 0 && kept + entry->putOffBytes + kMarginBytes <= budget()) {
-      kept += entry->putOffBytes;
+    if (entry->ordered) {
+      kept += std::max(entry->comingBytes, entry->raster.bytes);
+    } else if (entry->putOffBytes > 0 && kept + entry->putOffBytes + kMarginBytes <= budget()) {
+      kept += entry->comingBytes = entry->putOffBytes;
       order(drawing, *entry, true);
     } else {
       kept += entry->raster.bytes;

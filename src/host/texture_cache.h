@@ -32,7 +32,10 @@ class TextureCache {
   // Takes in a frame's share of the finished rasters. True if one is of a drawing in the last list.
   bool upload();
   // While the story waits for what was prepared, a frame's share is larger.
-  void setAwaited(bool awaited) { awaited_ = awaited; }
+  void setAwaited(bool awaited) {
+    awaited_ = awaited;
+    pool_.rush(awaited);
+  }
   // Waits for a raster at the very size of each sprite.
   void complete(const DrawList& list);
   void forget();
@@ -53,6 +56,7 @@ class TextureCache {
     std::uint64_t usedAt = 0;
     int rank = 0;            // from 1, in the order of preparing; 0 if the scene has not asked for it
     size_t putOffBytes = 0;  // that it would take, while there is no room for it
+    size_t comingBytes = 0;  // that it will take, once made, as it was measured
     Raster raster;
 
     bool ready() const { return viewScale > 0; }

@@ -137,6 +137,27 @@ TEST_F(Puppets, AGamesVariantTakesItsOwnPartsAndActionsFirst) {
   EXPECT_EQ(list.ops.back().matrix.tx, 103);
 }
 
+// A performance is made once for all the lines that would perform alike, whatever their motion.
+TEST_F(Puppets, LinesThatDifferOnlyInTheirMotionShareAPerformance) {
+  std::ofstream(folder_ / "game/clips.yaml") << R"(A:
+  frames: 9
+  show:
+    - doll slide at=10,0
+    - doll slide at=50,0 rotate=5 | 4 at=60,0
+    - doll slide mood=glad
+    - doll slide | 4 mood=glad
+    - doll slide | 5 mood=glad
+    - doll high slide
+    - doll slide once
+)";
+  game_.emplace(std::vector{folder_ / "game"}, &*cast_);
+  const auto& placements = game_->find("A")->placements;
+  EXPECT_EQ(placements[0].picture, placements[1].picture);
+  std::set<const Picture*> pictures;
+  for (const Placement& placement : placements) pictures.insert(placement.picture.get());
+  EXPECT_EQ(pictures.size(), placements.size() - 1);
+}
+
 TEST_F(Puppets, AFaultIsReportedWithItsFileAndLine) {
   struct Case {
     const char *line, *puppets, *report;

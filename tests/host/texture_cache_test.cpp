@@ -156,5 +156,32 @@ TEST_F(TextureCacheTest, ForgettingSomeDrawingsWaitsForTheirThreadAndKeepsTheRes
   EXPECT_EQ(block.rasters, 1);
 }
 
+TEST_F(TextureCacheTest, AWaitingScreensLargePicturesAreMadeTogetherWhileItsBackdropIsStillBeingMade) {
+  if (std::thread::hardware_concurrency() < 6) GTEST_SKIP() << "needs three threads to rasterise";
+  cache.setViewScale(2.4f);
+  cache.setAwaited(true);
+  const Held backdrop(kStageRect, 0xFF0000FF, {8, 8, 16, 16});
+  const Block &first = newBackdrop(), &second = newBackdrop();
+  show(block);
+  // A batch, as a new screen brings, which all threads take on.
+  Needs screen{{&backdrop, 1}, {&first, 0.5f}, {&second, 0.5f}};
+  std::deque<Block> small;
+  while (screen.size() < 10) screen.push_back({&small.emplace_back(Rect{0, 0, 20, 20}, 0xFF00FF00), 1});
+  cache.prepare(screen);
+  const auto start = std::chrono::steady_clock::now();
+  while ((first.fullRasters == 0 || second.fullRasters == 0) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    cache.upload();
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(backdrop.inside);
+  EXPECT_EQ(first.fullRasters + second.fullRasters, 2);
+  backdrop.released = true;
+  finish();
+  EXPECT_EQ(first.fullRasters + second.fullRasters, 2) << "each made once";
+  EXPECT_NE(cache.find({&first, 0.5f}), nullptr);
+  EXPECT_NE(cache.find({&second, 0.5f}), nullptr);
+}
+
 }  // namespace
 }  // namespace glowbox
