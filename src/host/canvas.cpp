@@ -53,22 +53,40 @@ std::pair<int, int> pixelsOf(float from, float to, int limit) {
   return {first, std::max(first, end)};
 }
 
-std::int64_t floorDivided(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-std::int64_t ceilDivided(std::int64_t a, std::int64_t b) { return -floorDivided(-a, b); }
+// A step along a row of pixels, in texels times 2^16, with what it takes to divide by it quickly: a row's
+// ranges are worked out on every row drawn, and a 64-bit division costs more than many of its pixels.
+class Stride {
+ public:
+  explicit Stride(std::int64_t step)
+      : step_(step), length_(std::abs(step)), inverse_(step ? 1.0 / length_ : 0) {}
 
-// Narrows [first, end) to the steps k at which from + k * step lies in [least, most).
-void keepWithin(std::int64_t from, std::int64_t step, std::int64_t least, std::int64_t most,
-                std::int64_t& first, std::int64_t& end) {
-  if (step == 0) {
-    if (from < least || from >= most) end = first;
-  } else if (step > 0) {
-    first = std::max(first, ceilDivided(least - from, step));
-    end = std::min(end, ceilDivided(most - from, step));
-  } else {
-    first = std::max(first, floorDivided(from - most, -step) + 1);
-    end = std::min(end, floorDivided(from - least, -step) + 1);
+  // Narrows [first, end) to the steps k at which from + k * step lies in [least, most).
+  void keepWithin(std::int64_t from, std::int64_t least, std::int64_t most, std::int64_t& first,
+                  std::int64_t& end) const {
+    if (step_ == 0) {
+      if (from < least || from >= most) end = first;
+    } else if (step_ > 0) {
+      first = std::max(first, stepsToReach(least - from));
+      end = std::min(end, stepsToReach(most - from));
+    } else {
+      first = std::max(first, stepsToReach(from - most + 1));
+      end = std::min(end, stepsToReach(from - least + 1));
+    }
   }
-}
+
+ private:
+  // The fewest whole lengths that make up `distance` or more: its quotient, rounded up. The estimate is off
+  // by at most one either way.
+  std::int64_t stepsToReach(std::int64_t distance) const {
+    std::int64_t steps = static_cast<std::int64_t>(static_cast<double>(distance) * inverse_);
+    while (steps * length_ < distance) ++steps;
+    while ((steps - 1) * length_ >= distance) --steps;
+    return steps;
+  }
+
+  std::int64_t step_, length_;
+  double inverse_;
+};
 
 #ifdef __SSE2__
 // Two texels side by side, 64 bits from memory.
@@ -332,6 +350,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
   const std::int64_t minY = fixed(placing.texels.y - placing.sourceAt.y);
   const std::int64_t maxY = fixed(placing.texels.bottom() - placing.sourceAt.y);
   const std::int64_t stepX = fixed(back.a), stepY = fixed(back.b);
+  const Stride strideX(stepX), strideY(stepY);
   const std::uint32_t strength = weightOf(toByte(placing.alpha));
   // Each pixel is stepped to from the corner where the picture begins, so that it shows the same however the
   // picture is cut into parts.
@@ -347,8 +366,8 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
   for (int row = top; row < bottom; ++row) {
     const std::int64_t u0 = cornerX + (row - originY) * downX, v0 = cornerY + (row - originY) * downY;
     std::int64_t first = 0, end = right - left;
-    keepWithin(u0, stepX, minX, maxX, first, end);
-    keepWithin(v0, stepY, minY, maxY, first, end);
+    strideX.keepWithin(u0, minX, maxX, first, end);
+    strideY.keepWithin(v0, minY, maxY, first, end);
     if (first >= end) continue;
 
     // Sampled at texel centres.
@@ -395,8 +414,8 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       Texel *from = last, *to = last;
       if constexpr (mode == Blend::Over) {
         std::int64_t within = 0, beyond = last - pixel;
-        keepWithin(u, stepX, 0, std::int64_t{width - 1} << kFraction, within, beyond);
-        keepWithin(v, stepY, 0, std::int64_t{height - 1} << kFraction, within, beyond);
+        strideX.keepWithin(u, 0, std::int64_t{width - 1} << kFraction, within, beyond);
+        strideY.keepWithin(v, 0, std::int64_t{height - 1} << kFraction, within, beyond);
         if (within < beyond) {
           from = pixel + within;
           to = pixel + beyond;

@@ -23,7 +23,7 @@ float farthestMove(const Rect& area, const Matrix& from, const Matrix& to) {
 }  // namespace
 
 void steady(DrawList& list, const DrawList& shown, float pixels,
-            const std::function<std::optional<Rect>(const DrawOp&)>& areaOf) {
+            const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest) {
   const auto same = [](const DrawOp& one, const DrawOp& other) {
     return one.kind == other.kind && one.drawing == other.drawing;
   };
@@ -44,7 +44,7 @@ void steady(DrawList& list, const DrawList& shown, float pixels,
     if (op.matrix == before.matrix && op.alpha == before.alpha) continue;
     if (std::abs(op.alpha - before.alpha) >= kSteadyAlpha) continue;
     const auto area = areaOf(op);
-    if (!area || farthestMove(*area, before.matrix, op.matrix) * pixels >= kSteadyPixels) continue;
+    if (!area || farthestMove(*area, before.matrix, op.matrix) * pixels >= farthest) continue;
     op.matrix = before.matrix;
     op.alpha = before.alpha;
   }

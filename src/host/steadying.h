@@ -12,11 +12,21 @@ namespace glowbox {
 // fewer frames, and what stands almost still costs nothing.
 constexpr float kSteadyPixels = 1;
 constexpr float kSteadyAlpha = 2 / 255.f;
+// At rest, on every other tick, one that has moved less than this far waits as well. The slow sways of a
+// still scene then step together, on the same ticks, and what they share is drawn once; a quick move is never
+// held.
+constexpr float kSteadyPixelsAtRest = 2;
+
+// How far a sprite may have moved and keep its place in the frame of that tick.
+inline float steadyPixels(int tick, bool atRest) {
+  return atRest && tick % 2 ? kSteadyPixelsAtRest : kSteadyPixels;
+}
 
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.
 // `areaOf` tells a sprite's drawing's area in its own units, or nothing where it is not known; `pixels` is
-// the window's pixels to the stage's unit. A sprite that only one of the lists has is stepped over.
+// the window's pixels to the stage's unit, and `farthest` how far a sprite may have moved, in those pixels. A
+// sprite that only one of the lists has is stepped over.
 void steady(DrawList& list, const DrawList& shown, float pixels,
-            const std::function<std::optional<Rect>(const DrawOp&)>& areaOf);
+            const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest = kSteadyPixels);
 
 }  // namespace glowbox

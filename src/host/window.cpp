@@ -27,12 +27,15 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
 
   const Size pixels = display_.pixels();
   textures_.setViewScale(rasterScale(kStageRect, pixels));
+  if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
+  const bool atRest = nowMs - touchedMs_ >= kAnsweringMs;
   if (pixels == shownPixels_) {
-    steady(list_, shownList_, viewScale(kStageRect, pixels), [this](const DrawOp& op) -> std::optional<Rect> {
+    const auto areaOf = [this](const DrawOp& op) -> std::optional<Rect> {
       const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
       if (!raster) return std::nullopt;
       return raster->fromTexels(Rect(0, 0, raster->size.width, raster->size.height));
-    });
+    };
+    steady(list_, shownList_, viewScale(kStageRect, pixels), areaOf, steadyPixels(stage.ticks(), atRest));
   }
   sharpened_ |= textures_.upload();
   if (!textures_.request(list_, nowMs)) return Shown::Waiting;
@@ -48,8 +51,7 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   const bool kept = !stale_ && pixels == shownPixels_ && target.row(0) == std::exchange(shownAt_, nullptr);
   if (!kept && !direct) frame_ = Pixels(pixels);
   if (direct) frame_ = {};
-  if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
-  const auto haste = nowMs - touchedMs_ < kAnsweringMs ? Renderer::Haste::Soon : Renderer::Haste::AtRest;
+  const auto haste = atRest ? Renderer::Haste::AtRest : Renderer::Haste::Soon;
   const auto parts = renderer_.draw(list_, stage.colour(), kStageRect, target,
                                     kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, haste);
   if (direct) {

@@ -67,6 +67,44 @@ TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
   }
 }
 
+// Where a pixel's centre falls within the texels shown, it is drawn, and nowhere else, whichever way the
+// picture is turned or mirrored. Pixels whose centre lies on the very edge may go either way.
+TEST(Canvas, APixelIsDrawnWhereItsCentreFallsWithinTheTexelsShown) {
+  const Matrix placings[] = {
+      Matrix{}.translated({20.3f, 17.8f}),
+      Matrix{}.translated({60.6f, 12.1f}).rotated(33),
+      Matrix{}.translated({70.2f, 75.9f}).rotated(180).scaled(0.7f),
+      Matrix{}.translated({75.5f, 20.25f}).scaled(-1.6f, 1.2f),
+      Matrix{}.translated({10.1f, 70.4f}).rotated(-97).scaled(1.3f, -0.9f),
+      Matrix{}.translated({40.7f, 40.3f}).rotated(1).scaled(3.1f),
+  };
+  constexpr Size kCanvas{90, 90};
+  Pixels picture({31, 27});
+  for (int y = 0; y < 27; ++y) std::fill(picture.row(y), picture.row(y) + 31, 0xFFFFFFFF);
+  const Rect shown(4, 3, 22.5f, 19);
+  for (const Matrix& toCanvas : placings) {
+    SCOPED_TRACE(testing::Message() << toCanvas.a << " " << toCanvas.b << " " << toCanvas.c << " "
+                                    << toCanvas.d);
+    for (const Blend blend : {Blend::Copy, Blend::Over}) {
+      Pixels canvas(kCanvas);
+      draw(canvas, {&picture, {0, 0}, shown, toCanvas, 1}, Rect(0, 0, kCanvas.width, kCanvas.height), blend);
+      const Matrix back = toCanvas.inverse();
+      int drawn = 0;
+      for (int y = 0; y < kCanvas.height; ++y) {
+        for (int x = 0; x < kCanvas.width; ++x) {
+          const Point at = back(Point{x + 0.5f, y + 0.5f});
+          const float inside =
+              std::min({at.x - shown.x, shown.right() - at.x, at.y - shown.y, shown.bottom() - at.y});
+          if (std::abs(inside) < 1e-3f) continue;
+          EXPECT_EQ(canvas.row(y)[x] != 0, inside > 0) << "at " << x << ", " << y;
+          drawn += inside > 0;
+        }
+      }
+      EXPECT_GT(drawn, 100);
+    }
+  }
+}
+
 // The window keeps its rows further apart than they are long; what lies between them is not the canvas's.
 TEST(Canvas, PixelsKeptElsewhereAreDrawnRowByRowAndLeaveTheGapsAlone) {
   constexpr Size kSize{40, 30};

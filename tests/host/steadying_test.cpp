@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "block.h"
 
 namespace glowbox {
@@ -60,6 +62,35 @@ TEST(Steadying, ASpriteThatOnlyOneListHasIsSteppedOverAndOneOfUnknownSizeMoves) 
   list = listOf({{.drawing = &a, .matrix = nudged}});
   steady(list, shown, kPixels, [](const DrawOp&) { return std::optional<Rect>(); });
   EXPECT_EQ(list, listOf({{.drawing = &a, .matrix = nudged}}));
+}
+
+// A slow slide and a quick one, tick by tick, each list steadied against the last one shown.
+TEST(Steadying, AtRestASlowSlideStepsOnEveryOtherTickAndAQuickOneOnEach) {
+  const Block slow({0, 0, 100, 50}, 0xFFFF0000), quick({0, 0, 20, 20}, 0xFF00FF00);
+  constexpr float kSlowUnits = 0.2f, kQuickUnits = 1.5f;  // 0.4 and 3 pixels a tick
+  for (const bool atRest : {true, false}) {
+    SCOPED_TRACE(atRest ? "at rest" : "touched");
+    DrawList shown;
+    std::vector<int> slowSteps;
+    int quickSteps = 0;
+    float farthestLag = 0;
+    for (int tick = 1; tick <= 24; ++tick) {
+      DrawList list = listOf({{.drawing = &slow, .matrix = Matrix{}.translated({kSlowUnits * tick, 0})},
+                              {.drawing = &quick, .matrix = Matrix{}.translated({kQuickUnits * tick, 0})}});
+      steady(list, shown, kPixels, boundsOf, steadyPixels(tick, atRest));
+      if (!shown.ops.empty()) {
+        if (list.ops[0].matrix != shown.ops[0].matrix) slowSteps.push_back(tick);
+        quickSteps += list.ops[1].matrix != shown.ops[1].matrix;
+      }
+      farthestLag = std::max(farthestLag, (kSlowUnits * tick - list.ops[0].matrix.tx) * kPixels);
+      shown = list;
+    }
+    EXPECT_EQ(quickSteps, 23);
+    EXPECT_GE(slowSteps.size(), 3u);
+    const bool allEven = std::ranges::all_of(slowSteps, [](int tick) { return tick % 2 == 0; });
+    EXPECT_EQ(allEven, atRest);
+    EXPECT_LT(farthestLag, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
+  }
 }
 
 }  // namespace
