@@ -68,6 +68,9 @@ struct Voice {
   // The audio thread's, while it is sounding.
   std::unique_ptr<SoundFile> file;
   float level = 0;
+  // Frames that went by while it was silent and meant to stay so, and were not decoded: a muted tune costs
+  // nothing, and catches up with its time once it is heard again.
+  std::int64_t unheard = 0;
 
   bool idle() const { return !opening && !sounding; }
 
@@ -81,6 +84,7 @@ struct Voice {
     if (!opened) return;
     file = std::move(opened);
     level = targetLevel;
+    unheard = 0;
     released = false;
     sounding = true;
     if (Mix_Playing(slot)) return;
@@ -99,11 +103,31 @@ struct Voice {
     Voice& voice = *static_cast<Voice*>(data);
     if (!voice.sounding) return;
     const std::span block(static_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t));
-    const bool whole = voice.decode(block);
-    voice.applyLevel(block);
+    bool whole;
+    if (voice.level == 0 && voice.targetLevel == 0 && !voice.released) {
+      whole = voice.pass(block.size() / kSpeakers);  // the block holds silence already
+    } else {
+      whole = voice.catchUp() && voice.decode(block);
+      voice.applyLevel(block);
+    }
     if (whole && !(voice.released && voice.level == 0)) return;
     voice.file.reset();
     voice.sounding = false;
+  }
+
+  // Lets that many frames go by unheard. False once the last repeat has ended among them.
+  bool pass(std::int64_t frames) {
+    unheard += frames;
+    for (std::int64_t left; unheard >= (left = file->framesLeft());) {
+      if (playback.repeats-- == 0 || !file->seek(playback.startMs)) return false;
+      unheard -= left;
+    }
+    return true;
+  }
+
+  bool catchUp() {
+    const std::int64_t frames = std::exchange(unheard, 0);
+    return frames == 0 || file->skip(frames);
   }
 
   // False once the last repeat has ended.

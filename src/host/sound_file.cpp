@@ -40,6 +40,14 @@ bool SoundFile::seek(int ms) {
   return frame < ov_pcm_total(vorbis_.get(), -1) && ov_pcm_seek(vorbis_.get(), frame) == 0;
 }
 
+std::int64_t SoundFile::framesLeft() const {
+  return ov_pcm_total(vorbis_.get(), -1) - ov_pcm_tell(vorbis_.get());
+}
+
+bool SoundFile::skip(std::int64_t frames) {
+  return frames < framesLeft() && ov_pcm_seek(vorbis_.get(), ov_pcm_tell(vorbis_.get()) + frames) == 0;
+}
+
 std::size_t SoundFile::read(std::span<std::int16_t> samples) {
   const int trackCount = ov_info(vorbis_.get(), -1)->channels;
   std::size_t written = 0;

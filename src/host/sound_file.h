@@ -25,6 +25,10 @@ class SoundFile {
 
   // False if that is beyond its end.
   bool seek(int ms);
+  // The frames from where it stands to its end.
+  std::int64_t framesLeft() const;
+  // Moves on that many frames without decoding them. False if that is beyond its end.
+  bool skip(std::int64_t frames);
   // Returns how many samples it has written: fewer than there is room for only at its end.
   std::size_t read(std::span<std::int16_t> samples);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 
 #include "host/sound_file.h"
@@ -99,6 +100,38 @@ TEST_F(MixerOutput, PlaysFromTheOffsetAsOftenAsAskedWithTheFactorDividedOut) {
                             expected.size() + kTenthOfASecond);
   });
   EXPECT_TRUE(withoutSilentEnds(heard) == withoutSilentEnds(expected));
+}
+
+// A muted voice is not decoded, yet a tune comes back where it would have been, and a sound still ends.
+TEST_F(MixerOutput, WhatIsMutedKeepsItsTimeAndEnds) {
+  const Samples file = decodeSoundFile(SOUNDS_FOLDER "/bublin/WelcomeSound.ogg");
+  const auto atLeast = [](std::size_t samples) {
+    return [samples](const Samples& heard) { return heard.size() >= samples; };
+  };
+  const auto channel = mixer->play({.asset = "bublin/WelcomeSound"}).value();
+  Samples stream = hear(std::not_fn(silent));
+  mixer->setGain(channel, 0);
+  std::ranges::copy(hear(atLeast(5 * kTenthOfASecond)), std::back_inserter(stream));
+  mixer->setGain(channel, 1);
+  std::ranges::copy(hear(atLeast(5 * kTenthOfASecond)), std::back_inserter(stream));
+
+  const auto firstFrame = [](const Samples& samples) {
+    return (std::ranges::find_if(samples, audible) - samples.begin()) / kSpeakers * kSpeakers;
+  };
+  const std::ptrdiff_t shift = firstFrame(file) - firstFrame(stream);
+  ASSERT_LT(stream.size() + shift, file.size());
+  const auto quiet = std::ranges::search_n(stream, 3 * kTenthOfASecond, std::int16_t{0});
+  EXPECT_FALSE(quiet.empty()) << "it was never muted";
+  for (std::size_t i = stream.size() - 2 * kTenthOfASecond; i < stream.size(); ++i)
+    ASSERT_EQ(stream[i], file[i + shift]) << "out of time at sample " << i;
+
+  mixer->stopAll();
+  hear(atLeast(2 * kTenthOfASecond));
+  const Playback click{.asset = "bublin/ClickSound", .gain = 0};
+  for (int voice = 0; voice < 64; ++voice) ASSERT_TRUE(mixer->play(click));
+  EXPECT_FALSE(mixer->play(click)) << "all voices are taken";
+  hear(atLeast(10 * kTenthOfASecond));
+  EXPECT_TRUE(mixer->play(click)) << "a muted sound never ended";
 }
 
 TEST(MixerWithoutADevice, GivesNoChannels) {
