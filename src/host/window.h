@@ -41,7 +41,7 @@ class Window {
   Size shownPixels_;
   Pixels frame_;  // as it is shown, where the window has no pixels of its own to draw in
   const std::uint32_t* shownAt_ = nullptr;
-  // Frames are wanted soonest for a while after the pointer moves.
+  // For a while after the pointer moves, frames are wanted soonest, and every sway is drawn as it steps.
   static constexpr double kAnsweringMs = 1000;
   Point shownPointer_;
   double touchedMs_ = -kAnsweringMs;
