@@ -115,11 +115,14 @@ struct Voice {
     voice.sounding = false;
   }
 
+  // Goes back to where each repeat begins. False once none is left.
+  bool repeat() { return playback.repeats-- != 0 && file->seek(playback.startMs); }
+
   // Lets that many frames go by unheard. False once the last repeat has ended among them.
   bool pass(std::int64_t frames) {
     unheard += frames;
     for (std::int64_t left; unheard >= (left = file->framesLeft());) {
-      if (playback.repeats-- == 0 || !file->seek(playback.startMs)) return false;
+      if (!repeat()) return false;
       unheard -= left;
     }
     return true;
@@ -134,7 +137,7 @@ struct Voice {
   bool decode(std::span<std::int16_t> block) {
     block = block.subspan(file->read(block));
     while (!block.empty()) {
-      if (playback.repeats-- == 0 || !file->seek(playback.startMs)) return false;
+      if (!repeat()) return false;
       const std::size_t count = file->read(block);
       if (count == 0) return false;
       block = block.subspan(count);
