@@ -86,20 +86,37 @@ class Renderer::Scratch {
     Band band;
     Size size;
     int idleFrames = 0;
+    std::uint64_t content = 0;  // of the layer that it holds, flattened; 0 if none
   };
 
-  // It is the caller's until the frame ends.
+  // A target that holds that layer, flattened in an earlier frame, and is the caller's until the frame ends;
+  // or none.
+  Target* holding(std::uint64_t content) {
+    for (Target& target : targets_) {
+      if (target.content == content) {
+        target.idleFrames = 0;
+        return &target;
+      }
+    }
+    return nullptr;
+  }
+
+  // It is the caller's until the frame ends, and holds no layer.
   Target& take(const Rect& box) {
     const auto roundUp = [](float side) {
       return (static_cast<int>(side) / kScratchStep + 1) * kScratchStep;
     };
     const Size size{roundUp(box.width), roundUp(box.height)};
-    for (Target& target : targets_) {
-      const bool fits = target.size.width >= size.width && target.size.height >= size.height &&
-                        target.size.width * target.size.height <= 2 * size.width * size.height;
-      if (fits && target.idleFrames > 0) {
-        target.idleFrames = 0;
-        return target;
+    // Rather one that holds no layer, which may yet be shown again.
+    for (const bool evenIfHolding : {false, true}) {
+      for (Target& target : targets_) {
+        const bool fits = target.size.width >= size.width && target.size.height >= size.height &&
+                          target.size.width * target.size.height <= 2 * size.width * size.height;
+        if (fits && target.idleFrames > 0 && (evenIfHolding || target.content == 0)) {
+          target.idleFrames = 0;
+          target.content = 0;
+          return target;
+        }
       }
     }
     // A layer that grows or slides would otherwise leave a trail of targets behind.
@@ -241,7 +258,20 @@ class Renderer::Frame {
     if (box.empty() || (masked && mask.empty())) return;
     box = rounded(grown(box, 0.5f));
 
-    Quad layer = open(box);
+    const auto [red, green, blue, strength] = op.glow.colour;
+    std::uint64_t look = stirred(content.size(), {radius, red, green, blue, strength});
+    for (const Quads* part : {&content, &mask}) {
+      for (const Quad& quad : *part) look = stirred(look, quad.look());
+    }
+    look = stirred(look, masked);
+    // A still layer is flattened once, and shown as it was while it stays so.
+    if (Scratch::Target* kept = scratch_.holding(look)) {
+      quads.push_back(finished(layerIn(*kept, box), op.alpha, crop, look));
+      return;
+    }
+
+    Scratch::Target& target = scratch_.take(box);
+    Quad layer = open(target, box);
     paint(content);
     if (radius > 0) {
       const Quad glow = makeGlow(layer, radius, op.glow.colour);
@@ -254,14 +284,15 @@ class Renderer::Frame {
       reopen(layer);
       put(stencil, Blend::KeepWhereDrawn);
     }
-    layer.alpha = op.alpha;
+    target.content = look;
+    quads.push_back(finished(layer, op.alpha, crop, look));
+  }
+
+  static Quad finished(Quad layer, float alpha, const Rect& crop, std::uint64_t look) {
+    layer.alpha = alpha;
     layer.crop = crop;
-    const auto [red, green, blue, strength] = op.glow.colour;
-    layer.content = stirred(content.size(), {radius, red, green, blue, strength});
-    for (const Quads* part : {&content, &mask}) {
-      for (const Quad& quad : *part) layer.content = stirred(layer.content, quad.look());
-    }
-    quads.push_back(layer);
+    layer.content = look;
+    return layer;
   }
 
   // What the final pass lays on the view.
@@ -323,13 +354,17 @@ class Renderer::Frame {
   }
 
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
-  Quad open(const Rect& box) {
-    Scratch::Target& target = scratch_.take(box);
-    const Quad quad{
-        {&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
+  Quad open(const Rect& box) { return open(scratch_.take(box), box); }
+
+  Quad open(Scratch::Target& target, const Rect& box) {
+    const Quad quad = layerIn(target, box);
     target.band.texture.clear();
     reopen(quad);
     return quad;
+  }
+
+  static Quad layerIn(Scratch::Target& target, const Rect& box) {
+    return {{&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
   }
 
   void reopen(const Quad& layer) { turnTo(const_cast<Pixels&>(layer.bands.front().texture), layer.box()); }

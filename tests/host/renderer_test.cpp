@@ -199,6 +199,58 @@ TEST(Redrawing, WhatIsKeptUnderAMovingThingFollowsEachChangeBeneathIt) {
   }
 }
 
+// A layer that stays as it was is flattened once and shown again; any change within it must show all the
+// same.
+TEST(Redrawing, AStillLayerIsShownAgainUntilAnythingInItChanges) {
+  constexpr Size kSize{800, 480};
+  const Block sky({0, 0, 800, 480}, 0xFFE0E0FF), kite({0, 0, 80, 60}, 0xFFC02020),
+      tail({0, 0, 20, 90}, 0xC02020C0), hole({0, 0, 70, 70}, 0xFF000000), veil({0, 0, 70, 70}, 0x80000000);
+  TextureCache textures;
+  Renderer kept(textures);
+  Pixels shown(kSize), fresh(kSize);
+
+  struct Step {
+    float kiteX = 300;
+    std::uint32_t glow = 0x00FF00;
+    float holeX = 310, alpha = 1, cropRight = 800;
+    bool twin = false;
+    const Block* mask = nullptr;
+  };
+  const Step still;
+  // Each change, and back to where the layer was.
+  std::vector<Step> steps{still};
+  for (const Step& change : std::initializer_list<Step>{{.glow = 0xFF0000},
+                                                        {.holeX = 330},
+                                                        {.mask = &veil},
+                                                        {.kiteX = 301},
+                                                        {.alpha = 0.5f},
+                                                        {.cropRight = 340},
+                                                        {.twin = true}}) {
+    steps.insert(steps.end(), {change, change, still});
+  }
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    DrawList list;
+    list.sprite(sky, at(0, 0));
+    for (const float shift : step.twin ? std::vector<float>{0, -250} : std::vector<float>{0}) {
+      list.beginCrop({0, 0, step.cropRight, 480});
+      list.beginLayer(step.alpha, {Colour::rgb(step.glow), 10});
+      list.sprite(kite, at(step.kiteX + shift, 100));
+      list.sprite(tail, at(step.kiteX + shift + 30, 150).rotated(10));
+      list.beginMask();
+      list.sprite(step.mask ? *step.mask : hole, at(step.holeX + shift, 90));
+      list.endLayer();
+      list.endCrop();
+    }
+    textures.complete(list);
+
+    kept.draw(list, Colour::rgb(kWhite), kStageRect, shown, Renderer::Over::LastFrame,
+              Renderer::Haste::AtRest);
+    Renderer(textures).draw(list, Colour::rgb(kWhite), kStageRect, fresh);
+    ASSERT_EQ(shown.all(), fresh.all()) << "step " << i;
+  }
+}
+
 TEST_F(RendererTest, LayerFadesAsOnePicture) {
   list.beginLayer(0.5f);
   list.sprite(red, at(100, 100));
