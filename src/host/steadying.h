@@ -12,14 +12,15 @@ namespace glowbox {
 // fewer frames, and what stands almost still costs nothing.
 constexpr float kSteadyPixels = 1;
 constexpr float kSteadyAlpha = 2 / 255.f;
-// At rest, on every other tick, one that has moved less than this far waits as well. The slow sways of a
-// still scene then step together, on the same ticks, and what they share is drawn once; a quick move is never
-// held.
-constexpr float kSteadyPixelsAtRest = 2;
+// At rest, one that has moved less than the first waits as well, and on every other tick one that has moved
+// less than the second. The sways of a still scene then step two pixels at a time, together, on the same
+// ticks, and what they share is drawn once; a quick move is never held.
+constexpr float kSteadyPixelsAtRest = 2, kSteadyPixelsAtRestOnOddTicks = 3;
 
 // How far a sprite may have moved and keep its place in the frame of that tick.
 inline float steadyPixels(int tick, bool atRest) {
-  return atRest && tick % 2 ? kSteadyPixelsAtRest : kSteadyPixels;
+  if (!atRest) return kSteadyPixels;
+  return tick % 2 ? kSteadyPixelsAtRestOnOddTicks : kSteadyPixelsAtRest;
 }
 
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "block.h"
 
@@ -64,32 +65,44 @@ TEST(Steadying, ASpriteThatOnlyOneListHasIsSteppedOverAndOneOfUnknownSizeMoves) 
   EXPECT_EQ(list, listOf({{.drawing = &a, .matrix = nudged}}));
 }
 
-// A slow slide and a quick one, tick by tick, each list steadied against the last one shown.
-TEST(Steadying, AtRestASlowSlideStepsOnEveryOtherTickAndAQuickOneOnEach) {
-  const Block slow({0, 0, 100, 50}, 0xFFFF0000), quick({0, 0, 20, 20}, 0xFF00FF00);
-  constexpr float kSlowUnits = 0.2f, kQuickUnits = 1.5f;  // 0.4 and 3 pixels a tick
+// Slides of three speeds, tick by tick, each list steadied against the last one shown.
+TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
+  struct Slide {
+    float unitsPerTick;  // two pixels to a unit
+    bool onEvenTicksAtRest;
+  };
+  constexpr std::array<Slide, 3> kSlides{{{0.2f, true}, {1.25f, true}, {1.6f, false}}};
+  const Block block({0, 0, 40, 20}, 0xFFFF0000);
   for (const bool atRest : {true, false}) {
     SCOPED_TRACE(atRest ? "at rest" : "touched");
     DrawList shown;
-    std::vector<int> slowSteps;
-    int quickSteps = 0;
-    float farthestLag = 0;
+    std::array<std::vector<int>, kSlides.size()> steps;
+    float farthestLag = 0, shortestStep = 1e9f;
     for (int tick = 1; tick <= 24; ++tick) {
-      DrawList list = listOf({{.drawing = &slow, .matrix = Matrix{}.translated({kSlowUnits * tick, 0})},
-                              {.drawing = &quick, .matrix = Matrix{}.translated({kQuickUnits * tick, 0})}});
+      DrawList list;
+      for (const Slide& slide : kSlides)
+        list.sprite(block, Matrix{}.translated({slide.unitsPerTick * tick, 0}));
       steady(list, shown, kPixels, boundsOf, steadyPixels(tick, atRest));
-      if (!shown.ops.empty()) {
-        if (list.ops[0].matrix != shown.ops[0].matrix) slowSteps.push_back(tick);
-        quickSteps += list.ops[1].matrix != shown.ops[1].matrix;
+      for (size_t i = 0; i < kSlides.size(); ++i) {
+        if (!shown.ops.empty() && list.ops[i].matrix != shown.ops[i].matrix) {
+          steps[i].push_back(tick);
+          shortestStep = std::min(shortestStep, (list.ops[i].matrix.tx - shown.ops[i].matrix.tx) * kPixels);
+        }
+        farthestLag =
+            std::max(farthestLag, (kSlides[i].unitsPerTick * tick - list.ops[i].matrix.tx) * kPixels);
       }
-      farthestLag = std::max(farthestLag, (kSlowUnits * tick - list.ops[0].matrix.tx) * kPixels);
       shown = list;
     }
-    EXPECT_EQ(quickSteps, 23);
-    EXPECT_GE(slowSteps.size(), 3u);
-    const bool allEven = std::ranges::all_of(slowSteps, [](int tick) { return tick % 2 == 0; });
-    EXPECT_EQ(allEven, atRest);
-    EXPECT_LT(farthestLag, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
+    for (size_t i = 0; i < kSlides.size(); ++i) {
+      SCOPED_TRACE(kSlides[i].unitsPerTick);
+      const bool allEven = std::ranges::all_of(steps[i], [](int tick) { return tick % 2 == 0; });
+      EXPECT_EQ(allEven, atRest && kSlides[i].onEvenTicksAtRest);
+      EXPECT_GE(steps[i].size(), 3u);
+      if (!kSlides[i].onEvenTicksAtRest || (!atRest && kSlides[i].unitsPerTick > 1))
+        EXPECT_EQ(steps[i].size(), 23u);
+    }
+    EXPECT_LT(farthestLag, atRest ? kSteadyPixelsAtRestOnOddTicks : kSteadyPixels);
+    EXPECT_GE(shortestStep, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
   }
 }
 
