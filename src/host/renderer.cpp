@@ -142,6 +142,7 @@ class Renderer::Frame {
         scratch_(*renderer.scratch_),
         tiling_(renderer.tiling_),
         kept_(renderer.kept_),
+        changed_(renderer.changed_),
         ops_(list.ops),
         view_(rectOf(output.size())),
         place_(letterbox(view, output.size())),
@@ -178,8 +179,9 @@ class Renderer::Frame {
       strokes.push_back({Stroke::Kind::Keep, nullptr, std::move(keep)});
     }
 
+    changed_ = listed(tiling_.changedParts());
     float area = 0;
-    for (const Rect& part : tiling_.changedParts()) area += part.width * part.height;
+    for (const Rect& part : changed_) area += part.width * part.height;
     inBands(view_, bandsFor(area), [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
@@ -427,6 +429,7 @@ class Renderer::Frame {
   Scratch& scratch_;
   Tiling& tiling_;
   Pixels& kept_;
+  std::vector<Rect>& changed_;
   std::span<const DrawOp> ops_;  // those not read yet
   const Rect view_;              // the whole target
   const Rect place_;             // the part of it that shows the stage
@@ -452,7 +455,7 @@ std::span<const Rect> Renderer::draw(const DrawList& list, Colour background, co
   if (over == Over::Anything) tiling_.forget();
   Frame(*this, list, view, target, haste).draw(background);
   scratch_->endFrame();
-  return tiling_.changedParts();
+  return changed_;
 }
 
 }  // namespace glowbox

@@ -32,7 +32,8 @@ class Renderer {
   const TextureCache& textures_;
   std::unique_ptr<Scratch> scratch_;
   Tiling tiling_;
-  Pixels kept_;  // what stands still under what moves, in the tiles that the tiling keeps
+  Pixels kept_;                // what stands still under what moves, in the tiles that the tiling keeps
+  std::vector<Rect> changed_;  // in the last frame
 };
 
 // Where a view stands in a target of that size: as large as it fits in its own proportions, centred on whole

@@ -133,20 +133,32 @@ void Tiling::addPart(int tile) {
   }
 }
 
-// Joins each run of tiles to an equal one just above it.
+// Joins each run of tiles to an equal one just above it. The runs come row by row, each row from the left,
+// and so do the parts that end where a row begins.
 std::span<const Rect> Tiling::joinedParts() {
-  auto end = parts_.begin();
-  for (const Rect run : parts_) {
-    const auto above = std::find_if(parts_.begin(), end, [&](const Rect& part) {
-      return part.x == run.x && part.width == run.width && part.bottom() == run.y;
-    });
-    if (above != end) {
-      above->height += run.height;
-    } else {
-      *end++ = run;
+  size_t end = 0, next = 0;
+  endingAbove_.clear();
+  endingHere_.clear();
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    const Rect run = parts_[i];
+    if (i == 0 || run.y != parts_[i - 1].y) {
+      std::swap(endingAbove_, endingHere_);
+      endingHere_.clear();
+      next = 0;
     }
+    while (next < endingAbove_.size() && parts_[endingAbove_[next]].x < run.x) ++next;
+    if (next < endingAbove_.size()) {
+      Rect& above = parts_[endingAbove_[next]];
+      if (above.x == run.x && above.width == run.width && above.bottom() == run.y) {
+        above.height += run.height;
+        endingHere_.push_back(endingAbove_[next++]);
+        continue;
+      }
+    }
+    parts_[end] = run;
+    endingHere_.push_back(end++);
   }
-  return {parts_.begin(), end};
+  return {parts_.begin(), parts_.begin() + end};
 }
 
 }  // namespace glowbox

@@ -61,6 +61,7 @@ class Tiling {
   std::unordered_map<std::uint64_t, Footprint> known_;  // by look, since most quads stand still
   std::vector<const Footprint*> footprints_;
   std::vector<Rect> parts_;
+  std::vector<size_t> endingAbove_, endingHere_;  // of the parts being joined
 };
 
 }  // namespace glowbox
