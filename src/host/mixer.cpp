@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <iostream>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kVoices = 64;
 constexpr int kBufferFrames = 1024;
+constexpr auto kTidyEvery = std::chrono::milliseconds(500);
 // A level glides over its whole range in 10 ms, so that neither a stop nor a mute clicks.
 constexpr float kGlidePerFrame = 100.0f / kSampleRate;
 
@@ -55,7 +57,8 @@ bool openDevice() {
   return false;
 }
 
-// One of SDL2_mixer's channels. It plays silence for ever, over which the audio thread decodes the sound.
+// One of SDL2_mixer's channels. It plays silence while its sound lasts, over which the audio thread decodes
+// the sound.
 struct Voice {
   int slot = 0;
   std::optional<Audio::Channel> channel;  // none once stopped
@@ -173,7 +176,11 @@ struct Mixer::Output {
   void openUntil(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     const auto next = [this] { return std::ranges::find(voices, true, &Voice::opening); };
-    while (wake.wait(lock, stop, [&] { return next() != voices.end(); }) && !stop.stop_requested()) {
+    while (!stop.stop_requested()) {
+      wake.wait_for(lock, stop, kTidyEvery, [&] { return next() != voices.end(); });
+      if (stop.stop_requested()) break;
+      haltEnded();
+      if (next() == voices.end()) continue;
       Voice& voice = *next();
       const auto channel = voice.channel;
       const Playback playback = voice.playback;
@@ -186,6 +193,13 @@ struct Mixer::Output {
       lock.lock();
 
       if (voice.channel == channel) voice.start(std::move(file), silence);
+    }
+  }
+
+  // The sound library mixes a channel for as long as it plays, even silence: one whose voice has ended stops.
+  void haltEnded() {
+    for (const Voice& voice : voices) {
+      if (voice.idle() && Mix_Playing(voice.slot)) Mix_HaltChannel(voice.slot);
     }
   }
 

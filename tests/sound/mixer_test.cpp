@@ -134,6 +134,28 @@ TEST_F(MixerOutput, WhatIsMutedKeepsItsTimeAndEnds) {
   EXPECT_TRUE(mixer->play(click)) << "a muted sound never ended";
 }
 
+// The sound library mixes every channel that plays, even in silence: one whose sound has ended must stop, and
+// play again for the next sound.
+TEST_F(MixerOutput, AVoiceWhoseSoundHasEndedIsNoLongerMixedAndSoundsAgain) {
+  const auto playing = [](int expected) {
+    for (int wait = 0; wait < 300 && Mix_Playing(-1) != expected; ++wait) SDL_Delay(10);
+    return Mix_Playing(-1);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int voice = 0; voice < 3; ++voice) ASSERT_TRUE(mixer->play({.asset = "bublin/ClickSound"}));
+    hearSound();
+    EXPECT_EQ(playing(0), 0);
+  }
+  const auto tune = mixer->play({.asset = "bublin/WelcomeSound"}).value();
+  hearSound();
+  mixer->setGain(tune, 0);
+  SDL_Delay(1200);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "a muted tune is still playing";
+  mixer->stop(tune);
+  EXPECT_EQ(playing(0), 0);
+}
+
 TEST(MixerWithoutADevice, GivesNoChannels) {
   SDL_setenv("SDL_AUDIODRIVER", "no such driver", 1);
   Mixer mixer(SOUNDS_FOLDER);
