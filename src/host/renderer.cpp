@@ -21,16 +21,47 @@ constexpr int kStripe = 48;
 
 using Quads = std::vector<Quad>;
 
-// Runs `draw` on each of that many bands of the rows, each drawn whole by a thread of its own.
+// Runs `draw` on each band, each drawn whole by a thread of its own.
+template <class Draw>
+void inBands(std::span<const Rect> bands, const Draw& draw) {
+  std::vector<std::jthread> helpers;
+  for (size_t i = 1; i < bands.size(); ++i) helpers.emplace_back([&, i] { draw(bands[i]); });
+  if (!bands.empty()) draw(bands.front());
+}
+
+// Runs `draw` on each of that many bands of the rows, of one height.
 template <class Draw>
 void inBands(const Rect& rows, int bands, const Draw& draw) {
-  const auto band = [&](int i) {
+  std::vector<Rect> each;
+  for (int i = 0; i < bands; ++i) {
     const float top = std::floor(rows.height * i / bands), bottom = std::floor(rows.height * (i + 1) / bands);
-    return Rect(rows.x, rows.y + top, rows.width, bottom - top);
-  };
-  std::vector<std::jthread> helpers;
-  for (int i = 1; i < bands; ++i) helpers.emplace_back([&, i] { draw(band(i)); });
-  draw(band(0));
+    each.emplace_back(rows.x, rows.y + top, rows.width, bottom - top);
+  }
+  inBands(each, draw);
+}
+
+// That many bands of the rows, each with about as many of the parts' pixels: what changes is seldom spread
+// evenly down the view, and a frame is drawn when its fullest band is.
+std::vector<Rect> bandsSharing(const Rect& rows, std::span<const Rect> parts, int count) {
+  const int top = static_cast<int>(rows.y), height = static_cast<int>(rows.height);
+  std::vector<double> ending(height + 1);  // the parts' pixels in the rows above each
+  for (const Rect& part : parts) {
+    const int from = std::clamp(static_cast<int>(part.y) - top, 0, height);
+    const int to = std::clamp(static_cast<int>(part.bottom()) - top, from, height);
+    for (int row = from; row < to; ++row) ending[row + 1] += part.width;
+  }
+  for (int row = 0; row < height; ++row) ending[row + 1] += ending[row];
+  std::vector<Rect> bands;
+  int begun = 0;
+  for (int i = 1; i <= count; ++i) {
+    const auto end =
+        i == count ? ending.end() - 1
+                   : std::lower_bound(ending.begin() + begun, ending.end() - 1, ending.back() * i / count);
+    const int row = static_cast<int>(end - ending.begin());
+    if (row > begun) bands.emplace_back(rows.x, top + begun, rows.width, row - begun);
+    begun = row;
+  }
+  return bands;
 }
 
 Rect rectOf(Size size) { return Rect(0, 0, size.width, size.height); }
@@ -182,7 +213,8 @@ class Renderer::Frame {
     changed_ = listed(tiling_.changedParts());
     float area = 0;
     for (const Rect& part : changed_) area += part.width * part.height;
-    inBands(view_, bandsFor(area), [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
+    inBands(bandsSharing(view_, changed_, bandsFor(area)),
+            [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
   // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
