@@ -98,8 +98,9 @@ TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
       const bool allEven = std::ranges::all_of(steps[i], [](int tick) { return tick % 2 == 0; });
       EXPECT_EQ(allEven, atRest && kSlides[i].onEvenTicksAtRest);
       EXPECT_GE(steps[i].size(), 3u);
-      if (!kSlides[i].onEvenTicksAtRest || (!atRest && kSlides[i].unitsPerTick > 1))
+      if (!kSlides[i].onEvenTicksAtRest || (!atRest && kSlides[i].unitsPerTick > 1)) {
         EXPECT_EQ(steps[i].size(), 23u);
+      }
     }
     EXPECT_LT(farthestLag, atRest ? kSteadyPixelsAtRestOnOddTicks : kSteadyPixels);
     EXPECT_GE(shortestStep, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
