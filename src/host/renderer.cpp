@@ -297,7 +297,6 @@ class Renderer::Frame {
     for (const Quads* part : {&content, &mask}) {
       for (const Quad& quad : *part) look = stirred(look, quad.look());
     }
-    look = stirred(look, masked);
     // A still layer is flattened once, and shown as it was while it stays so.
     if (Scratch::Target* kept = scratch_.holding(look)) {
       quads.push_back(finished(layerIn(*kept, box), op.alpha, crop, look));

@@ -137,11 +137,12 @@ void Tiling::addPart(int tile) {
 // and so do the parts that end where a row begins.
 std::span<const Rect> Tiling::joinedParts() {
   size_t end = 0, next = 0;
+  float row = -1;
   endingAbove_.clear();
   endingHere_.clear();
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    const Rect run = parts_[i];
-    if (i == 0 || run.y != parts_[i - 1].y) {
+  for (const Rect run : parts_) {
+    if (run.y != row) {
+      row = run.y;
       std::swap(endingAbove_, endingHere_);
       endingHere_.clear();
       next = 0;
