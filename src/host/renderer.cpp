@@ -21,23 +21,23 @@ constexpr int kStripe = 48;
 
 using Quads = std::vector<Quad>;
 
-// Runs `draw` on each band, each drawn whole by a thread of its own.
+unsigned drawingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads); }
+
+// Runs `draw` on each band, each drawn whole by a thread.
 template <class Draw>
-void inBands(std::span<const Rect> bands, const Draw& draw) {
-  std::vector<std::jthread> helpers;
-  for (size_t i = 1; i < bands.size(); ++i) helpers.emplace_back([&, i] { draw(bands[i]); });
-  if (!bands.empty()) draw(bands.front());
+void inBands(Crew& crew, std::span<const Rect> bands, const Draw& draw) {
+  crew.run(static_cast<int>(bands.size()), [&](int i) { draw(bands[i]); });
 }
 
 // Runs `draw` on each of that many bands of the rows, of one height.
 template <class Draw>
-void inBands(const Rect& rows, int bands, const Draw& draw) {
+void inBands(Crew& crew, const Rect& rows, int bands, const Draw& draw) {
   std::vector<Rect> each;
   for (int i = 0; i < bands; ++i) {
     const float top = std::floor(rows.height * i / bands), bottom = std::floor(rows.height * (i + 1) / bands);
     each.emplace_back(rows.x, rows.y + top, rows.width, bottom - top);
   }
-  inBands(each, draw);
+  inBands(crew, each, draw);
 }
 
 // That many bands of the rows, each with about as many of the parts' pixels: what changes is seldom spread
@@ -172,6 +172,7 @@ class Renderer::Frame {
         textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
         tiling_(renderer.tiling_),
+        crew_(renderer.crew_),
         kept_(renderer.kept_),
         changed_(renderer.changed_),
         ops_(list.ops),
@@ -213,7 +214,7 @@ class Renderer::Frame {
     changed_ = listed(tiling_.changedParts());
     float area = 0;
     for (const Rect& part : changed_) area += part.width * part.height;
-    inBands(bandsSharing(view_, changed_, bandsFor(area)),
+    inBands(crew_, bandsSharing(view_, changed_, bandsFor(area)),
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
@@ -413,15 +414,14 @@ class Renderer::Frame {
 
   // How many threads draw that many pixels.
   int bandsFor(float area) const {
-    static const int threads =
-        static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads));
+    static const int threads = static_cast<int>(drawingThreads());
     const float share = area / (view_.width * view_.height);
     return share >= kLargeArea || (share >= kSharedArea && haste_ == Haste::Soon) ? threads : 1;
   }
 
   void paint(std::span<const Quad> quads) {
     const Rect& box = target_.box;
-    inBands(box, bandsFor(box.width * box.height), [&](const Rect& rows) {
+    inBands(crew_, box, bandsFor(box.width * box.height), [&](const Rect& rows) {
       for (const Quad& quad : quads) {
         const Rect part = quad.crop.intersection(rows);
         if (!part.empty()) put(quad, {&part, 1}, Blend::Over);
@@ -433,7 +433,9 @@ class Renderer::Frame {
   void put(Quad quad, Blend mode) {
     const Rect& box = target_.box;
     quad.crop = box;
-    inBands(box, bandsFor(box.width * box.height), [&](const Rect& rows) { put(quad, {&rows, 1}, mode); });
+    inBands(crew_, box, bandsFor(box.width * box.height), [&](const Rect& rows) {
+      put(quad, {&rows, 1}, mode);
+    });
   }
 
   // Only within those parts of the view.
@@ -459,6 +461,7 @@ class Renderer::Frame {
   const TextureCache& textures_;
   Scratch& scratch_;
   Tiling& tiling_;
+  Crew& crew_;
   Pixels& kept_;
   std::vector<Rect>& changed_;
   std::span<const DrawOp> ops_;  // those not read yet
@@ -477,7 +480,7 @@ Rect letterbox(const Rect& view, Size size) {
 }
 
 Renderer::Renderer(const TextureCache& textures)
-    : textures_(textures), scratch_(std::make_unique<Scratch>()) {}
+    : textures_(textures), scratch_(std::make_unique<Scratch>()), crew_(drawingThreads() - 1) {}
 
 Renderer::~Renderer() = default;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "host/crew.h"
 #include "host/tiling.h"
 
 namespace glowbox {
@@ -32,6 +33,7 @@ class Renderer {
   const TextureCache& textures_;
   std::unique_ptr<Scratch> scratch_;
   Tiling tiling_;
+  Crew crew_;                  // draws a frame's bands, when several do
   Pixels kept_;                // what stands still under what moves, in the tiles that the tiling keeps
   std::vector<Rect> changed_;  // in the last frame
 };

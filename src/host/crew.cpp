@@ -1,0 +1,54 @@
+#include "host/crew.h"
+
+namespace glowbox {
+namespace {
+
+thread_local bool inCrew = false;
+
+}  // namespace
+
+Crew::~Crew() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  begun_.notify_all();
+}
+
+void Crew::run(int count, const std::function<void(int)>& piece) {
+  if (count <= 1 || helpers_ == 0 || inCrew) {
+    for (int i = 0; i < count; ++i) piece(i);
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  if (threads_.empty()) {
+    for (unsigned i = 0; i < helpers_; ++i)
+      threads_.emplace_back([this](std::stop_token stop) { work(stop); });
+  }
+  piece_ = &piece;
+  count_ = count;
+  next_ = 0;
+  unfinished_ = count;
+  begun_.notify_all();
+  inCrew = true;
+  takePieces(lock);
+  inCrew = false;
+  ended_.wait(lock, [this] { return unfinished_ == 0; });
+  piece_ = nullptr;
+}
+
+void Crew::work(const std::stop_token& stop) {
+  inCrew = true;
+  std::unique_lock lock(mutex_);
+  while (begun_.wait(lock, stop, [this] { return piece_ && next_ < count_; })) takePieces(lock);
+}
+
+void Crew::takePieces(std::unique_lock<std::mutex>& lock) {
+  while (piece_ && next_ < count_) {
+    const int i = next_++;
+    const auto& piece = *piece_;
+    lock.unlock();
+    piece(i);
+    lock.lock();
+    if (--unfinished_ == 0) ended_.notify_all();
+  }
+}
+
+}  // namespace glowbox

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace glowbox {
+
+// Threads that share the pieces of one job, kept from job to job: starting them anew for each frame cost
+// nearly a millisecond of the frame.
+class Crew {
+ public:
+  // With that many threads besides the caller's, started when first needed.
+  explicit Crew(unsigned helpers) : helpers_(helpers) {}
+  ~Crew();
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  // Runs piece(i) for each i below count, on the caller's thread and the crew's, and returns once all have
+  // run. One job at a time; a piece that runs another does it alone.
+  void run(int count, const std::function<void(int)>& piece);
+
+ private:
+  void work(const std::stop_token& stop);
+  // Runs pieces while any are left to start.
+  void takePieces(std::unique_lock<std::mutex>& lock);
+
+  const unsigned helpers_;
+  std::mutex mutex_;
+  std::condition_variable_any begun_;
+  std::condition_variable ended_;
+  const std::function<void(int)>* piece_ = nullptr;
+  int count_ = 0, next_ = 0, unfinished_ = 0;
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace glowbox

@@ -1,0 +1,40 @@
+#include "host/crew.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+
+namespace glowbox {
+namespace {
+
+TEST(Crew, RunsEveryPieceOnceOnSeveralThreadsJobAfterJob) {
+  Crew crew(3);
+  std::set<std::thread::id> threads;
+  for (const int count : {0, 1, 2, 8, 40}) {
+    for (int job = 0; job < 50; ++job) {
+      std::vector<std::atomic<int>> runs(count);
+      std::mutex mutex;
+      crew.run(count, [&](int i) {
+        runs[i]++;
+        // Long enough that the others start theirs meanwhile.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const std::scoped_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+      });
+      for (int i = 0; i < count; ++i) ASSERT_EQ(runs[i], 1) << "piece " << i << " of " << count;
+    }
+  }
+  EXPECT_GT(threads.size(), 1u);
+  EXPECT_LE(threads.size(), 4u);
+}
+
+TEST(Crew, APieceThatRunsAnotherJobRunsItAlone) {
+  Crew crew(2);
+  std::atomic<int> inner = 0;
+  crew.run(4, [&](int) { crew.run(3, [&](int) { inner++; }); });
+  EXPECT_EQ(inner, 12);
+}
+
+}  // namespace
+}  // namespace glowbox
