@@ -1,5 +1,8 @@
 #include "host/crew.h"
 
+#include <exception>
+#include <utility>
+
 namespace glowbox {
 namespace {
 
@@ -32,6 +35,7 @@ void Crew::run(int count, const std::function<void(int)>& piece) {
   inCrew = false;
   ended_.wait(lock, [this] { return unfinished_ == 0; });
   piece_ = nullptr;
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void Crew::work(const std::stop_token& stop) {
@@ -45,8 +49,16 @@ void Crew::takePieces(std::unique_lock<std::mutex>& lock) {
     const int i = next_++;
     const auto& piece = *piece_;
     lock.unlock();
-    piece(i);
+    // Every piece ends before the job does, even after one has failed, since the others use the caller's
+    // data.
+    std::exception_ptr failure;
+    try {
+      piece(i);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     lock.lock();
+    if (failure && !failure_) failure_ = failure;
     if (--unfinished_ == 0) ended_.notify_all();
   }
 }

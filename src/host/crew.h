@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -19,7 +20,8 @@ class Crew {
   Crew& operator=(const Crew&) = delete;
 
   // Runs piece(i) for each i below count, on the caller's thread and the crew's, and returns once all have
-  // run. One job at a time; a piece that runs another does it alone.
+  // run. One job at a time; a piece that runs another does it alone. What a piece throws is thrown here, once
+  // all have ended.
   void run(int count, const std::function<void(int)>& piece);
 
  private:
@@ -33,6 +35,7 @@ class Crew {
   std::condition_variable ended_;
   const std::function<void(int)>* piece_ = nullptr;
   int count_ = 0, next_ = 0, unfinished_ = 0;
+  std::exception_ptr failure_;  // the first thrown in this job
   std::vector<std::jthread> threads_;
 };
 

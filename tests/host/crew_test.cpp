@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <set>
+#include <stdexcept>
 
 namespace glowbox {
 namespace {
@@ -34,6 +35,24 @@ TEST(Crew, APieceThatRunsAnotherJobRunsItAlone) {
   std::atomic<int> inner = 0;
   crew.run(4, [&](int) { crew.run(3, [&](int) { inner++; }); });
   EXPECT_EQ(inner, 12);
+}
+
+TEST(Crew, WhatAPieceThrowsIsThrownOnceAllHaveEndedAndTheCrewWorksOn) {
+  Crew crew(3);
+  for (const int failing : {0, 5}) {  // the caller's first piece, and most likely a helper's
+    std::atomic<int> ended = 0;
+    EXPECT_THROW(crew.run(8,
+                          [&](int i) {
+                            std::this_thread::sleep_for(std::chrono::microseconds(300));
+                            ended++;
+                            if (i == failing) throw std::runtime_error("no room");
+                          }),
+                 std::runtime_error);
+    EXPECT_EQ(ended, 8) << "piece " << failing << " failing";
+  }
+  std::atomic<int> runs = 0;
+  crew.run(8, [&](int) { runs++; });
+  EXPECT_EQ(runs, 8);
 }
 
 }  // namespace
