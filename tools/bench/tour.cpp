@@ -12,7 +12,11 @@
 namespace glowbox {
 namespace {
 
-constexpr double kLookMs = 1000, kGlanceMs = 100, kHiddenMs = 5000, kIdleMs = 4000;
+constexpr double kLookMs = 1000, kGlanceMs = 100, kHiddenMs = 5000;
+// A share at rest is taken over a whole round of a resting figure's loop, 200 ticks, and so is nearly the
+// same whatever point of its loops a scene has reached: a share over a shorter time rose and fell with the
+// greetings and moods that it happened to hold.
+constexpr double kIdleMs = 200 * kTickMs;
 // The start screen's entrance, from the box's fall to the start button's arrival.
 constexpr double kEntranceMs = 83 * kTickMs;
 constexpr int kPanelTicks = 75;
