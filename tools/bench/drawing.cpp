@@ -1,0 +1,110 @@
+// Times the renderer alone over a scene at rest: frames of the start screen, the menu or a level, played on
+// the driver's clock, steadied as the window steadies them, and drawn over one another as the window draws
+// them. With no window, no sound and no waiting between frames, it shows a change to the drawing where the
+// game's share of the processor, which follows the machine's pace, cannot.
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "host/renderer.h"
+#include "host/steadying.h"
+
+namespace glowbox {
+namespace {
+
+constexpr char kUsage[] = R"(usage: bench_drawing [--cold] start | menu | MODULE LEVEL
+
+Plays 100 ticks of the scene at rest, at 1920 by 1080, and draws their frames seven times over: prints the
+best of the seven, in ms of a core for each second of play. With --cold the caches are emptied before each
+frame, as they are when the game wakes for one.
+)";
+
+constexpr int kSettleTicks = 75, kFrames = 100, kRounds = 7;
+constexpr Size kSize{1920, 1080};
+
+double threadMs() {
+  timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
+  const auto areaOf = [&](const DrawOp& op) -> std::optional<Rect> {
+    const Raster* raster = textures.find({op.drawing, op.matrix.magnification()});
+    if (!raster) return std::nullopt;
+    return raster->fromTexels(Rect(0, 0, raster->size.width, raster->size.height));
+  };
+  std::vector<DrawList> frames;
+  for (int i = 0; i < kFrames; ++i) {
+    driver.tick();
+    DrawList list;
+    driver.stage().paint(list);
+    textures.complete(list);
+    if (!frames.empty()) {
+      steady(list, frames.back(), viewScale(kStageRect, kSize), areaOf,
+             steadyPixels(driver.stage().ticks(), true));
+    }
+    frames.push_back(std::move(list));
+  }
+  return frames;
+}
+
+int run(int argc, char** argv) {
+  const bool cold = argc > 1 && std::strcmp(argv[1], "--cold") == 0;
+  const std::vector<std::string> words(argv + (cold ? 2 : 1), argv + argc);
+  const bool screen = words.size() == 1 && (words[0] == "start" || words[0] == "menu");
+  if (!screen && words.size() != 2) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const std::string& scene = words[0];
+  Driver driver({.width = kSize.width, .height = kSize.height});
+  if (scene == "menu") {
+    driver.menu();
+  } else if (scene != "start") {
+    driver.level(scene, std::stoi(words[1]));
+  }
+  driver.tick(kSettleTicks);
+
+  TextureCache textures;
+  textures.setViewScale(rasterScale(kStageRect, kSize));
+  Renderer renderer(textures);
+  const std::vector<DrawList> frames = framesAtRest(driver, textures);
+  const Colour background = driver.stage().colour();
+
+  Pixels target(kSize);
+  std::vector<std::uint64_t> elsewhere(cold ? 32 << 17 : 0);  // 32 MB, more than the caches hold
+  double bestMs = 1e300;
+  for (int round = 0; round < kRounds; ++round) {
+    renderer.draw(frames.front(), background, kStageRect, target);
+    double tookMs = 0;
+    for (size_t i = 1; i < frames.size(); ++i) {
+      if (frames[i] == frames[i - 1]) continue;
+      for (std::uint64_t& word : elsewhere) ++word;
+      const double startMs = threadMs();
+      renderer.draw(frames[i], background, kStageRect, target, Renderer::Over::LastFrame,
+                    Renderer::Haste::AtRest);
+      tookMs += threadMs() - startMs;
+    }
+    bestMs = std::min(bestMs, tookMs);
+  }
+  std::printf("%.1f ms a second\n", bestMs * kTicksPerSecond / (kFrames - 1));
+  return 0;
+}
+
+}  // namespace
+}  // namespace glowbox
+
+int main(int argc, char** argv) {
+  try {
+    return glowbox::run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench_drawing: %s\n", error.what());
+    return 1;
+  }
+}
