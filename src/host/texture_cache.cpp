@@ -266,6 +266,12 @@ void TextureCache::forget(const std::function<bool(const Drawing*)>& ending) {
   std::erase_if(misfits_, [&](const auto& misfit) { return ending(misfit.first.first); });
 }
 
+std::optional<Rect> TextureCache::areaOf(const DrawOp& sprite) const {
+  const Raster* raster = find({sprite.drawing, sprite.matrix.magnification()});
+  if (!raster) return std::nullopt;
+  return raster->fromTexels(Rect(0, 0, raster->size.width, raster->size.height));
+}
+
 const Raster* TextureCache::find(const Need& need) const {
   const auto entries = entries_.find(need.drawing);
   if (entries == entries_.end() || need.scale < kSmallestMagnification) return nullptr;

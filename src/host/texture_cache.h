@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "host/canvas.h"
@@ -44,6 +45,8 @@ class TextureCache {
 
   // The one that suits the magnification best. Null if there is none yet.
   const Raster* find(const Need& need) const;
+  // What the sprite's raster covers, in its drawing's units; nothing while it has none.
+  std::optional<Rect> areaOf(const DrawOp& sprite) const;
   // Whether all that was ordered has been taken in.
   bool idle() const { return pool_.idle(); }
   size_t bytes() const { return bytes_; }

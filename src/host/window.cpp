@@ -30,11 +30,7 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
   const bool atRest = nowMs - touchedMs_ >= kAnsweringMs;
   if (pixels == shownPixels_) {
-    const auto areaOf = [this](const DrawOp& op) -> std::optional<Rect> {
-      const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
-      if (!raster) return std::nullopt;
-      return raster->fromTexels(Rect(0, 0, raster->size.width, raster->size.height));
-    };
+    const auto areaOf = [this](const DrawOp& op) { return textures_.areaOf(op); };
     steady(list_, shownList_, viewScale(kStageRect, pixels), areaOf, steadyPixels(stage.ticks(), atRest));
   }
   sharpened_ |= textures_.upload();

@@ -34,11 +34,7 @@ double threadMs() {
 }
 
 std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
-  const auto areaOf = [&](const DrawOp& op) -> std::optional<Rect> {
-    const Raster* raster = textures.find({op.drawing, op.matrix.magnification()});
-    if (!raster) return std::nullopt;
-    return raster->fromTexels(Rect(0, 0, raster->size.width, raster->size.height));
-  };
+  const auto areaOf = [&](const DrawOp& op) { return textures.areaOf(op); };
   std::vector<DrawList> frames;
   for (int i = 0; i < kFrames; ++i) {
     driver.tick();
