@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace glowbox {
 namespace {
@@ -22,32 +25,44 @@ float farthestMove(const Rect& area, const Matrix& from, const Matrix& to) {
 
 }  // namespace
 
-void steady(DrawList& list, const DrawList& shown, float pixels,
+bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
             const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest) {
-  const auto same = [](const DrawOp& one, const DrawOp& other) {
-    return one.kind == other.kind && one.drawing == other.drawing;
+  // Paired by drawing and turn, so that a blink, a hand that changes its picture or two parts that change
+  // places leave the rest paired.
+  const auto sprites = [](const DrawList& of) {
+    std::vector<std::pair<const Drawing*, size_t>> found;
+    for (size_t i = 0; i < of.ops.size(); ++i) {
+      if (of.ops[i].kind == DrawOp::Kind::Sprite) found.emplace_back(of.ops[i].drawing, i);
+    }
+    std::ranges::sort(found, [](const auto& one, const auto& other) {
+      return std::less<>{}(one.first, other.first) || (one.first == other.first && one.second < other.second);
+    });
+    return found;
   };
-  // Paired in order. A sprite that has faded out, or in, is missing from one list, and is stepped over.
-  for (size_t i = 0, j = 0; i < list.ops.size() && j < shown.ops.size(); ++i, ++j) {
-    if (!same(list.ops[i], shown.ops[j])) {
-      if (j + 1 < shown.ops.size() && same(list.ops[i], shown.ops[j + 1])) {
-        ++j;
-      } else if (i + 1 < list.ops.size() && same(list.ops[i + 1], shown.ops[j])) {
-        ++i;
-      } else {
+  const auto now = sprites(list), before = sprites(shown);
+  bool quick = false;
+  for (size_t i = 0, j = 0; i < now.size() && j < before.size();) {
+    if (now[i].first != before[j].first) {
+      (std::less<>{}(now[i].first, before[j].first) ? i : j) += 1;
+      continue;
+    }
+    DrawOp& op = list.ops[now[i++].second];
+    const DrawOp& was = shown.ops[before[j++].second];
+    if (op.matrix == was.matrix && op.alpha == was.alpha) continue;
+    const auto area = areaOf(op);
+    if (!area) continue;
+    // What is out of sight, before and after, is out of the frame.
+    if (was.matrix(*area).meets(view) || op.matrix(*area).meets(view)) {
+      if (std::abs(op.alpha - was.alpha) >= kSteadyAlpha) continue;
+      if (farthestMove(*area, was.matrix, op.matrix) * pixels >= farthest) {
+        quick |= op.matrix != was.matrix;
         continue;
       }
     }
-    DrawOp& op = list.ops[i];
-    const DrawOp& before = shown.ops[j];
-    if (op.kind != DrawOp::Kind::Sprite) continue;
-    if (op.matrix == before.matrix && op.alpha == before.alpha) continue;
-    if (std::abs(op.alpha - before.alpha) >= kSteadyAlpha) continue;
-    const auto area = areaOf(op);
-    if (!area || farthestMove(*area, before.matrix, op.matrix) * pixels >= farthest) continue;
-    op.matrix = before.matrix;
-    op.alpha = before.alpha;
+    op.matrix = was.matrix;
+    op.alpha = was.alpha;
   }
+  return quick;
 }
 
 }  // namespace glowbox

@@ -12,22 +12,28 @@ namespace glowbox {
 // fewer frames, and what stands almost still costs nothing.
 constexpr float kSteadyPixels = 1;
 constexpr float kSteadyAlpha = 2 / 255.f;
-// At rest, one that has moved less than the first waits as well, and on every other tick one that has moved
-// less than the second. The sways of a still scene then step two pixels at a time, together, on the same
-// ticks, and what they share is drawn once; a quick move is never held.
-constexpr float kSteadyPixelsAtRest = 2, kSteadyPixelsAtRestOnOddTicks = 3;
+// At rest a scene is drawn on every other tick, and a sprite that has moved less than the first waits as
+// well: the sways of a still scene step two pixels at a time, together, on the same ticks, and what they
+// share is drawn once. On the ticks between, only a sprite that has moved the second or more is drawn, and
+// what has changed with it: a quick move is never held.
+constexpr float kSteadyPixelsAtRest = 2, kQuickPixels = 6;
 
 // How far a sprite may have moved and keep its place in the frame of that tick.
 inline float steadyPixels(int tick, bool atRest) {
   if (!atRest) return kSteadyPixels;
-  return tick % 2 ? kSteadyPixelsAtRestOnOddTicks : kSteadyPixelsAtRest;
+  return tick % 2 ? kQuickPixels : kSteadyPixelsAtRest;
 }
+
+// Whether the frame of that tick waits for the next, unless a sprite has moved quickly.
+inline bool waitsUnlessQuick(int tick, bool atRest) { return atRest && tick % 2; }
 
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.
 // `areaOf` tells a sprite's drawing's area in its own units, or nothing where it is not known; `pixels` is
-// the window's pixels to the stage's unit, and `farthest` how far a sprite may have moved, in those pixels. A
-// sprite that only one of the lists has is stepped over.
-void steady(DrawList& list, const DrawList& shown, float pixels,
+// the window's pixels to the stage's unit, and `farthest` how far a sprite may have moved, in those pixels;
+// one that lies outside `view` before and after keeps its place however far it has moved. Each sprite is
+// paired with the one that shows the same drawing as often before it in `shown`; one that only one of the
+// lists has is stepped over. Returns whether a paired sprite has moved `farthest` or more.
+bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
             const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest = kSteadyPixels);
 
 }  // namespace glowbox

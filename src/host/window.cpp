@@ -29,14 +29,18 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   textures_.setViewScale(rasterScale(kStageRect, pixels));
   if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
   const bool atRest = nowMs - touchedMs_ >= kAnsweringMs;
+  bool waits = false;
   if (pixels == shownPixels_) {
     const auto areaOf = [this](const DrawOp& op) { return textures_.areaOf(op); };
-    steady(list_, shownList_, viewScale(kStageRect, pixels), areaOf, steadyPixels(stage.ticks(), atRest));
+    const int tick = stage.ticks();
+    const bool quick = steady(list_, shownList_, kStageRect, viewScale(kStageRect, pixels), areaOf,
+                              steadyPixels(tick, atRest));
+    waits = waitsUnlessQuick(tick, atRest) && !quick;
   }
   sharpened_ |= textures_.upload();
   if (!textures_.request(list_, nowMs)) return Shown::Waiting;
-  if (!stale_ && !sharpened_ && list_ == shownList_ && stage.colour() == shownColour_ &&
-      pixels == shownPixels_) {
+  if (!stale_ && stage.colour() == shownColour_ && pixels == shownPixels_ &&
+      (waits || (!sharpened_ && list_ == shownList_))) {
     return Shown::Unchanged;
   }
 

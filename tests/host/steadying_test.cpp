@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "block.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 // Two pixels of the window to a unit of the stage.
 constexpr float kPixels = 2;
+constexpr Rect kView{0, 0, 400, 200};
 
 std::optional<Rect> boundsOf(const DrawOp& op) { return op.drawing->bounds(); }
 
@@ -40,7 +43,7 @@ TEST(Steadying, WhatHasBarelyMovedOrFadedKeepsWhatTheWindowShows) {
     SCOPED_TRACE(each.name);
     DrawList list = listOf({{.drawing = &block, .matrix = each.matrix, .alpha = each.alpha}});
     const DrawList before = list;
-    steady(list, listOf({{.drawing = &block, .matrix = shown}}), kPixels, boundsOf);
+    steady(list, listOf({{.drawing = &block, .matrix = shown}}), kView, kPixels, boundsOf);
     if (each.stays) {
       EXPECT_EQ(list, listOf({{.drawing = &block, .matrix = shown}}));
     } else {
@@ -49,61 +52,106 @@ TEST(Steadying, WhatHasBarelyMovedOrFadedKeepsWhatTheWindowShows) {
   }
 }
 
-TEST(Steadying, ASpriteThatOnlyOneListHasIsSteppedOverAndOneOfUnknownSizeMoves) {
-  const Block a({0, 0, 10, 10}, 0xFFFF0000), b({0, 0, 10, 10}, 0xFF00FF00), gone({0, 0, 10, 10}, 0xFF0000FF);
+TEST(Steadying, ASpriteIsPairedWithTheSameDrawingsTurnAndOneOfUnknownSizeMoves) {
+  const Block a({0, 0, 10, 10}, 0xFFFF0000), b({0, 0, 10, 10}, 0xFF00FF00), gone({0, 0, 10, 10}, 0xFF0000FF),
+      come({0, 0, 10, 10}, 0xFF00FFFF);
   const Matrix place = Matrix{}.translated({5, 5}), nudged = place.translated({0.1f, 0});
+  const Matrix there = Matrix{}.translated({50, 5}), nudgedThere = there.translated({0.1f, 0});
+  // A blink: two parts give way to one, and the rest of the list is as it was.
   const DrawList shown = listOf({{.drawing = &a, .matrix = place},
                                  {.drawing = &gone, .matrix = place},
-                                 {.drawing = &b, .matrix = place}});
+                                 {.drawing = &gone, .matrix = place},
+                                 {.drawing = &b, .matrix = place},
+                                 {.drawing = &a, .matrix = there}});
 
-  DrawList list = listOf({{.drawing = &a, .matrix = nudged}, {.drawing = &b, .matrix = nudged}});
-  steady(list, shown, kPixels, boundsOf);
-  EXPECT_EQ(list, listOf({{.drawing = &a, .matrix = place}, {.drawing = &b, .matrix = place}}));
+  DrawList list = listOf({{.drawing = &a, .matrix = nudged},
+                          {.drawing = &come, .matrix = place},
+                          {.drawing = &b, .matrix = nudged},
+                          {.drawing = &a, .matrix = nudgedThere}});
+  EXPECT_FALSE(steady(list, shown, kView, kPixels, boundsOf));
+  EXPECT_EQ(list, listOf({{.drawing = &a, .matrix = place},
+                          {.drawing = &come, .matrix = place},
+                          {.drawing = &b, .matrix = place},
+                          {.drawing = &a, .matrix = there}}));
+
+  // Two parts that change places keep theirs.
+  list = listOf({{.drawing = &b, .matrix = nudged}, {.drawing = &a, .matrix = nudged}});
+  steady(list, shown, kView, kPixels, boundsOf);
+  EXPECT_EQ(list, listOf({{.drawing = &b, .matrix = place}, {.drawing = &a, .matrix = place}}));
 
   list = listOf({{.drawing = &a, .matrix = nudged}});
-  steady(list, shown, kPixels, [](const DrawOp&) { return std::optional<Rect>(); });
+  steady(list, shown, kView, kPixels, [](const DrawOp&) { return std::optional<Rect>(); });
   EXPECT_EQ(list, listOf({{.drawing = &a, .matrix = nudged}}));
 }
 
-// Slides of three speeds, tick by tick, each list steadied against the last one shown.
+TEST(Steadying, WhatIsOutOfSightBeforeAndAfterKeepsItsPlaceAndASpriteComingIntoSightMoves) {
+  const Block block({0, 0, 10, 10}, 0xFFFF0000);
+  const Matrix parked = Matrix{}.translated({-100, 50});
+  struct Case {
+    const char* name;
+    Matrix to;
+    float alpha;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"walks off stage", parked.translated({-30, 0}), 1, true},
+      {"fades off stage", parked, 0.5f, true},
+      {"comes into sight", Matrix{}.translated({-5, 50}), 1, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    DrawList list = listOf({{.drawing = &block, .matrix = each.to, .alpha = each.alpha}});
+    const DrawList before = list;
+    EXPECT_EQ(steady(list, listOf({{.drawing = &block, .matrix = parked}}), kView, kPixels, boundsOf),
+              !each.stays);
+    EXPECT_EQ(list, each.stays ? listOf({{.drawing = &block, .matrix = parked}}) : before);
+  }
+}
+
+// Slides of three speeds, tick by tick, each list steadied against the last one shown, and shown unless the
+// tick waits for a quick move that did not come.
 TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
   struct Slide {
     float unitsPerTick;  // two pixels to a unit
     bool onEvenTicksAtRest;
   };
-  constexpr std::array<Slide, 3> kSlides{{{0.2f, true}, {1.25f, true}, {1.6f, false}}};
   const Block block({0, 0, 40, 20}, 0xFFFF0000);
   for (const bool atRest : {true, false}) {
-    SCOPED_TRACE(atRest ? "at rest" : "touched");
-    DrawList shown;
-    std::array<std::vector<int>, kSlides.size()> steps;
-    float farthestLag = 0, shortestStep = 1e9f;
-    for (int tick = 1; tick <= 24; ++tick) {
-      DrawList list;
-      for (const Slide& slide : kSlides)
-        list.sprite(block, Matrix{}.translated({slide.unitsPerTick * tick, 0}));
-      steady(list, shown, kPixels, boundsOf, steadyPixels(tick, atRest));
-      for (size_t i = 0; i < kSlides.size(); ++i) {
-        if (!shown.ops.empty() && list.ops[i].matrix != shown.ops[i].matrix) {
-          steps[i].push_back(tick);
-          shortestStep = std::min(shortestStep, (list.ops[i].matrix.tx - shown.ops[i].matrix.tx) * kPixels);
+    for (const bool withQuick : {true, false}) {
+      SCOPED_TRACE(std::string(atRest ? "at rest" : "touched") + (withQuick ? ", with a quick one" : ""));
+      std::vector<Slide> slides{{0.2f, true}, {2.5f, true}};
+      if (withQuick) slides.push_back({3.2f, false});
+      DrawList shown;
+      std::vector<std::vector<int>> steps(slides.size());
+      float farthestLag = 0, shortestStep = 1e9f;
+      for (int tick = 1; tick <= 24; ++tick) {
+        DrawList list;
+        for (const Slide& slide : slides)
+          list.sprite(block, Matrix{}.translated({slide.unitsPerTick * tick, 0}));
+        const bool quick = steady(list, shown, kView, kPixels, boundsOf, steadyPixels(tick, atRest));
+        if (!shown.ops.empty() && waitsUnlessQuick(tick, atRest) && !quick) continue;
+        for (size_t i = 0; i < slides.size(); ++i) {
+          if (!shown.ops.empty() && list.ops[i].matrix != shown.ops[i].matrix) {
+            steps[i].push_back(tick);
+            shortestStep = std::min(shortestStep, (list.ops[i].matrix.tx - shown.ops[i].matrix.tx) * kPixels);
+          }
+          farthestLag =
+              std::max(farthestLag, (slides[i].unitsPerTick * tick - list.ops[i].matrix.tx) * kPixels);
         }
-        farthestLag =
-            std::max(farthestLag, (kSlides[i].unitsPerTick * tick - list.ops[i].matrix.tx) * kPixels);
+        shown = list;
       }
-      shown = list;
-    }
-    for (size_t i = 0; i < kSlides.size(); ++i) {
-      SCOPED_TRACE(kSlides[i].unitsPerTick);
-      const bool allEven = std::ranges::all_of(steps[i], [](int tick) { return tick % 2 == 0; });
-      EXPECT_EQ(allEven, atRest && kSlides[i].onEvenTicksAtRest);
-      EXPECT_GE(steps[i].size(), 3u);
-      if (!kSlides[i].onEvenTicksAtRest || (!atRest && kSlides[i].unitsPerTick > 1)) {
-        EXPECT_EQ(steps[i].size(), 23u);
+      for (size_t i = 0; i < slides.size(); ++i) {
+        SCOPED_TRACE(slides[i].unitsPerTick);
+        const bool allEven = std::ranges::all_of(steps[i], [](int tick) { return tick % 2 == 0; });
+        EXPECT_EQ(allEven, atRest && slides[i].onEvenTicksAtRest);
+        EXPECT_GE(steps[i].size(), 3u);
+        if (!slides[i].onEvenTicksAtRest || (!atRest && slides[i].unitsPerTick > 1)) {
+          EXPECT_EQ(steps[i].size(), 23u);
+        }
       }
+      EXPECT_LT(farthestLag, atRest ? kQuickPixels : kSteadyPixels);
+      EXPECT_GE(shortestStep, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
     }
-    EXPECT_LT(farthestLag, atRest ? kSteadyPixelsAtRestOnOddTicks : kSteadyPixels);
-    EXPECT_GE(shortestStep, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
   }
 }
 

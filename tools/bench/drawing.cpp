@@ -20,7 +20,8 @@ namespace {
 constexpr char kUsage[] = R"(usage: bench_drawing [--cold] start | menu | MODULE LEVEL
 
 Plays 100 ticks of the scene at rest, at 1920 by 1080, and draws their frames seven times over: prints the
-best of the seven, in ms of a core for each second of play. With --cold the caches are emptied before each
+best of the seven, in ms of a core for each second of play, how many frames were drawn and their changed
+area. With --cold the caches are emptied before each
 frame, as they are when the game wakes for one.
 )";
 
@@ -42,8 +43,10 @@ std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
     driver.stage().paint(list);
     textures.complete(list);
     if (!frames.empty()) {
-      steady(list, frames.back(), viewScale(kStageRect, kSize), areaOf,
-             steadyPixels(driver.stage().ticks(), true));
+      const int tick = driver.stage().ticks();
+      const bool quick = steady(list, frames.back(), kStageRect, viewScale(kStageRect, kSize), areaOf,
+                                steadyPixels(tick, true));
+      if (waitsUnlessQuick(tick, true) && !quick) list = frames.back();
     }
     frames.push_back(std::move(list));
   }
@@ -75,7 +78,8 @@ int run(int argc, char** argv) {
 
   Pixels target(kSize);
   std::vector<std::uint64_t> elsewhere(cold ? 32 << 17 : 0);  // 32 MB, more than the caches hold
-  double bestMs = 1e300;
+  double bestMs = 1e300, changedArea = 0;
+  int drawn = 0;
   for (int round = 0; round < kRounds; ++round) {
     renderer.draw(frames.front(), background, kStageRect, target);
     double tookMs = 0;
@@ -83,13 +87,19 @@ int run(int argc, char** argv) {
       if (frames[i] == frames[i - 1]) continue;
       for (std::uint64_t& word : elsewhere) ++word;
       const double startMs = threadMs();
-      renderer.draw(frames[i], background, kStageRect, target, Renderer::Over::LastFrame,
-                    Renderer::Haste::AtRest);
+      const auto parts = renderer.draw(frames[i], background, kStageRect, target, Renderer::Over::LastFrame,
+                                       Renderer::Haste::AtRest);
       tookMs += threadMs() - startMs;
+      if (round > 0) continue;
+      ++drawn;
+      for (const Rect& part : parts) changedArea += double(part.width) * part.height;
     }
     bestMs = std::min(bestMs, tookMs);
   }
-  std::printf("%.1f ms a second\n", bestMs * kTicksPerSecond / (kFrames - 1));
+  // The frames and their area are the same in every run, and tell a change apart from the machine's pace.
+  std::printf("%.1f ms a second, %d frames of %d drawn, %.0f thousand pixels a tick\n",
+              bestMs * kTicksPerSecond / (kFrames - 1), drawn, kFrames - 1,
+              changedArea / (kFrames - 1) / 1e3);
   return 0;
 }
 
