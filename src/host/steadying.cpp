@@ -29,17 +29,20 @@ bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixel
             const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest) {
   // Paired by drawing and turn, so that a blink, a hand that changes its picture or two parts that change
   // places leave the rest paired.
-  const auto sprites = [](const DrawList& of) {
-    std::vector<std::pair<const Drawing*, size_t>> found;
+  using Sprites = std::vector<std::pair<const Drawing*, size_t>>;
+  const auto sort = [](const DrawList& of, Sprites& sprites) {
+    sprites.clear();
     for (size_t i = 0; i < of.ops.size(); ++i) {
-      if (of.ops[i].kind == DrawOp::Kind::Sprite) found.emplace_back(of.ops[i].drawing, i);
+      if (of.ops[i].kind == DrawOp::Kind::Sprite) sprites.emplace_back(of.ops[i].drawing, i);
     }
-    std::ranges::sort(found, [](const auto& one, const auto& other) {
+    std::ranges::sort(sprites, [](const auto& one, const auto& other) {
       return std::less<>{}(one.first, other.first) || (one.first == other.first && one.second < other.second);
     });
-    return found;
   };
-  const auto now = sprites(list), before = sprites(shown);
+  // Kept from one frame to the next, so that steadying allocates nothing once it has seen the lists.
+  thread_local Sprites now, before;
+  sort(list, now);
+  sort(shown, before);
   bool quick = false;
   for (size_t i = 0, j = 0; i < now.size() && j < before.size();) {
     if (now[i].first != before[j].first) {
