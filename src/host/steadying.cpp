@@ -68,4 +68,10 @@ bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixel
   return quick;
 }
 
+bool steadyForTick(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
+                   const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick, bool atRest) {
+  const bool quick = steady(list, shown, view, pixels, areaOf, steadyPixels(tick, atRest));
+  return atRest && tick % 2 && !quick;
+}
+
 }  // namespace glowbox

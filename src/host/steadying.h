@@ -24,9 +24,6 @@ inline float steadyPixels(int tick, bool atRest) {
   return tick % 2 ? kQuickPixels : kSteadyPixelsAtRest;
 }
 
-// Whether the frame of that tick waits for the next, unless a sprite has moved quickly.
-inline bool waitsUnlessQuick(int tick, bool atRest) { return atRest && tick % 2; }
-
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.
 // `areaOf` tells a sprite's drawing's area in its own units, or nothing where it is not known; `pixels` is
 // the window's pixels to the stage's unit, and `farthest` how far a sprite may have moved, in those pixels;
@@ -35,5 +32,10 @@ inline bool waitsUnlessQuick(int tick, bool atRest) { return atRest && tick % 2;
 // lists has is stepped over. Returns whether a paired sprite has moved `farthest` or more.
 bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
             const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest = kSteadyPixels);
+
+// Steadies `list` as the frame of that tick is shown, and tells whether that frame waits for the next: at
+// rest, one between the drawn ticks does, unless a sprite has moved quickly.
+bool steadyForTick(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
+                   const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick, bool atRest);
 
 }  // namespace glowbox

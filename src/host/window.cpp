@@ -32,10 +32,8 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   bool waits = false;
   if (pixels == shownPixels_) {
     const auto areaOf = [this](const DrawOp& op) { return textures_.areaOf(op); };
-    const int tick = stage.ticks();
-    const bool quick = steady(list_, shownList_, kStageRect, viewScale(kStageRect, pixels), areaOf,
-                              steadyPixels(tick, atRest));
-    waits = waitsUnlessQuick(tick, atRest) && !quick;
+    waits = steadyForTick(list_, shownList_, kStageRect, viewScale(kStageRect, pixels), areaOf, stage.ticks(),
+                          atRest);
   }
   sharpened_ |= textures_.upload();
   if (!textures_.request(list_, nowMs)) return Shown::Waiting;

@@ -128,8 +128,8 @@ TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
         DrawList list;
         for (const Slide& slide : slides)
           list.sprite(block, Matrix{}.translated({slide.unitsPerTick * tick, 0}));
-        const bool quick = steady(list, shown, kView, kPixels, boundsOf, steadyPixels(tick, atRest));
-        if (!shown.ops.empty() && waitsUnlessQuick(tick, atRest) && !quick) continue;
+        if (steadyForTick(list, shown, kView, kPixels, boundsOf, tick, atRest) && !shown.ops.empty())
+          continue;
         for (size_t i = 0; i < slides.size(); ++i) {
           if (!shown.ops.empty() && list.ops[i].matrix != shown.ops[i].matrix) {
             steps[i].push_back(tick);

@@ -21,8 +21,7 @@ constexpr char kUsage[] = R"(usage: bench_drawing [--cold] start | menu | MODULE
 
 Plays 100 ticks of the scene at rest, at 1920 by 1080, and draws their frames seven times over: prints the
 best of the seven, in ms of a core for each second of play, how many frames were drawn and their changed
-area. With --cold the caches are emptied before each
-frame, as they are when the game wakes for one.
+area. With --cold the caches are emptied before each frame, as they are when the game wakes for one.
 )";
 
 constexpr int kSettleTicks = 75, kFrames = 100, kRounds = 7;
@@ -43,10 +42,9 @@ std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
     driver.stage().paint(list);
     textures.complete(list);
     if (!frames.empty()) {
-      const int tick = driver.stage().ticks();
-      const bool quick = steady(list, frames.back(), kStageRect, viewScale(kStageRect, kSize), areaOf,
-                                steadyPixels(tick, true));
-      if (waitsUnlessQuick(tick, true) && !quick) list = frames.back();
+      if (steadyForTick(list, frames.back(), kStageRect, viewScale(kStageRect, kSize), areaOf,
+                        driver.stage().ticks(), true))
+        list = frames.back();
     }
     frames.push_back(std::move(list));
   }
