@@ -1,5 +1,6 @@
 #include "host/crew.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -29,7 +30,8 @@ void Crew::run(int count, const std::function<void(int)>& piece) {
   count_ = count;
   next_ = 0;
   unfinished_ = count;
-  begun_.notify_all();
+  // Only as many as there are pieces for: the rest would wake to find none.
+  for (unsigned i = 1; i < std::min<unsigned>(count, helpers_ + 1); ++i) begun_.notify_one();
   inCrew = true;
   takePieces(lock);
   inCrew = false;

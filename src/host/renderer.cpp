@@ -12,9 +12,10 @@ constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
-// A frame that changes this share of the view or more is drawn by several threads, each a band of its rows,
-// when it is wanted soon; and one that changes the larger share always is.
-constexpr float kSharedArea = 0.05f, kLargeArea = 0.3f;
+// A frame that changes this share of the view or more is drawn by all the threads, each a band of its rows,
+// when it is wanted soon. At rest, where a frame shared out costs a quarter more of the processor, each
+// thread draws up to the larger share, so that no frame keeps the program from its events for long.
+constexpr float kSharedArea = 0.05f, kShareOfAThreadAtRest = 0.15f;
 constexpr unsigned kMostDrawingThreads = 8;
 // Rows drawn at a time, while their pixels stay in the cache.
 constexpr int kStripe = 48;
@@ -40,8 +41,8 @@ void inBands(Crew& crew, const Rect& rows, int bands, const Draw& draw) {
   inBands(crew, each, draw);
 }
 
-// That many bands of the rows, each with about as many of the parts' pixels: what changes is seldom spread
-// evenly down the view, and a frame is drawn when its fullest band is.
+// That many bands of the rows, each with about as many of the parts' pixels: the work is seldom spread evenly
+// down the view, and a frame is drawn when its fullest band is.
 std::vector<Rect> bandsSharing(const Rect& rows, std::span<const Rect> parts, int count) {
   const int top = static_cast<int>(rows.y), height = static_cast<int>(rows.height);
   std::vector<double> ending(height + 1);  // the parts' pixels in the rows above each
@@ -214,7 +215,10 @@ class Renderer::Frame {
     changed_ = listed(tiling_.changedParts());
     float area = 0;
     for (const Rect& part : changed_) area += part.width * part.height;
-    inBands(crew_, bandsSharing(view_, changed_, bandsFor(area)),
+    // Each stroke's pixels, since the rows under many layers take longer than those under few.
+    std::vector<Rect> work;
+    for (const Stroke& stroke : strokes) work.insert(work.end(), stroke.parts.begin(), stroke.parts.end());
+    inBands(crew_, bandsSharing(view_, work, bandsFor(area)),
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
@@ -416,7 +420,8 @@ class Renderer::Frame {
   int bandsFor(float area) const {
     static const int threads = static_cast<int>(drawingThreads());
     const float share = area / (view_.width * view_.height);
-    return share >= kLargeArea || (share >= kSharedArea && haste_ == Haste::Soon) ? threads : 1;
+    if (haste_ == Haste::Soon) return share >= kSharedArea ? threads : 1;
+    return std::clamp(static_cast<int>(std::ceil(share / kShareOfAThreadAtRest)), 1, threads);
   }
 
   void paint(std::span<const Quad> quads) {

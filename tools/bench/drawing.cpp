@@ -27,9 +27,10 @@ area. With --cold the caches are emptied before each frame, as they are when the
 constexpr int kSettleTicks = 75, kFrames = 100, kRounds = 7;
 constexpr Size kSize{1920, 1080};
 
-double threadMs() {
+// The drawing threads' time with the caller's.
+double processorMs() {
   timespec now;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -84,10 +85,10 @@ int run(int argc, char** argv) {
     for (size_t i = 1; i < frames.size(); ++i) {
       if (frames[i] == frames[i - 1]) continue;
       for (std::uint64_t& word : elsewhere) ++word;
-      const double startMs = threadMs();
+      const double startMs = processorMs();
       const auto parts = renderer.draw(frames[i], background, kStageRect, target, Renderer::Over::LastFrame,
                                        Renderer::Haste::AtRest);
-      tookMs += threadMs() - startMs;
+      tookMs += processorMs() - startMs;
       if (round > 0) continue;
       ++drawn;
       for (const Rect& part : parts) changedArea += double(part.width) * part.height;
