@@ -45,8 +45,13 @@ TEST_P(EveryLevel, IsFinishedWithItsPoints) {
 
 TEST_P(EveryLevel, IsFinishedByTouch) { expectFinishes(4, {.touch = true}); }
 
+// Apart, by mouse and by touch, since a clumsy play of a long level takes minutes under the sanitizers.
 TEST_P(EveryLevel, IsFinishedDespiteWrongPressesAndPauses) {
-  for (const unsigned seed : {5, 6, 7, 8}) expectFinishes(seed, {.clumsy = true, .touch = seed % 2 == 0});
+  for (const unsigned seed : {5, 7}) expectFinishes(seed, {.clumsy = true});
+}
+
+TEST_P(EveryLevel, IsFinishedByTouchDespiteWrongPressesAndPauses) {
+  for (const unsigned seed : {6, 8}) expectFinishes(seed, {.clumsy = true, .touch = true});
 }
 
 TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
