@@ -16,8 +16,8 @@ Crew::~Crew() {
   begun_.notify_all();
 }
 
-void Crew::run(int count, const std::function<void(int)>& piece) {
-  if (count <= 1 || helpers_ == 0 || inCrew) {
+void Crew::run(int count, const std::function<void(int)>& piece, unsigned threads) {
+  if (count <= 1 || helpers_ == 0 || threads <= 1 || inCrew) {
     for (int i = 0; i < count; ++i) piece(i);
     return;
   }
@@ -30,8 +30,9 @@ void Crew::run(int count, const std::function<void(int)>& piece) {
   count_ = count;
   next_ = 0;
   unfinished_ = count;
-  // Only as many as there are pieces for: the rest would wake to find none.
-  for (unsigned i = 1; i < std::min<unsigned>(count, helpers_ + 1); ++i) begun_.notify_one();
+  // Only as many as there are pieces for, and as are wanted: the rest would wake to find none.
+  joining_ = std::min({static_cast<unsigned>(count), threads, helpers_ + 1}) - 1;
+  for (unsigned i = 0; i < joining_; ++i) begun_.notify_one();
   inCrew = true;
   takePieces(lock);
   inCrew = false;
@@ -43,7 +44,10 @@ void Crew::run(int count, const std::function<void(int)>& piece) {
 void Crew::work(const std::stop_token& stop) {
   inCrew = true;
   std::unique_lock lock(mutex_);
-  while (begun_.wait(lock, stop, [this] { return piece_ && next_ < count_; })) takePieces(lock);
+  while (begun_.wait(lock, stop, [this] { return piece_ && next_ < count_ && joining_ > 0; })) {
+    --joining_;
+    takePieces(lock);
+  }
 }
 
 void Crew::takePieces(std::unique_lock<std::mutex>& lock) {

@@ -19,10 +19,10 @@ class Crew {
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
 
-  // Runs piece(i) for each i below count, on the caller's thread and the crew's, and returns once all have
-  // run. One job at a time; a piece that runs another does it alone. What a piece throws is thrown here, once
-  // all have ended.
-  void run(int count, const std::function<void(int)>& piece);
+  // Runs piece(i) for each i below count, on the caller's thread and up to `threads` - 1 of the crew's, and
+  // returns once all have run. One job at a time; a piece that runs another does it alone. What a piece
+  // throws is thrown here, once all have ended.
+  void run(int count, const std::function<void(int)>& piece, unsigned threads = ~0u);
 
  private:
   void work(const std::stop_token& stop);
@@ -35,6 +35,7 @@ class Crew {
   std::condition_variable ended_;
   const std::function<void(int)>* piece_ = nullptr;
   int count_ = 0, next_ = 0, unfinished_ = 0;
+  unsigned joining_ = 0;        // helpers that may yet join this job
   std::exception_ptr failure_;  // the first thrown in this job
   std::vector<std::jthread> threads_;
 };

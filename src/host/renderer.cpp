@@ -17,6 +17,9 @@ constexpr float kGlowGain = 2.5f;
 // thread draws up to the larger share, so that no frame keeps the program from its events for long.
 constexpr float kSharedArea = 0.05f, kShareOfAThreadAtRest = 0.15f;
 constexpr unsigned kMostDrawingThreads = 8;
+// A frame shared out is cut into this many bands a thread, which the threads take in turn as each finishes
+// one: the rows' pixels foretell their cost only roughly, since a turned picture costs more than a copy.
+constexpr int kBandsAThread = 4;
 // Rows drawn at a time, while their pixels stay in the cache.
 constexpr int kStripe = 48;
 
@@ -24,21 +27,25 @@ using Quads = std::vector<Quad>;
 
 unsigned drawingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, kMostDrawingThreads); }
 
-// Runs `draw` on each band, each drawn whole by a thread.
+int bandsFor(int threads) { return threads > 1 ? threads * kBandsAThread : 1; }
+
+// Runs `draw` on each band, each drawn whole by one of that many threads.
 template <class Draw>
-void inBands(Crew& crew, std::span<const Rect> bands, const Draw& draw) {
-  crew.run(static_cast<int>(bands.size()), [&](int i) { draw(bands[i]); });
+void inBands(Crew& crew, std::span<const Rect> bands, int threads, const Draw& draw) {
+  crew.run(
+      static_cast<int>(bands.size()), [&](int i) { draw(bands[i]); }, threads);
 }
 
-// Runs `draw` on each of that many bands of the rows, of one height.
+// Runs `draw` on bands of the rows of one height, on that many threads.
 template <class Draw>
-void inBands(Crew& crew, const Rect& rows, int bands, const Draw& draw) {
+void inBands(Crew& crew, const Rect& rows, int threads, const Draw& draw) {
+  const int bands = bandsFor(threads);
   std::vector<Rect> each;
   for (int i = 0; i < bands; ++i) {
     const float top = std::floor(rows.height * i / bands), bottom = std::floor(rows.height * (i + 1) / bands);
-    each.emplace_back(rows.x, rows.y + top, rows.width, bottom - top);
+    if (bottom > top) each.emplace_back(rows.x, rows.y + top, rows.width, bottom - top);
   }
-  inBands(crew, each, draw);
+  inBands(crew, each, threads, draw);
 }
 
 // That many bands of the rows, each with about as many of the parts' pixels: the work is seldom spread evenly
@@ -218,7 +225,8 @@ class Renderer::Frame {
     // Each stroke's pixels, since the rows under many layers take longer than those under few.
     std::vector<Rect> work;
     for (const Stroke& stroke : strokes) work.insert(work.end(), stroke.parts.begin(), stroke.parts.end());
-    inBands(crew_, bandsSharing(view_, work, bandsFor(area)),
+    const int threads = threadsFor(area);
+    inBands(crew_, bandsSharing(view_, work, bandsFor(threads)), threads,
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
@@ -417,7 +425,7 @@ class Renderer::Frame {
   Rect moved(const Rect& r) const { return {r.x - target_.box.x, r.y - target_.box.y, r.width, r.height}; }
 
   // How many threads draw that many pixels.
-  int bandsFor(float area) const {
+  int threadsFor(float area) const {
     static const int threads = static_cast<int>(drawingThreads());
     const float share = area / (view_.width * view_.height);
     if (haste_ == Haste::Soon) return share >= kSharedArea ? threads : 1;
@@ -426,7 +434,7 @@ class Renderer::Frame {
 
   void paint(std::span<const Quad> quads) {
     const Rect& box = target_.box;
-    inBands(crew_, box, bandsFor(box.width * box.height), [&](const Rect& rows) {
+    inBands(crew_, box, threadsFor(box.width * box.height), [&](const Rect& rows) {
       for (const Quad& quad : quads) {
         const Rect part = quad.crop.intersection(rows);
         if (!part.empty()) put(quad, {&part, 1}, Blend::Over);
@@ -438,7 +446,7 @@ class Renderer::Frame {
   void put(Quad quad, Blend mode) {
     const Rect& box = target_.box;
     quad.crop = box;
-    inBands(crew_, box, bandsFor(box.width * box.height), [&](const Rect& rows) {
+    inBands(crew_, box, threadsFor(box.width * box.height), [&](const Rect& rows) {
       put(quad, {&rows, 1}, mode);
     });
   }

@@ -30,6 +30,24 @@ TEST(Crew, RunsEveryPieceOnceOnSeveralThreadsJobAfterJob) {
   EXPECT_LE(threads.size(), 4u);
 }
 
+TEST(Crew, RunsAJobOnNoMoreThreadsThanItIsGiven) {
+  Crew crew(5);
+  for (const unsigned threads : {1u, 2u, 3u}) {
+    std::set<std::thread::id> ran;
+    std::mutex mutex;
+    crew.run(
+        24,
+        [&](int) {
+          std::this_thread::sleep_for(std::chrono::microseconds(300));
+          const std::scoped_lock lock(mutex);
+          ran.insert(std::this_thread::get_id());
+        },
+        threads);
+    EXPECT_LE(ran.size(), threads) << threads << " threads";
+    if (threads > 1) EXPECT_GT(ran.size(), 1u) << threads << " threads";
+  }
+}
+
 TEST(Crew, APieceThatRunsAnotherJobRunsItAlone) {
   Crew crew(2);
   std::atomic<int> inner = 0;
