@@ -44,7 +44,9 @@ TEST(Crew, RunsAJobOnNoMoreThreadsThanItIsGiven) {
         },
         threads);
     EXPECT_LE(ran.size(), threads) << threads << " threads";
-    if (threads > 1) EXPECT_GT(ran.size(), 1u) << threads << " threads";
+    if (threads > 1) {
+      EXPECT_GT(ran.size(), 1u) << threads << " threads";
+    }
   }
 }
 
