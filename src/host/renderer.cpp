@@ -12,10 +12,12 @@ constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
-// A frame that changes this share of the view or more is drawn by all the threads, each a band of its rows,
-// when it is wanted soon. At rest, where a frame shared out costs a quarter more of the processor, each
-// thread draws up to the larger share, so that no frame keeps the program from its events for long.
-constexpr float kSharedArea = 0.05f, kShareOfAThreadAtRest = 0.15f;
+// A frame that lays this share of the view's pixels or more is drawn by all the threads, each a band of its
+// rows, when it is wanted soon. At rest, where a frame shared out costs more of the processor, each thread
+// lays up to so many pixels, 6 to 12 ms of turned pictures, so that no frame keeps the program from its
+// events for long. Pixels laid and not pixels changed, since a small change under many layers costs as much
+// as a large one under few.
+constexpr float kSharedArea = 0.05f, kPixelsOfAThreadAtRest = 500'000;
 constexpr unsigned kMostDrawingThreads = 8;
 // A frame shared out is cut into this many bands a thread, which the threads take in turn as each finishes
 // one: the rows' pixels foretell their cost only roughly, since a turned picture costs more than a copy.
@@ -220,12 +222,14 @@ class Renderer::Frame {
     }
 
     changed_ = listed(tiling_.changedParts());
-    float area = 0;
-    for (const Rect& part : changed_) area += part.width * part.height;
     // Each stroke's pixels, since the rows under many layers take longer than those under few.
     std::vector<Rect> work;
-    for (const Stroke& stroke : strokes) work.insert(work.end(), stroke.parts.begin(), stroke.parts.end());
-    const int threads = threadsFor(area);
+    float laid = 0;
+    for (const Stroke& stroke : strokes) {
+      work.insert(work.end(), stroke.parts.begin(), stroke.parts.end());
+      for (const Rect& part : stroke.parts) laid += part.width * part.height;
+    }
+    const int threads = threadsFor(laid);
     inBands(crew_, bandsSharing(view_, work, bandsFor(threads)), threads,
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
@@ -424,17 +428,21 @@ class Renderer::Frame {
   // From the view's pixels to the target's.
   Rect moved(const Rect& r) const { return {r.x - target_.box.x, r.y - target_.box.y, r.width, r.height}; }
 
-  // How many threads draw that many pixels.
-  int threadsFor(float area) const {
+  // How many threads lay that many pixels.
+  int threadsFor(float pixels) const {
     static const int threads = static_cast<int>(drawingThreads());
-    const float share = area / (view_.width * view_.height);
-    if (haste_ == Haste::Soon) return share >= kSharedArea ? threads : 1;
-    return std::clamp(static_cast<int>(std::ceil(share / kShareOfAThreadAtRest)), 1, threads);
+    if (haste_ == Haste::Soon) return pixels >= kSharedArea * view_.width * view_.height ? threads : 1;
+    return std::clamp(static_cast<int>(std::ceil(pixels / kPixelsOfAThreadAtRest)), 1, threads);
   }
 
   void paint(std::span<const Quad> quads) {
     const Rect& box = target_.box;
-    inBands(crew_, box, threadsFor(box.width * box.height), [&](const Rect& rows) {
+    float laid = 0;
+    for (const Quad& quad : quads) {
+      const Rect part = quad.box().intersection(quad.crop).intersection(box);
+      if (!part.empty()) laid += part.width * part.height;
+    }
+    inBands(crew_, box, threadsFor(laid), [&](const Rect& rows) {
       for (const Quad& quad : quads) {
         const Rect part = quad.crop.intersection(rows);
         if (!part.empty()) put(quad, {&part, 1}, Blend::Over);
