@@ -194,14 +194,19 @@ __m256i inQuarters(int first, int second, int third, int fourth) {
       _mm256_add_epi16(_mm256_slli_epi16(from, 8), _mm256_mullo_epi16(_mm256_sub_epi16(to, from), by)), 8);
 }
 
+// Each pixel's alpha in all four of its lanes.
+[[gnu::always_inline]] inline __m256i alphas4(__m256i pixels) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, 0xFF), 0xFF);
+}
+
 [[gnu::always_inline]] inline __m128i twoPairs(const Texel* first, const Texel* second) {
   return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
 }
 
-// The same sums as OverTwo, four pixels to a register, where the processor has registers that wide. Every
-// point up to `last` has its four texels within the picture.
-template <bool kFull>
+// The same sums as OverTwo, and as lay for the other ways of laying, four pixels to a register, where the
+// processor has registers that wide. Every point up to `last` has its four texels within the picture.
+template <Blend mode, bool kFull>
 Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
                       std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
   const __m256i weight = _mm256_set1_epi16(static_cast<short>(strength)), full = _mm256_set1_epi16(256);
@@ -233,7 +238,7 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
         _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(topAB, one), _mm_cmpeq_epi32(topCD, one)),
                       _mm_and_si128(_mm_cmpeq_epi32(bottomAB, one), _mm_cmpeq_epi32(bottomCD, one)));
     const bool flat = _mm_movemask_epi8(same) == 0xFFFF;
-    if (kFull && flat && alphaOf(static_cast<Texel>(_mm_cvtsi128_si32(one))) == 0xFF) {
+    if (mode == Blend::Over && kFull && flat && alphaOf(static_cast<Texel>(_mm_cvtsi128_si32(one))) == 0xFF) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), one);
       continue;
     }
@@ -255,10 +260,18 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
     }
     // Times 256, then shifted back: nothing to do at full strength.
     if constexpr (!kFull) drawn = _mm256_srli_epi16(_mm256_mullo_epi16(drawn, weight), 8);
-    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(drawn, 0xFF), 0xFF);
     const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
-    const __m256i laid = _mm256_add_epi16(
-        drawn, _mm256_srli_epi16(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, alpha)), 8));
+    __m256i laid;
+    if constexpr (mode == Blend::Over) {
+      laid = _mm256_add_epi16(
+          drawn, _mm256_srli_epi16(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, alphas4(drawn))), 8));
+    } else if constexpr (mode == Blend::Under) {
+      laid = _mm256_add_epi16(
+          _mm256_srli_epi16(_mm256_mullo_epi16(drawn, _mm256_sub_epi16(full, alphas4(there))), 8), there);
+    } else {
+      static_assert(mode == Blend::Add);
+      laid = _mm256_add_epi16(drawn, there);  // capped as it is packed
+    }
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(laid, _mm256_setzero_si256()), 0x08);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
   }
@@ -308,8 +321,19 @@ Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel,
   return pixel;
 }
 
+// Whether lay's pixels that sample four texels can be laid several at a time.
+template <Blend mode>
+bool laysSeveralTurned() {
+  if constexpr (mode == Blend::Over) return true;
+#ifdef GLOWBOX_WIDE_REGISTERS
+  if constexpr (mode == Blend::Under || mode == Blend::Add) return hasWideRegisters();
+#endif
+  return false;
+}
+
 // Lays the pixels up to `last`, all of whose points have their four texels within the picture, several at a
-// time, and returns the first pixel that it leaves, with `u` and `v` moved on to it.
+// time where it can, and returns the first pixel that it leaves, with `u` and `v` moved on to it.
+template <Blend mode>
 Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
                   std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
 #ifdef __SSE2__
@@ -318,13 +342,17 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
   const Texel* const texels = source.row(0);
   Texel* const first = pixel;
 #ifdef GLOWBOX_WIDE_REGISTERS
-  if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
-      std::abs(stepY) < kLongestStep)
-    pixel = strength == 256 ? overFourTurned<true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
-                            : overFourTurned<false>(texels, width, strength, u, v, stepX, stepY, pixel, last);
+  constexpr bool kWide = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
+  if constexpr (kWide)
+    if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
+        std::abs(stepY) < kLongestStep)
+      pixel = strength == 256
+                  ? overFourTurned<mode, true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
+                  : overFourTurned<mode, false>(texels, width, strength, u, v, stepX, stepY, pixel, last);
 #endif
   u += (pixel - first) * stepX;
   v += (pixel - first) * stepY;
+  if constexpr (mode != Blend::Over) return pixel;
   for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
     const std::int64_t u1 = u + stepX, v1 = v + stepY;
     const Texel* a = texels + (v >> kFraction) * width + (u >> kFraction);
@@ -394,7 +422,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       }
       for (; pixel < last; ++pixel, ++column)
         lay<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
-    } else if (mode != Blend::Over && stepY == 0) {
+    } else if (stepY == 0 && !laysSeveralTurned<mode>()) {
       // Upright: one pair of source rows, and one weight down, for the whole row.
       const int upper = static_cast<int>(v >> kFraction);
       const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
@@ -412,7 +440,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
     } else {
       // Where a point's four texels lie within the picture, several at a time; near its edge, one at a time.
       Texel *from = last, *to = last;
-      if constexpr (mode == Blend::Over) {
+      if (laysSeveralTurned<mode>()) {
         std::int64_t within = 0, beyond = last - pixel;
         strideX.keepWithin(u, 0, std::int64_t{width - 1} << kFraction, within, beyond);
         strideY.keepWithin(v, 0, std::int64_t{height - 1} << kFraction, within, beyond);
@@ -423,7 +451,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       }
       for (; pixel < last; ++pixel, u += stepX, v += stepY) {
         if (pixel == from) {
-          pixel = overWithin(source, strength, u, v, stepX, stepY, pixel, to);
+          pixel = overWithin<mode>(source, strength, u, v, stepX, stepY, pixel, to);
           if (pixel == last) break;
         }
         const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
@@ -494,6 +522,60 @@ void recolour(Pixels& canvas, Colour colour) {
     Texel* pixel = canvas.row(row);
     for (int column = 0; column < canvas.size().width; ++column, ++pixel)
       *pixel = scaled(texel, weightOf(alphaOf(*pixel)));
+  }
+}
+
+namespace {
+
+// Adds each channel of the texels, times `weight` / 256, to its sum.
+void addScaled(const Texel* texels, int count, std::uint32_t weight, std::uint16_t* sums) {
+  int done = 0;
+#ifdef __SSE2__
+  const __m128i by = weightOf16(weight);
+  for (; count - done >= 2; done += 2) {
+    __m128i* const at = reinterpret_cast<__m128i*>(sums + 4 * done);
+    const __m128i scaled = _mm_srli_epi16(_mm_mullo_epi16(wide(loadedPair(texels + done)), by), 8);
+    _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), scaled));
+  }
+#endif
+  for (; done < count; ++done) {
+    for (int channel = 0; channel < 4; ++channel)
+      sums[4 * done + channel] +=
+          static_cast<std::uint16_t>((texels[done] >> 8 * channel & 0xFF) * weight >> 8);
+  }
+}
+
+}  // namespace
+
+void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
+  const int reach = static_cast<int>(shares.size()) / 2;
+  std::vector<std::uint16_t> sums(static_cast<size_t>(size.width) * 4);
+  for (int row = 0; row < size.height; ++row) {
+    std::fill(sums.begin(), sums.end(), 0);
+    for (int step = -reach; step <= reach; ++step) {
+      const int sourceRow = down ? row + step : row, shift = down ? 0 : step;
+      if (sourceRow < 0 || sourceRow >= size.height) continue;
+      const int first = std::max(0, -shift), end = std::min(size.width, size.width - shift);
+      if (first < end)
+        addScaled(from.row(sourceRow) + first + shift, end - first, weightOf(toByte(shares[step + reach])),
+                  sums.data() + 4 * first);
+    }
+    Texel* const pixels = to.row(row);
+    int column = 0;
+#ifdef __SSE2__
+    // The sums of up to 128 bytes fit in a signed 16 bits, which packing caps at full.
+    for (; size.width - column >= 4; column += 4) {
+      const __m128i* const at = reinterpret_cast<const __m128i*>(sums.data() + 4 * column);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + column),
+                       _mm_packus_epi16(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)));
+    }
+#endif
+    for (; column < size.width; ++column) {
+      Texel texel = 0;
+      for (int channel = 0; channel < 4; ++channel)
+        texel |= Texel{std::min<std::uint16_t>(sums[4 * column + channel], 0xFF)} << 8 * channel;
+      pixels[column] = texel;
+    }
   }
 }
 

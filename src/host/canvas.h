@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,10 @@ void fill(Pixels& canvas, const Rect& part, Colour colour);
 void copy(const Pixels& from, Pixels& to, const Rect& part);
 // Every pixel takes the colour, as strong as it was.
 void recolour(Pixels& canvas, Colour colour);
+// Each pixel of `to` within `size` the sum of the pixels of `from` around it, one step apart along its row,
+// or down its column, each times its share: the first share is for the farthest back, the middle one for the
+// pixel itself. What lies beyond `size` adds nothing, and a sum is capped at full.
+void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares);
 
 std::uint8_t toByte(float share);
 

@@ -12,6 +12,8 @@ constexpr int kScratchKeptFrames = 50;
 // A glow is blurred at a reduced size, where its radius is this many pixels.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
+// Stirred into the look of a glow drawn apart from its pictures, which a flattened layer never shares.
+constexpr std::uint64_t kGlowOnly = 0x61A55;
 // A frame that lays this share of the view's pixels or more is drawn by all the threads, each a band of its
 // rows, when it is wanted soon. At rest, where a frame shared out costs more of the processor, each thread
 // lays up to so many pixels, 6 to 12 ms of turned pictures, so that no frame keeps the program from its
@@ -314,6 +316,25 @@ class Renderer::Frame {
     for (const Quads* part : {&content, &mask}) {
       for (const Quad& quad : *part) look = stirred(look, quad.look());
     }
+
+    // A glow around pictures that show whole is laid under them in the view, and they need no layer of their
+    // own: only the glow is drawn aside, and kept while it stays the same.
+    if (!masked && op.alpha >= 1) {
+      const std::uint64_t glowLook = stirred(look, kGlowOnly);
+      Scratch::Target* target = scratch_.holding(glowLook);
+      if (!target) {
+        target = &scratch_.take(glowArea(box, radius));
+        makeGlow(content, box, radius, op.glow.colour, *target);
+        target->content = glowLook;
+      }
+      quads.push_back(finished(glowIn(*target, box, radius), op.glow.colour.alpha, crop, glowLook));
+      for (Quad& quad : content) {
+        quad.crop = quad.crop.intersection(crop);
+        if (!quad.box().empty()) quads.push_back(quad);
+      }
+      return;
+    }
+
     // A still layer is flattened once, and shown as it was while it stays so.
     if (Scratch::Target* kept = scratch_.holding(look)) {
       quads.push_back(finished(layerIn(*kept, box), op.alpha, crop, look));
@@ -324,7 +345,8 @@ class Renderer::Frame {
     Quad layer = open(target, box);
     paint(content);
     if (radius > 0) {
-      const Quad glow = makeGlow(layer, radius, op.glow.colour);
+      Quad glow = makeGlow(content, box, radius, op.glow.colour, scratch_.take(glowArea(box, radius)));
+      glow.alpha = op.glow.colour.alpha;
       reopen(layer);
       put(glow, Blend::Under);
     }
@@ -381,26 +403,50 @@ class Renderer::Frame {
     }
   }
 
-  Quad makeGlow(const Quad& layer, float radius, Colour colour) {
-    const float shrink = std::min(1.f, kGlowTaps / radius);
-    const Rect small{0, 0, std::ceil(layer.source.width * shrink), std::ceil(layer.source.height * shrink)};
-    const float step = radius * shrink / kGlowTaps;
+  // A glow is drawn where a step of its blur is one pixel.
+  static Rect glowArea(const Rect& box, float radius) {
+    const float scale = kGlowTaps / radius;
+    return {0, 0, std::ceil(box.width * scale), std::ceil(box.height * scale)};
+  }
 
-    Quad glow = layer;
-    for (const auto& [direction, gain] : {std::pair{Point{step, 0}, 1.f}, {Point{0, step}, kGlowGain}}) {
-      Quad tap = glow;
-      glow = open(small);
-      for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i) {
-        tap.matrix = Matrix{}.translated(direction * i) * mapping(tap.source, small);
-        tap.alpha = gain * (kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps);
-        put(tap, Blend::Add);
-      }
+  // The glow kept in that target, shown over `box`.
+  static Quad glowIn(Scratch::Target& target, const Rect& box, float radius) {
+    const Rect area = glowArea(box, radius);
+    return {{&target.band, 1}, area, mapping(area, box), 1, box};
+  }
+
+  // Draws the pictures' glow in the target, and returns the quad that shows it over `box`: they are drawn at
+  // the glow's size, blurred along the rows and then down the columns, and take its colour.
+  Quad makeGlow(std::span<const Quad> content, const Rect& box, float radius, Colour colour,
+                Scratch::Target& target) {
+    const Rect area = glowArea(box, radius);
+    const Matrix toArea = mapping(box, area);
+    Quads shrunk(content.begin(), content.end());
+    for (Quad& quad : shrunk) {
+      quad.matrix = toArea * quad.matrix;
+      quad.crop = toArea(quad.crop);
     }
-    recolour(*target_.pixels, colour);
+    const auto pixelsOf = [](const Quad& quad) -> Pixels& {
+      return const_cast<Pixels&>(quad.bands.front().texture);
+    };
+    const Quad drawn = open(area), across = open(area);
+    reopen(drawn);
+    paint(shrunk);
+    const Size size{static_cast<int>(area.width), static_cast<int>(area.height)};
+    spread(pixelsOf(drawn), pixelsOf(across), size, false, glowShares(1));
+    Pixels& glow = target.band.texture;
+    glow.clear();
+    spread(pixelsOf(across), glow, size, true, glowShares(kGlowGain));
+    recolour(glow, colour);
+    return glowIn(target, box, radius);
+  }
 
-    glow.matrix = mapping(small, layer.box());
-    glow.alpha = colour.alpha;
-    return glow;
+  // Each step's share of a glow, the nearest the most.
+  static std::vector<float> glowShares(float gain) {
+    std::vector<float> shares;
+    for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i)
+      shares.push_back(gain * static_cast<float>(kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps));
+    return shares;
   }
 
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.

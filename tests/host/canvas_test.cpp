@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace glowbox {
@@ -36,7 +37,8 @@ Pixels patched(Size size, std::mt19937& random) {
 }
 
 // A pixel is laid one, two or four at a time depending on how much of its row the part leaves; each way must
-// give the same pixels, or a picture redrawn in other parts from frame to frame would shimmer.
+// give the same pixels, or a picture redrawn in other parts from frame to frame would shimmer. So for each
+// way of laying that a glow or a layer uses, not only over.
 TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
   struct Case {
     const char* name;
@@ -53,16 +55,20 @@ TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
   std::mt19937 random(11);
   const Pixels picture = patched({83, 71}, random);
   const Pixels ground = speckled({180, 150}, random);
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.name);
-    const Placing placing{&picture, {0, 0}, Rect(0, 0, 83, 71), each.toCanvas, each.alpha};
-    Pixels whole = ground;
-    draw(whole, placing, Rect(0, 0, 180, 150), Blend::Over);
-    ASSERT_NE(whole.all(), ground.all());
-    for (const int width : {1, 2, 3, 5, 7}) {
-      Pixels inColumns = ground;
-      for (int x = 0; x < 180; x += width) draw(inColumns, placing, Rect(x, 0, width, 150), Blend::Over);
-      EXPECT_EQ(inColumns.all(), whole.all()) << "in columns of " << width;
+  const std::pair<Blend, const char*> ways[] = {
+      {Blend::Over, "over"}, {Blend::Under, "under"}, {Blend::Add, "added"}, {Blend::Copy, "copied"}};
+  for (const auto& [way, wayName] : ways) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + ", " + wayName);
+      const Placing placing{&picture, {0, 0}, Rect(0, 0, 83, 71), each.toCanvas, each.alpha};
+      Pixels whole = ground;
+      draw(whole, placing, Rect(0, 0, 180, 150), way);
+      ASSERT_NE(whole.all(), ground.all());
+      for (const int width : {1, 2, 3, 5, 7}) {
+        Pixels inColumns = ground;
+        for (int x = 0; x < 180; x += width) draw(inColumns, placing, Rect(x, 0, width, 150), way);
+        EXPECT_EQ(inColumns.all(), whole.all()) << "in columns of " << width;
+      }
     }
   }
 }
@@ -132,6 +138,44 @@ TEST(Canvas, PixelsKeptElsewhereAreDrawnRowByRowAndLeaveTheGapsAlone) {
   }
   kept.clear();
   EXPECT_EQ(std::count(memory.begin(), memory.end(), 0u), kSize.width * kSize.height);
+}
+
+// A glow's blur: each pixel gathers its neighbours' shares, nothing comes from beyond the edge, and a sum
+// that would pass full stops there. The width is odd, so that rows end in pixels taken one at a time.
+TEST(Canvas, ASpreadGathersEachPixelsNeighboursByTheirShares) {
+  constexpr Size kSize{9, 3};
+  constexpr std::uint32_t kWhite = 0xFFFFFFFF, kHalfRed = 0x80800000;
+  // Shares as the canvas weighs them: 0.5 is 128 of 255, a weight of 129 of 256.
+  const float shares[] = {0.25f, 0.5f, 1, 0.5f, 0.25f};
+  const auto scaled = [](std::uint32_t texel, std::uint32_t weight) {
+    std::uint32_t sum = 0;
+    for (int channel = 0; channel < 4; ++channel)
+      sum |= ((texel >> 8 * channel & 0xFF) * weight >> 8) << 8 * channel;
+    return sum;
+  };
+  Pixels from(kSize), to(kSize);
+  from.row(1)[4] = kWhite;
+  from.row(1)[0] = kHalfRed;
+  spread(from, to, kSize, false, shares);
+  const std::uint32_t expected[] = {kHalfRed,
+                                    scaled(kHalfRed, 129),
+                                    scaled(kWhite, 64) + scaled(kHalfRed, 64),
+                                    scaled(kWhite, 129),
+                                    kWhite,
+                                    scaled(kWhite, 129),
+                                    scaled(kWhite, 64),
+                                    0,
+                                    0};
+  EXPECT_TRUE(std::equal(expected, expected + 9, to.row(1)));
+  EXPECT_TRUE(std::all_of(to.row(0), to.row(0) + 9, [](auto p) { return p == 0; }));
+
+  // Down the columns, from the top edge; two full pixels sum to no more than full.
+  from.row(0)[4] = kWhite;
+  spread(from, to, kSize, true, shares);
+  EXPECT_EQ(to.row(0)[4], kWhite);
+  EXPECT_EQ(to.row(2)[4], scaled(kWhite, 129) + scaled(kWhite, 64));
+  EXPECT_EQ(to.row(0)[0], scaled(kHalfRed, 129));
+  EXPECT_EQ(to.row(1)[3], 0u);
 }
 
 }  // namespace
