@@ -69,9 +69,10 @@ bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixel
 }
 
 bool steadyForTick(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
-                   const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick, bool atRest) {
-  const bool quick = steady(list, shown, view, pixels, areaOf, steadyPixels(tick, atRest));
-  return atRest && tick % 2 && !quick;
+                   const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick,
+                   Stillness stillness) {
+  const bool quick = steady(list, shown, view, pixels, areaOf, steadyPixels(tick, stillness));
+  return stillness != Stillness::Answering && tick % 2 && (stillness == Stillness::Settled || !quick);
 }
 
 }  // namespace glowbox

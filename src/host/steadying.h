@@ -12,15 +12,18 @@ namespace glowbox {
 // fewer frames, and what stands almost still costs nothing.
 constexpr float kSteadyPixels = 1;
 constexpr float kSteadyAlpha = 2 / 255.f;
-// At rest a scene is drawn on every other tick, and a sprite that has moved less than the first waits as
-// well: the sways of a still scene step two pixels at a time, together, on the same ticks, and what they
-// share is drawn once. On the ticks between, only a sprite that has moved the second or more is drawn, and
-// what has changed with it: a quick move is never held.
+// How long nobody has touched the window. While it answers, every tick is drawn. At rest a scene is drawn on
+// every other tick, and a sprite that has moved less than the first of these waits as well: the sways of a
+// still scene step two pixels at a time, together, on the same ticks, and what they share is drawn once. On
+// the ticks between, only a sprite that has moved the second or more is drawn, and what has changed with it:
+// a quick move is not held while what a touch set off may still be playing. Once the scene has settled, what
+// moves in it is its own life, and steps on every other tick whatever its speed, as drawn animation does.
+enum class Stillness { Answering, AtRest, Settled };
 constexpr float kSteadyPixelsAtRest = 2, kQuickPixels = 6;
 
 // How far a sprite may have moved and keep its place in the frame of that tick.
-inline float steadyPixels(int tick, bool atRest) {
-  if (!atRest) return kSteadyPixels;
+inline float steadyPixels(int tick, Stillness stillness) {
+  if (stillness == Stillness::Answering) return kSteadyPixels;
   return tick % 2 ? kQuickPixels : kSteadyPixelsAtRest;
 }
 
@@ -34,8 +37,9 @@ bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixel
             const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, float farthest = kSteadyPixels);
 
 // Steadies `list` as the frame of that tick is shown, and tells whether that frame waits for the next: at
-// rest, one between the drawn ticks does, unless a sprite has moved quickly.
+// rest, one between the drawn ticks does, unless a sprite has moved quickly; once settled, it always does.
 bool steadyForTick(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
-                   const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick, bool atRest);
+                   const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick,
+                   Stillness stillness);
 
 }  // namespace glowbox

@@ -17,6 +17,18 @@ Window::~Window() { SDL_FreeCursor(hand_); }
 
 Window::Shown Window::show(const Stage& stage, double nowMs) {
   showCursor(stage.cursor());
+  if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
+  const double stillMs = nowMs - touchedMs_;
+  const bool atRest = stillMs >= kAnsweringMs;
+  const Stillness stillness = stillMs >= kSettledMs ? Stillness::Settled
+                              : atRest              ? Stillness::AtRest
+                                                    : Stillness::Answering;
+  // A settled scene waits on every other tick whatever it shows, so it need not be painted to be told so.
+  if (stillness == Stillness::Settled && stage.ticks() % 2 && display_.isOpen() && !stale_ &&
+      display_.pixels() == shownPixels_ && stage.colour() == shownColour_) {
+    return Shown::Unchanged;
+  }
+
   list_.ops.clear();
   stage.paint(list_);
   if (!display_.isOpen()) {
@@ -27,13 +39,11 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
 
   const Size pixels = display_.pixels();
   textures_.setViewScale(rasterScale(kStageRect, pixels));
-  if (std::exchange(shownPointer_, stage.pointer()) != stage.pointer()) touchedMs_ = nowMs;
-  const bool atRest = nowMs - touchedMs_ >= kAnsweringMs;
   bool waits = false;
   if (pixels == shownPixels_) {
     const auto areaOf = [this](const DrawOp& op) { return textures_.areaOf(op); };
     waits = steadyForTick(list_, shownList_, kStageRect, viewScale(kStageRect, pixels), areaOf, stage.ticks(),
-                          atRest);
+                          stillness);
   }
   sharpened_ |= textures_.upload();
   if (!textures_.request(list_, nowMs)) return Shown::Waiting;

@@ -41,8 +41,9 @@ class Window {
   Size shownPixels_;
   Pixels frame_;  // as it is shown, where the window has no pixels of its own to draw in
   const std::uint32_t* shownAt_ = nullptr;
-  // For a while after the pointer moves, frames are wanted soonest, and every sway is drawn as it steps.
-  static constexpr double kAnsweringMs = 1000;
+  // For a while after the pointer moves, frames are wanted soonest, and every sway is drawn as it steps. The
+  // scene has settled once the longest that a touch sets off, a reward or a walk across, has played out.
+  static constexpr double kAnsweringMs = 1000, kSettledMs = 3000;
   Point shownPointer_;
   double touchedMs_ = -kAnsweringMs;
   bool stale_ = true, sharpened_ = false;

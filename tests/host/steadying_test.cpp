@@ -109,16 +109,19 @@ TEST(Steadying, WhatIsOutOfSightBeforeAndAfterKeepsItsPlaceAndASpriteComingIntoS
 }
 
 // Slides of three speeds, tick by tick, each list steadied against the last one shown, and shown unless the
-// tick waits for a quick move that did not come.
-TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
+// tick waits for a quick move that did not come. Once settled, the quick one steps on even ticks too.
+TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEachUntilSettled) {
   struct Slide {
     float unitsPerTick;  // two pixels to a unit
     bool onEvenTicksAtRest;
   };
   const Block block({0, 0, 40, 20}, 0xFFFF0000);
-  for (const bool atRest : {true, false}) {
+  const std::pair<Stillness, const char*> stillnesses[] = {
+      {Stillness::Answering, "touched"}, {Stillness::AtRest, "at rest"}, {Stillness::Settled, "settled"}};
+  for (const auto& [stillness, name] : stillnesses) {
+    const bool atRest = stillness != Stillness::Answering, settled = stillness == Stillness::Settled;
     for (const bool withQuick : {true, false}) {
-      SCOPED_TRACE(std::string(atRest ? "at rest" : "touched") + (withQuick ? ", with a quick one" : ""));
+      SCOPED_TRACE(std::string(name) + (withQuick ? ", with a quick one" : ""));
       std::vector<Slide> slides{{0.2f, true}, {2.5f, true}};
       if (withQuick) slides.push_back({3.2f, false});
       DrawList shown;
@@ -128,7 +131,7 @@ TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
         DrawList list;
         for (const Slide& slide : slides)
           list.sprite(block, Matrix{}.translated({slide.unitsPerTick * tick, 0}));
-        if (steadyForTick(list, shown, kView, kPixels, boundsOf, tick, atRest) && !shown.ops.empty())
+        if (steadyForTick(list, shown, kView, kPixels, boundsOf, tick, stillness) && !shown.ops.empty())
           continue;
         for (size_t i = 0; i < slides.size(); ++i) {
           if (!shown.ops.empty() && list.ops[i].matrix != shown.ops[i].matrix) {
@@ -142,14 +145,21 @@ TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEach) {
       }
       for (size_t i = 0; i < slides.size(); ++i) {
         SCOPED_TRACE(slides[i].unitsPerTick);
+        const bool evenOnly = settled || slides[i].onEvenTicksAtRest;
         const bool allEven = std::ranges::all_of(steps[i], [](int tick) { return tick % 2 == 0; });
-        EXPECT_EQ(allEven, atRest && slides[i].onEvenTicksAtRest);
+        EXPECT_EQ(allEven, atRest && evenOnly);
         EXPECT_GE(steps[i].size(), 3u);
-        if (!slides[i].onEvenTicksAtRest || (!atRest && slides[i].unitsPerTick > 1)) {
+        if ((atRest && !evenOnly) || (!atRest && slides[i].unitsPerTick > 1)) {
           EXPECT_EQ(steps[i].size(), 23u);
         }
+        if (settled && slides[i].unitsPerTick > 1) {
+          EXPECT_EQ(steps[i].size(), 12u);  // each even tick
+        }
       }
-      EXPECT_LT(farthestLag, atRest ? kQuickPixels : kSteadyPixels);
+      // Settled, a quick one lags by up to a tick's move, which may be more than a quick move.
+      if (!settled) {
+        EXPECT_LT(farthestLag, atRest ? kQuickPixels : kSteadyPixels);
+      }
       EXPECT_GE(shortestStep, atRest ? kSteadyPixelsAtRest : kSteadyPixels);
     }
   }

@@ -44,7 +44,7 @@ std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
     textures.complete(list);
     if (!frames.empty()) {
       if (steadyForTick(list, frames.back(), kStageRect, viewScale(kStageRect, kSize), areaOf,
-                        driver.stage().ticks(), true))
+                        driver.stage().ticks(), Stillness::Settled))
         list = frames.back();
     }
     frames.push_back(std::move(list));
