@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kScratchStep = 60;
 constexpr int kScratchKeptFrames = 50;
-// A glow is blurred at a reduced size, where its radius is this many pixels.
+// A glow is blurred at the size where its radius is this many pixels, a step of one pixel a tap.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
 // Stirred into the look of a glow drawn apart from its pictures, which a flattened layer never shares.
