@@ -321,12 +321,16 @@ Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel,
   return pixel;
 }
 
+// The ways of laying whose pixels that sample four texels have a path that lays four at a time.
+template <Blend mode>
+constexpr bool kLaidFourTurned = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
+
 // Whether lay's pixels that sample four texels can be laid several at a time.
 template <Blend mode>
 bool laysSeveralTurned() {
   if constexpr (mode == Blend::Over) return true;
 #ifdef GLOWBOX_WIDE_REGISTERS
-  if constexpr (mode == Blend::Under || mode == Blend::Add) return hasWideRegisters();
+  if constexpr (kLaidFourTurned<mode>) return hasWideRegisters();
 #endif
   return false;
 }
@@ -342,8 +346,7 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
   const Texel* const texels = source.row(0);
   Texel* const first = pixel;
 #ifdef GLOWBOX_WIDE_REGISTERS
-  constexpr bool kWide = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
-  if constexpr (kWide)
+  if constexpr (kLaidFourTurned<mode>)
     if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
         std::abs(stepY) < kLongestStep)
       pixel = strength == 256

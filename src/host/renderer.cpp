@@ -426,9 +426,6 @@ class Renderer::Frame {
       quad.matrix = toArea * quad.matrix;
       quad.crop = toArea(quad.crop);
     }
-    const auto pixelsOf = [](const Quad& quad) -> Pixels& {
-      return const_cast<Pixels&>(quad.bands.front().texture);
-    };
     const Quad drawn = open(area), across = open(area);
     reopen(drawn);
     paint(shrunk);
@@ -463,7 +460,10 @@ class Renderer::Frame {
     return {{&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
   }
 
-  void reopen(const Quad& layer) { turnTo(const_cast<Pixels&>(layer.bands.front().texture), layer.box()); }
+  void reopen(const Quad& layer) { turnTo(pixelsOf(layer), layer.box()); }
+
+  // A layer's target, which the frame draws in.
+  static Pixels& pixelsOf(const Quad& layer) { return const_cast<Pixels&>(layer.bands.front().texture); }
 
   void turnTo(Pixels& pixels, const Rect& box) { target_ = {&pixels, box}; }
 
