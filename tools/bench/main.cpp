@@ -101,6 +101,13 @@ Run measure(const Levels& levels) {
       run["level.panel." + name] = figures.panelFrameMs;
       run["level.start." + name] = figures.startMs;
       run["level.work." + name] = figures.longestWorkMs;
+      const ThreadTimes& times = figures.longestWorkTimes;
+      run["level.work.ran." + name] = times.own.ranMs;
+      run["level.work.ready." + name] = times.own.readyMs;
+      run["level.work.faults." + name] = times.faults;
+      run["level.work.presenting." + name] = figures.longestWorkPresentingMs;
+      run["level.work.allran." + name] = times.all.ranMs;
+      run["level.work.allready." + name] = times.all.readyMs;
       run["level.slow." + name] = figures.slowCalls;
       run["level.hold." + name] = figures.longestHoldMs;
       run["level.idle." + name] = figures.idleShare;
@@ -305,6 +312,27 @@ void printLevels(const std::vector<Run>& runs, const Levels& levels) {
   }
 }
 
+// A long pass is the program's where its thread ran or waited for its own drawing threads, and the
+// machine's where it was ready but given no processor. Both count from the press, presenting included.
+void printLongestPasses(const std::vector<Run>& runs, const Levels& levels) {
+  std::puts("\nthe longest main-thread work of each run, in ms:");
+  std::puts(
+      "| run | level | work | presenting | ran | ready, left waiting | neither | page faults "
+      "| all threads: ran, ready |\n|---|---|---|---|---|---|---|---|---|");
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const Run& run = runs[i];
+    const Walkthrough* longest = *std::ranges::max_element(
+        levels, {}, [&](const Walkthrough* level) { return run.at("level.work." + keyOf(*level)); });
+    const auto at = [&](const char* figure) {
+      return run.at(std::string("level.work.") + figure + keyOf(*longest));
+    };
+    const double ms = at(""), presenting = at("presenting."), ran = at("ran."), ready = at("ready.");
+    std::printf("| %zu | %s %d | %.1f | %.1f | %.1f | %.1f | %.1f | %.0f | %.1f, %.1f |\n", i + 1,
+                longest->module.c_str(), longest->level, ms, presenting, ran, ready,
+                ms + presenting - ran - ready, at("faults."), at("allran."), at("allready."));
+  }
+}
+
 void printTargets(const std::vector<Run>& runs) {
   std::printf("\n| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n|---|---|---|---|---|---|\n", "what",
               "target", "median", "spread", "beside it (median run)", "");
@@ -397,6 +425,7 @@ int main(int argc, char** argv) try {
   }
   printLevels(results, levels);
   printTargets(results);
+  printLongestPasses(results, levels);
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "bench: %s\n", error.what());

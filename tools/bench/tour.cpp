@@ -45,15 +45,26 @@ Tour::Tour()
 
 Tour::~Tour() { host_.letGo(); }
 
+// The times are taken first, so that reading them is not counted.
+Tour::Mark Tour::mark() {
+  const ThreadTimes times = threadTimes();
+  return {clockMs(), times};
+}
+
 Window::Shown Tour::pass() {
   const Probes before = probes();
-  const double start = std::exchange(pressedAtMs_, {}).value_or(clockMs());
+  const Mark start = pressed_ ? *pressed_ : mark();
+  pressed_.reset();
   const Window::Shown shown = host_.step(lastPassMs_ = clockMs() + aheadMs_);
-  const double tookMs = clockMs() - start;
+  const double tookMs = clockMs() - start.atMs;
 
   if (shown == Window::Shown::Drawn) framesMs_.push_back(tookMs);
-  const double workMs = tookMs - (probes().presentingMs - before.presentingMs);
-  figures_.longestWorkMs = std::max(figures_.longestWorkMs, workMs);
+  const double presentingMs = probes().presentingMs - before.presentingMs, workMs = tookMs - presentingMs;
+  if (workMs > figures_.longestWorkMs) {
+    figures_.longestWorkMs = workMs;
+    figures_.longestWorkTimes = threadTimes() - start.times;
+    figures_.longestWorkPresentingMs = presentingMs;
+  }
   return shown;
 }
 
@@ -92,7 +103,7 @@ double Tour::enter(const Walkthrough& level, double lookMs) {
     return 0;
   }
 
-  pressedAtMs_ = clockMs();
+  pressed_ = mark();
   host_.stage().run([&] {
     game.record().currentLevel = level.level;
     game.createTutorial();
@@ -100,8 +111,8 @@ double Tour::enter(const Walkthrough& level, double lookMs) {
   watch(lookMs);
   driver_.tickUntil([&] { return driver_.findPoint("btnStart").has_value(); }, "the start button");
   const Point button = driver_.pointOn("btnStart");
-  const double start = clockMs();
-  pressedAtMs_ = start;
+  pressed_ = mark();
+  const double start = pressed_->atMs;
   driver_.click(button);
   driver_.tickUntil([&] { return game.level() != nullptr; }, nameOf(level));
   awaitFrame();
@@ -117,7 +128,7 @@ LevelFigures Tour::play(const Walkthrough& level) {
 
   racing_ = true;
   framesMs_.clear();
-  finish(driver_, level, [this](const Move&) { pressedAtMs_ = clockMs(); });
+  finish(driver_, level, [this](const Move&) { pressed_ = mark(); });
   figures_.frameMs = median(std::exchange(framesMs_, {}));
   if (level.hasPanel) driver_.tick(kPanelTicks);
   figures_.panelFrameMs = median(framesMs_);
@@ -158,8 +169,8 @@ double Tour::enterGame(const std::string& module) {
   menu();
   watch(kGlanceMs);
   const Point button = driver_.pointOn(module);
-  const double start = clockMs();
-  pressedAtMs_ = start;
+  pressed_ = mark();
+  const double start = pressed_->atMs;
   driver_.click(button);
   // Pass by pass, since the game shows in the pass that starts it, not at the next tick.
   while (!driver_.runningGame()) {

@@ -2,6 +2,7 @@
 
 #include "driver/driver.h"
 #include "driver/walkthrough.h"
+#include "figures.h"
 #include "host/host.h"
 
 namespace glowbox {
@@ -11,6 +12,8 @@ struct LevelFigures {
   double startMs = 0;                    // from the start button to its first frame; 0 without a card
   double frameMs = 0, panelFrameMs = 0;  // medians: while it is played, and under its panel
   double longestWorkMs = 0;              // in one pass of the loop, with its press and without presenting
+  ThreadTimes longestWorkTimes;          // of that pass, to tell the program's time from the machine's
+  double longestWorkPresentingMs = 0;    // left out of it
   int slowCalls = 0;                     // see Probes
   double longestHoldMs = 0;              // for which the story stood still for a drawing
   double peakMb = 0;                     // so far
@@ -46,6 +49,12 @@ class Tour {
   Hidden hide(const Walkthrough& level);
 
  private:
+  // A moment on the main thread.
+  struct Mark {
+    double atMs;
+    ThreadTimes times;
+  };
+  static Mark mark();
   Window::Shown pass();
   void tick();
   void awaitFrame();
@@ -59,7 +68,7 @@ class Tour {
 
   bool racing_ = false;
   double aheadMs_ = 0, lastPassMs_ = 0;  // of the game's clock
-  std::optional<double> pressedAtMs_;
+  std::optional<Mark> pressed_;          // where the next pass begins, if a press came before it
   std::vector<double> framesMs_;
   LevelFigures figures_;
 };
