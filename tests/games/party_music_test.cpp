@@ -4,6 +4,9 @@
 namespace glowbox {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class PartyMusic : public LevelTest {
  protected:
   PartyMusic() : LevelTest("Romparoo", 4) {}
@@ -13,8 +16,19 @@ class PartyMusic : public LevelTest {
     playSteps(kPressesBeforeTommy);
     waitForWish("hintF", "l_tommy1");
   }
-  static constexpr int kPressesBeforeTommy = 12;
+  static constexpr int kPressesBeforeTommy = 12, kFillTicks = 18;
 };
+
+// Each success opens a window of 18 ticks with a frame every other tick, whose count runs on from the last.
+TEST_F(PartyMusic, SuccessesFillTheBarNineThenEightThenNineFrames) {
+  int bar = frame("gameBar");
+  for (const int frames : {9, 8, 9}) {
+    playSteps(2);
+    driver.tick(kFillTicks + 1);
+    EXPECT_EQ(frame("gameBar"), bar + frames);
+    bar = frame("gameBar");
+  }
+}
 
 TEST_F(PartyMusic, AWrongPressAtTheDrumCostsLumiAStepOnceHerBubbleHasActed) {
   waitForWish("hintH", "h_stick");
