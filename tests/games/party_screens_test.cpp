@@ -1,4 +1,4 @@
-// The party game's cards, as a child meets them.
+// The party game's cards and result screens, as a child meets them.
 #include <gmock/gmock.h>
 
 #include "core/game.h"
@@ -18,6 +18,9 @@ class PartyPages : public testing::Test {
     driver.record().currentLevel = level;
     driver.click("BtnPlay");
   }
+  void show(void (Game::*screen)()) {
+    driver.stage().run([&] { (driver.runningGame()->*screen)(); });
+  }
   Driver driver;
 };
 
@@ -29,6 +32,22 @@ TEST_F(PartyPages, EachLevelHasACardOfItsOwn) {
     showCard(level);
     EXPECT_TRUE(driver.get(std::string("Tutorial_Romparoo.") + scene).visible);
   }
+}
+
+TEST_F(PartyPages, TheResultScreensCarryTheEffectsToggleAloneAndTheLoseScreenAMoreGamesButtonThatOnlyClicks) {
+  for (const auto ending : {&Game::createYouWin, &Game::createYouLose}) {
+    show(ending);
+    EXPECT_FALSE(driver.get("soundBn").found);
+    EXPECT_TRUE(driver.get("soundBnEffects").visible);
+  }
+  ASSERT_TRUE(driver.get("BtnMoreGame").visible);
+  driver.log();
+  driver.press("BtnMoreGame");
+  const Driver::Log log = driver.log();
+  ASSERT_EQ(log.sounds.size(), 1u);
+  EXPECT_EQ(log.sounds[0].id, "SOUND_CLICK");
+  EXPECT_THAT(log.pages, IsEmpty());
+  EXPECT_TRUE(driver.get("YouLose_Romparoo").found);
 }
 
 }  // namespace
