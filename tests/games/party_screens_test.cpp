@@ -1,5 +1,7 @@
-// The party game's cards and result screens, as a child meets them.
+// The party game's cards, result screens and link clips, as a child or a parent meets them.
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "core/game.h"
 #include "driver/driver.h"
@@ -7,7 +9,11 @@
 namespace glowbox {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr Rect kStage{0, 0, 800, 480};
 
 class PartyPages : public testing::Test {
  protected:
@@ -21,6 +27,30 @@ class PartyPages : public testing::Test {
   void show(void (Game::*screen)()) {
     driver.stage().run([&] { (driver.runningGame()->*screen)(); });
   }
+  // The link clips are for parents: in sight, whole on the stage, and clear of every other thing that takes a
+  // press, so that a child who plays never meets them.
+  void expectClearOfTheRest(const std::vector<std::string>& links) {
+    const std::vector<Driver::TreeEntry> tree = driver.tree();
+    for (const std::string& link : links) {
+      SCOPED_TRACE(link);
+      const auto button = std::ranges::find_if(
+          tree, [&](const Driver::TreeEntry& entry) { return entry.path.ends_with("." + link); });
+      ASSERT_NE(button, tree.end()) << "in sight";
+      EXPECT_TRUE(button->box.intersection(kStage) == button->box) << "wholly on the stage";
+      for (const Driver::TreeEntry& other : tree) {
+        const bool related = button->path.starts_with(other.path) || other.path.starts_with(button->path);
+        if (!related && other.pressable) {
+          EXPECT_FALSE(other.box.meets(button->box)) << other.path;
+        }
+      }
+    }
+  }
+  std::vector<std::string> pages() { return driver.log().pages; }
+  static std::string socialPage() {
+    const LinkSettings links = testSettings().links;
+    return address(links.socialNetwork, "/" + links.brandSocialPage);
+  }
+
   Driver driver;
 };
 
@@ -31,6 +61,26 @@ TEST_F(PartyPages, EachLevelHasACardOfItsOwn) {
     driver.game("Romparoo");
     showCard(level);
     EXPECT_TRUE(driver.get(std::string("Tutorial_Romparoo.") + scene).visible);
+  }
+}
+
+TEST_F(PartyPages, TheLinksOfTheCardsAndTheCreditsOpenTheirOwnPagesAndTheScreenStays) {
+  for (const auto& [button, screen] :
+       {std::pair{"BtnPlay", "Tutorial_Romparoo"}, {"BtnCredit", "CreditScreen_Romparoo"}}) {
+    SCOPED_TRACE(screen);
+    driver.game("Romparoo");
+    driver.click(button);
+    expectClearOfTheRest({"button_FB", "playNest", "googlePlayBtn"});
+    pages();
+    driver.click("button_FB");
+    EXPECT_THAT(pages(), ElementsAre(socialPage()));
+    driver.click("playNest");
+    EXPECT_THAT(pages(), ElementsAre(HasSubstr(testSettings().links.googlePlay)));
+    driver.click("googlePlayBtn");
+    EXPECT_THAT(pages(), IsEmpty());
+    driver.tick(10);
+    EXPECT_TRUE(driver.get(screen).found);
+    EXPECT_EQ(driver.runningLevel(), nullptr);
   }
 }
 
@@ -48,6 +98,20 @@ TEST_F(PartyPages, TheResultScreensCarryTheEffectsToggleAloneAndTheLoseScreenAMo
   EXPECT_EQ(log.sounds[0].id, "SOUND_CLICK");
   EXPECT_THAT(log.pages, IsEmpty());
   EXPECT_TRUE(driver.get("YouLose_Romparoo").found);
+}
+
+TEST_F(PartyPages, EveryLevelsLinksStandClearOfThePlayAndOpenTheirPages) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    driver.level("Romparoo", level);
+    driver.tick();
+    expectClearOfTheRest({"button_FB", "playNest"});
+    pages();
+    driver.click("button_FB");
+    EXPECT_THAT(pages(), ElementsAre(socialPage()));
+    driver.click("playNest");
+    EXPECT_THAT(pages(), ElementsAre(HasSubstr(testSettings().links.googlePlay)));
+  }
 }
 
 }  // namespace
