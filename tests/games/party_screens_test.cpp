@@ -45,7 +45,13 @@ class PartyPages : public testing::Test {
       }
     }
   }
-  std::vector<std::string> pages() { return driver.log().pages; }
+  // What happened since the last look; any complaint fails the test.
+  Driver::Log look() {
+    Driver::Log log = driver.log();
+    EXPECT_THAT(log.complaints, IsEmpty());
+    return log;
+  }
+  std::vector<std::string> pages() { return look().pages; }
   static std::string socialPage() {
     const LinkSettings links = testSettings().links;
     return address(links.socialNetwork, "/" + links.brandSocialPage);
@@ -91,9 +97,9 @@ TEST_F(PartyPages, TheResultScreensCarryTheEffectsToggleAloneAndTheLoseScreenAMo
     EXPECT_TRUE(driver.get("soundBnEffects").visible);
   }
   ASSERT_TRUE(driver.get("BtnMoreGame").visible);
-  driver.log();
+  look();
   driver.press("BtnMoreGame");
-  const Driver::Log log = driver.log();
+  const Driver::Log log = look();
   ASSERT_EQ(log.sounds.size(), 1u);
   EXPECT_EQ(log.sounds[0].id, "SOUND_CLICK");
   EXPECT_THAT(log.pages, IsEmpty());
