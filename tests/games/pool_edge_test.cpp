@@ -10,7 +10,7 @@ constexpr int kPool = 4;
 // The walkthrough's presses before Lumi asks for the banner, and before the instructor asks for Lumi's
 // dolphin.
 constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
-              kPressesToThePhoto = 38, kPressesToAshleysBall = 17;
+              kPressesToThePhoto = 38, kPressesToAshleysBall = 17, kPressesToLumisHoopInHand = 25;
 constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
@@ -93,6 +93,38 @@ TEST_F(PoolEdge, AshleyFretsAloudWhileSheWaitsForHerBall) {
   EXPECT_THAT(heard(), testing::Contains("SOUND_TENSEASHLEY"));
   driver.tickUntil([&] { return pose("ashley1") == "sobbing"; }, "her second fret", 80);
   EXPECT_THAT(heard(), testing::Contains("SOUND_SOBASHLEY"));
+}
+
+// Once the instructor has had her hoop she wants no other: Lumi's, carried past her, is still Lumi's.
+TEST_F(PoolEdge, LumisHoopDroppedOnTheInstructorStaysInHandForNothing) {
+  playSteps(kPressesToLumisHoopInHand);
+  ASSERT_EQ(inHand(), "Dhulahoop");
+  const int before = points();
+  pressOver("instructor1");
+  driver.tick();
+  EXPECT_EQ(inHand(), "Dhulahoop");
+  EXPECT_EQ(points(), before);
+  EXPECT_NE(pose("dolly6"), "jumpFromRing");
+  pressOver("baby2");
+  driver.tick();
+  EXPECT_EQ(points(), before + 100);
+  EXPECT_EQ(pose("baby2"), "withHulahoop");
+}
+
+// Whoever is carried is lifted without a click; things are picked up with one.
+TEST_F(PoolEdge, PeopleAreLiftedSilentlyAndThingsWithAClick) {
+  std::map<std::string, bool> clicked;
+  for (int press = 0; press < kPressesToThePhoto; ++press) {
+    heard();
+    playSteps(1);
+    const std::string copy = inHand();
+    if (!copy.empty()) clicked[copy] = clicked[copy] || std::ranges::count(heard(), "SOUND_CLICK") > 0;
+  }
+  const std::map<std::string, bool> expected{
+      {"DinstructorBaby", false}, {"DbabySad", false},    {"Dashley", false},
+      {"Dbaby", false},           {"Dinstructor", false}, {"Dbucket", true},
+      {"DballH", true},           {"DballA", true},       {"Dhulahoop", true}};
+  EXPECT_EQ(clicked, expected);
 }
 
 // Once the instructor is off her dolphin no dolphin calls any more, and the one that comes for Lumi is the

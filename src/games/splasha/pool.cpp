@@ -41,7 +41,8 @@ Step4_Splasha::Step4_Splasha(Game& game)
                       .bonusPerSecond = 10,
                       .barWindow = 29,
                       .ambience = "riverAmbience",
-                      .glidingCopies = {"DballH", "DballA"}}),
+                      .glidingCopies = {"DballH", "DballA"},
+                      .silentCopies = {"Dbaby", "Dashley", "Dinstructor", "DinstructorBaby", "DbabySad"}}),
       randActionArrWantBall(game.device().random, {"baby", "ashley"}),
       typewriter_(kBannerLines),
       isWaitAfterDolly6JumpFromRing(waitAfterDolly6JumpFromRingCnt,
@@ -230,7 +231,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
        .target = "instructor1",
        .then =
            [this] {
-             met(instructor, false);
+             met(instructor);
              pose("dolly6", "jumpFromRing");
              act(instructor, "instructor1", "normalHulahoop");
              updateScoreBar();
