@@ -10,7 +10,8 @@ constexpr int kPool = 4;
 // The walkthrough's presses before Lumi asks for the banner, and before the instructor asks for Lumi's
 // dolphin.
 constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
-              kPressesToThePhoto = 38, kPressesToAshleysBall = 17, kPressesToLumisHoopInHand = 25;
+              kPressesToThePhoto = 38, kPressesToAshleysBall = 17, kPressesToLumisHoopInHand = 25,
+              kPressesToTheRideBack = 32;
 constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
@@ -85,14 +86,39 @@ TEST_F(PoolEdge, LumiFretsInTheInstructorsArmsWhileSheWaitsForTheBucket) {
   EXPECT_THAT(sounding(), testing::Contains("SOUND_TENSED"));
 }
 
-TEST_F(PoolEdge, AshleyFretsAloudWhileSheWaitsForHerBall) {
+// Her first fret is a silent look; only then is she heard.
+TEST_F(PoolEdge, AshleyWatchesSilentlyBeforeSheFretsAloud) {
   playSteps(kPressesToAshleysBall);
   waitForWish("bubbleA", "wantBallA");
   heard();
-  driver.tickUntil([&] { return pose("ashley1") == "tense"; }, "her first fret", 80);
+  driver.tickUntil([&] { return pose("ashley1") != "normal"; }, "her first fret", 42);
+  EXPECT_EQ(pose("ashley1"), "watch");
+  EXPECT_THAT(heard(), testing::Not(testing::Contains(testing::HasSubstr("ASHLEY"))));
+  driver.tickUntil([&] { return pose("ashley1") == "tense"; }, "her second fret", 42);
   EXPECT_THAT(heard(), testing::Contains("SOUND_TENSEASHLEY"));
-  driver.tickUntil([&] { return pose("ashley1") == "sobbing"; }, "her second fret", 80);
+  driver.tickUntil([&] { return pose("ashley1") == "sobbing"; }, "her third fret", 42);
   EXPECT_THAT(heard(), testing::Contains("SOUND_SOBASHLEY"));
+}
+
+// The grown-ups grow tense once and stay so until they are served. Seated on her dolphin, the instructor's
+// patience shows in the dolphin's pose.
+TEST_F(PoolEdge, TheGrownUpsGrowTenseOnceAndStaySo) {
+  const struct {
+    int presses;
+    const char *bubble, *wish, *who, *calm, *tense;
+  } rows[]{
+      {0, "bubbleI", "wantToSitNearEdge", "instructor1", "normal", "tense"},
+      {kPressesToTheRideBack, "bubbleI", "wantToComeOut", "dolly3", "ExpNormalSitPose", "ExpTenseSitPose"},
+      {kPressesToThePhoto, "bubbleM", "clickMeForPhoto", "mom", "normal", "tense"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.wish);
+    driver.level(kModule, kPool);
+    if (row.presses > 0) playSteps(row.presses);
+    waitForWish(row.bubble, row.wish);
+    EXPECT_EQ(pose(row.who), row.calm);
+    driver.tickUntil([&] { return pose(row.who) == row.tense; }, row.tense, 62);
+    for (int tick = 0; tick < 150; ++tick, driver.tick()) ASSERT_EQ(pose(row.who), row.tense) << tick;
+  }
 }
 
 // Once the instructor has had her hoop she wants no other: Lumi's, carried past her, is still Lumi's.

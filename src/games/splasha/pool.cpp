@@ -1,5 +1,7 @@
 #include "pool.h"
 
+#include <algorithm>
+
 #include "banner_facts.h"
 #include "core/game.h"
 #include "levels/bubble.h"
@@ -27,10 +29,21 @@ const MoodTable kLumiUpset{{.from = "normal", .to = "tense", .effect = "tense"},
                            {.from = "tense", .to = "sobbing", .effect = "sob"},
                            {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tense"},
                            {.from = "*ExpTense*", .to = kNextFrame, .effect = "sob"}};
-const MoodTable kAshleyFrets{{.from = "normal", .to = "tense", .effect = "tenseAshley"},
+const MoodTable kAshleyFrets{{.from = "normal", .to = "watch"},
+                             {.from = "watch", .to = "tense", .effect = "tenseAshley"},
                              {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
-                             {.from = "sobbing", .to = "tense", .effect = "tenseAshley"}};
-const MoodTable kGrownUpFrets{{.from = "normal", .to = "tense"}, {.from = "tense", .to = "normal"}};
+                             {.from = "sobbing", .to = "tense", .effect = "tenseAshley"},
+                             {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tenseAshley"},
+                             {.from = "*ExpTense*", .to = kNextFrame, .effect = "sobAshley"},
+                             {.from = "*ExpSobbing*", .to = kPreviousFrame, .effect = "tenseAshley"}};
+const MoodTable kAshleyUpset{{.from = "normal", .to = "tense", .effect = "tenseAshley"},
+                             {.from = "watch", .to = "tense", .effect = "tenseAshley"},
+                             {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
+                             {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tenseAshley"},
+                             {.from = "*ExpTense*", .to = kNextFrame, .effect = "sobAshley"}};
+// The grown-ups only ever grow tense; calm comes back with the next step of the story.
+const MoodTable kMomFrets{{.from = "normal", .to = "tense"}, {.from = "*ExpNormal*", .to = kNextFrame}};
+const MoodTable kInstructorFrets = kMomFrets + MoodTable{{.from = "normalAshley", .to = "tenseAshley"}};
 
 }  // namespace
 
@@ -96,14 +109,13 @@ Step4_Splasha::Step4_Splasha(Game& game)
             .bubble = "bubbleA",
             .moodTicks = 40,
             .frets = kAshleyFrets,
-            .upset = kAshleyFrets};
+            .upset = kAshleyUpset};
   instructor = {.holder = "instructor1",
                 .bubble = "bubbleI",
                 .moodTicks = 60,
-                .frets = kGrownUpFrets,
-                .upset = kGrownUpFrets};
-  mom = {
-      .holder = "mom", .bubble = "bubbleM", .moodTicks = 60, .frets = kGrownUpFrets, .upset = kGrownUpFrets};
+                .frets = kInstructorFrets,
+                .upset = kInstructorFrets};
+  mom = {.holder = "mom", .bubble = "bubbleM", .moodTicks = 60, .frets = kMomFrets};
   dad.holder = "dad";
   actors = {&heroine, &ashley, &instructor, &mom};
   idlers = {{"dolly3", 110, 140}, {"dolly4", 80, 150}, {"dolly6", 90, 130}, {"dolly7", 70, 130}};
@@ -419,6 +431,16 @@ Clip& Step4_Splasha::moodClip(const ShowActor& who) {
   if (&who == &heroine && posed("instructor4", Frame("babyNormal")))
     if (Clip* held = child("instructor4").find("baby")) return *held;
   return ShowStep::moodClip(who);
+}
+
+// Seated on the third dolphin, the instructor shows her patience in the dolphin's pose.
+Clip& Step4_Splasha::frettingClip(const ShowActor& who) {
+  Clip& own = moodClip(who);
+  if (&who != &instructor) return own;
+  const bool fits =
+      std::ranges::any_of(kInstructorFrets, [&own](const MoodStep& row) { return labelFits(own, row.from); });
+  Clip& seat = child("dolly3");
+  return !fits && labelFits(seat, "*ExpNormal*") ? seat : own;
 }
 
 void Step4_Splasha::timers() {

@@ -64,6 +64,7 @@ class Step4_Splasha : public ShowStep {
   void pressed(const std::string& name) override;
   void pointFor(const ShowActor& who) override;
   Clip& moodClip(const ShowActor& who) override;
+  Clip& frettingClip(const ShowActor& who) override;
   void stopOtherLoopSounds() override;
   void timers() override;
   void scriptClips(LevelScripts clips) override;
