@@ -11,7 +11,7 @@ constexpr int kPool = 4;
 // dolphin.
 constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
               kPressesToThePhoto = 38, kPressesToAshleysBall = 17, kPressesToLumisHoopInHand = 25,
-              kPressesToTheRideBack = 32;
+              kPressesToTheDance = 26, kPressesToTheRideBack = 32;
 constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
@@ -119,6 +119,55 @@ TEST_F(PoolEdge, TheGrownUpsGrowTenseOnceAndStaySo) {
     driver.tickUntil([&] { return pose(row.who) == row.tense; }, row.tense, 62);
     for (int tick = 0; tick < 150; ++tick, driver.tick()) ASSERT_EQ(pose(row.who), row.tense) << tick;
   }
+}
+
+// Each dolphin at rest calls now and then at its own pace: the third after 70 ticks for 130, the fourth after
+// 60 for 130, the sixth after 100 for 130, the seventh after 80 for 120.
+TEST_F(PoolEdge, TheDolphinsOpenTheirMouthsAtTheirOwnPace) {
+  for (const char* later : {"dolly3", "dolly7"}) driver.clip(later).gotoAndStop("normal");
+  std::map<std::string, std::string> label{
+      {"dolly3", "normal"}, {"dolly4", "normal"}, {"dolly6", "normal"}, {"dolly7", "normal"}};
+  std::map<std::string, std::vector<int>> changes;
+  for (int tick = 1; tick <= 240; ++tick) {
+    driver.tick();
+    for (auto& [dolphin, was] : label)
+      if (pose(dolphin) != was) was = pose(dolphin), changes[dolphin].push_back(tick);
+  }
+  EXPECT_THAT(changes["dolly3"], testing::ElementsAre(71, 201));
+  EXPECT_THAT(changes["dolly4"], testing::ElementsAre(61, 191));
+  EXPECT_THAT(changes["dolly6"], testing::ElementsAre(101, 231));
+  EXPECT_THAT(changes["dolly7"], testing::ElementsAre(81, 201));
+}
+
+// The frames on which the dance, the dive after it and Ashley's yes are heard.
+TEST_F(PoolEdge, TheDolphinsDanceAndAshleysYesSoundOnTheirOwnFrames) {
+  playSteps(kPressesToTheDance);
+  waitForWish("bubbleH", "clickMeForDance");
+  driver.press("baby2");
+  heard();
+  std::vector<int> rises, splashes, dives, yes;
+  int lastNod = 0;
+  for (int tick = 0; tick < 300 && !(seen("bubbleI") && pose("bubbleI.hint") == "wantToGoNearEdge"); ++tick) {
+    driver.tick();
+    const std::vector<std::string> sounds = heard();
+    const auto on = [&sounds](std::string_view id) { return std::ranges::find(sounds, id) != sounds.end(); };
+    if (pose("dolly6") == "shakeBody") {
+      const int at = frame("dolly6.mc_dolphindance2copy2_866");
+      if (on("SOUND_COMEUP")) rises.push_back(at);
+      if (on("SOUND_SHAKESPLASH")) splashes.push_back(at);
+    }
+    if (pose("dolly6") == "goDown" && on("SOUND_COMEUP"))
+      dives.push_back(frame("dolly6.mc_dolphindowncopy2_859"));
+    if (pose("ashley1") == "dial_yes") {
+      lastNod = frame("ashley1.Ashleynormalcopy18_1057");
+      if (on("SOUND_ASHYES")) yes.push_back(lastNod);
+    }
+  }
+  EXPECT_THAT(rises, testing::ElementsAre(4));
+  EXPECT_THAT(splashes, testing::ElementsAre(13, 21, 29));
+  EXPECT_THAT(dives, testing::ElementsAre(6));
+  EXPECT_THAT(yes, testing::ElementsAre(8));
+  EXPECT_EQ(lastNod, 21) << "she turns back on the nod's twenty-second frame";
 }
 
 // Once the instructor has had her hoop she wants no other: Lumi's, carried past her, is still Lumi's.

@@ -118,7 +118,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
   mom = {.holder = "mom", .bubble = "bubbleM", .moodTicks = 60, .frets = kMomFrets};
   dad.holder = "dad";
   actors = {&heroine, &ashley, &instructor, &mom};
-  idlers = {{"dolly3", 110, 140}, {"dolly4", 80, 150}, {"dolly6", 90, 130}, {"dolly7", 70, 130}};
+  idlers = {{"dolly3", 70, 130}, {"dolly4", 60, 130}, {"dolly6", 100, 130}, {"dolly7", 80, 120}};
   waits = {&isWaitAfterDolly6JumpFromRing,
            &isWaitAfterDolly5GoDown,
            &isSmilingAtBaby,

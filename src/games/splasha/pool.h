@@ -56,7 +56,7 @@ class Step4_Splasha : public ShowStep {
        canDollyOpenMouthSound = false;
   bool isType = false;
   // The passes of each looping pose, counted apart.
-  int shakePasses = 0, holdFinPasses = 0, laughPasses = 0, dancePasses = 0;
+  int shakePasses = 0, holdFinPasses = 0, laughPasses = 0;
 
  private:
   void setScreen() override;
