@@ -29,18 +29,15 @@ const MoodTable kLumiUpset{{.from = "normal", .to = "tense", .effect = "tense"},
                            {.from = "tense", .to = "sobbing", .effect = "sob"},
                            {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tense"},
                            {.from = "*ExpTense*", .to = kNextFrame, .effect = "sob"}};
-const MoodTable kAshleyFrets{{.from = "normal", .to = "watch"},
-                             {.from = "watch", .to = "tense", .effect = "tenseAshley"},
-                             {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
-                             {.from = "sobbing", .to = "tense", .effect = "tenseAshley"},
-                             {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tenseAshley"},
-                             {.from = "*ExpTense*", .to = kNextFrame, .effect = "sobAshley"},
-                             {.from = "*ExpSobbing*", .to = kPreviousFrame, .effect = "tenseAshley"}};
-const MoodTable kAshleyUpset{{.from = "normal", .to = "tense", .effect = "tenseAshley"},
-                             {.from = "watch", .to = "tense", .effect = "tenseAshley"},
-                             {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
-                             {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tenseAshley"},
-                             {.from = "*ExpTense*", .to = kNextFrame, .effect = "sobAshley"}};
+// Ashley frets as Lumi does, in her own voice, and watches in silence.
+MoodTable inAshleysVoice(MoodTable table) {
+  for (MoodStep& step : table) {
+    if (step.effect == "watch") step.effect.clear();
+    if (step.effect == "tense" || step.effect == "sob") step.effect += "Ashley";
+  }
+  return table;
+}
+const MoodTable kAshleyFrets = inAshleysVoice(kLumiFrets), kAshleyUpset = inAshleysVoice(kLumiUpset);
 // The grown-ups only ever grow tense; calm comes back with the next step of the story.
 const MoodTable kMomFrets{{.from = "normal", .to = "tense"}, {.from = "*ExpNormal*", .to = kNextFrame}};
 const MoodTable kInstructorFrets = kMomFrets + MoodTable{{.from = "normalAshley", .to = "tenseAshley"}};
