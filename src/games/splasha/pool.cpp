@@ -38,7 +38,7 @@ MoodTable inAshleysVoice(MoodTable table) {
   return table;
 }
 const MoodTable kAshleyFrets = inAshleysVoice(kLumiFrets), kAshleyUpset = inAshleysVoice(kLumiUpset);
-// The grown-ups only ever grow tense; calm comes back with the next step of the story.
+// The grown-ups only grow tense, and only by waiting: calm comes back with the next step of the story.
 const MoodTable kMomFrets{{.from = "normal", .to = "tense"}, {.from = "*ExpNormal*", .to = kNextFrame}};
 const MoodTable kInstructorFrets = kMomFrets + MoodTable{{.from = "normalAshley", .to = "tenseAshley"}};
 
