@@ -197,5 +197,33 @@ TEST_F(Lawn, HoweverItIsLeftTheLawnSoundsNoClickAndTheNextLevelPauses) {
   EXPECT_EQ(clicks(), 0);
 }
 
+class FurlowLevel : public LevelTest {
+ protected:
+  FurlowLevel() : LevelTest("Furlow", 3) {}
+};
+
+// From the kitchen on, a wrong press on Lumi changes her face in silence: only the thing going home is heard.
+TEST_F(FurlowLevel, AWrongPressOnLumiUpsetsHerWithoutASoundOfHerOwn) {
+  const struct {
+    int level;
+    const char* thing;
+  } rows[]{{3, "carrot"}, {4, "home"}, {5, "broom"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level);
+    driver.level("Furlow", row.level);
+    driver.tick(20);
+    ASSERT_EQ(pose("baby"), "normal");
+    heard();
+    for (const char* face : {"tense", "sobbing"}) {
+      driver.press(row.thing);
+      driver.tick();
+      pressOver("baby");
+      driver.tick(kGlideTicks + 2);
+      EXPECT_EQ(pose("baby"), face);
+      EXPECT_THAT(heard(), testing::ElementsAre("SOUND_DROP"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace glowbox
