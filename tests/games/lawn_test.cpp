@@ -225,5 +225,23 @@ TEST_F(FurlowLevel, AWrongPressOnLumiUpsetsHerWithoutASoundOfHerOwn) {
   }
 }
 
+// A parent finds both links in every level, above the play; only the social one opens a page.
+TEST_F(FurlowLevel, EveryLevelShowsTheTwoLinksAndTheSocialOneOpensItsPage) {
+  const std::string brandsPage = "https://social.test/brand";
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    driver.level("Furlow", level);
+    driver.tick(2);
+    driver.log();
+    EXPECT_EQ(driver.press("button_FB"), "button_FB");
+    // The maker's page has no address on this portal.
+    EXPECT_EQ(driver.log().pages, level == 3 ? std::vector{brandsPage} : std::vector<std::string>{});
+    EXPECT_EQ(driver.press("playNest"), "playNest");
+    EXPECT_THAT(driver.log().pages, testing::IsEmpty());
+    driver.tick();
+    EXPECT_FALSE(driver.record().Paused);
+  }
+}
+
 }  // namespace
 }  // namespace glowbox
