@@ -227,7 +227,8 @@ TEST_F(FurlowLevel, AWrongPressOnLumiUpsetsHerWithoutASoundOfHerOwn) {
 
 // A parent finds both links in every level, above the play; only the social one opens a page.
 TEST_F(FurlowLevel, EveryLevelShowsTheTwoLinksAndTheSocialOneOpensItsPage) {
-  const std::string brandsPage = "https://social.test/brand";
+  const std::string brandsPage =
+      testSettings().links.socialNetwork + "/" + testSettings().links.brandSocialPage;
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
     driver.level("Furlow", level);

@@ -184,7 +184,8 @@ TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {
 // nothing, and the screen stays, silent.
 TEST(BunnyScreens, TheSocialLinkOpensTheBrandsPageAndTheOtherNothing) {
   Visit visit("Furlow");
-  const std::string brandsPage = "https://social.test/brand";
+  const std::string brandsPage =
+      testSettings().links.socialNetwork + "/" + testSettings().links.brandSocialPage;
   for (const auto& [button, role] :
        {std::pair{"BtnInstruction", "Instruction"}, {"BtnCredit", "CreditScreen"}, {"BtnPlay", "Tutorial"}}) {
     SCOPED_TRACE(role);
