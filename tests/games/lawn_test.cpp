@@ -158,36 +158,38 @@ TEST_F(Lawn, HoweverItIsLeftTheLawnSoundsNoClickAndTheNextLevelPauses) {
     EXPECT_TRUE(driver.record().Paused) << "turning to another window pauses";
   };
 
-  SCOPED_TRACE("by Next");
-  playSteps(kPressesToTheArrow);
-  waitForArrow();
-  driver.press("hintArrow");
-  driver.tickUntil([this] { return frame("levelUp") == 15; }, "the panel at rest");
-  heard();
-  driver.press("btnNext");
-  EXPECT_EQ(clicks(), 1);
-  EXPECT_FALSE(driver.record().isLevelUp);
-  driver.tick();
-  driver.press("btnStart");
-  driver.tick();
-  ASSERT_EQ(driver.runningLevel()->className(), "Step2_Furlow");
-  pauses();
-
-  SCOPED_TRACE("by the clock, then again");
-  driver.level("Furlow", 1);
-  heard();
-  driver.tickUntil([this] { return driver.get("YouLose_Furlow").found; }, "the lose screen",
-                   61 * kTicksPerSecond);
-  EXPECT_EQ(clicks(), 0);
-  driver.click("BtnPlayAgain");
-  for (const char* button : {"BtnPlay", "btnStart"}) {
+  {
+    SCOPED_TRACE("by Next");
+    playSteps(kPressesToTheArrow);
+    waitForArrow();
+    driver.press("hintArrow");
+    driver.tickUntil([this] { return frame("levelUp") == 15; }, "the panel at rest");
+    heard();
+    driver.press("btnNext");
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_FALSE(driver.record().isLevelUp);
     driver.tick();
-    driver.press(button);
+    driver.press("btnStart");
+    driver.tick();
+    ASSERT_EQ(driver.runningLevel()->className(), "Step2_Furlow");
+    pauses();
   }
-  driver.tick();
-  ASSERT_EQ(driver.runningLevel()->className(), "Step1_Furlow");
-  pauses();
-
+  {
+    SCOPED_TRACE("by the clock, then again");
+    driver.level("Furlow", 1);
+    heard();
+    driver.tickUntil([this] { return driver.get("YouLose_Furlow").found; }, "the lose screen",
+                     61 * kTicksPerSecond);
+    EXPECT_EQ(clicks(), 0);
+    driver.click("BtnPlayAgain");
+    for (const char* button : {"BtnPlay", "btnStart"}) {
+      driver.tick();
+      driver.press(button);
+    }
+    driver.tick();
+    ASSERT_EQ(driver.runningLevel()->className(), "Step1_Furlow");
+    pauses();
+  }
   SCOPED_TRACE("by the back key");
   driver.level("Furlow", 1);
   driver.tick(5);
@@ -229,16 +231,21 @@ TEST_F(FurlowLevel, AWrongPressOnLumiUpsetsHerWithoutASoundOfHerOwn) {
 TEST_F(FurlowLevel, EveryLevelShowsTheTwoLinksAndTheSocialOneOpensItsPage) {
   const std::string brandsPage =
       testSettings().links.socialNetwork + "/" + testSettings().links.brandSocialPage;
+  const auto opened = [this] {
+    const Driver::Log log = driver.log();
+    EXPECT_THAT(log.complaints, testing::IsEmpty());
+    return log.pages;
+  };
   for (int level = 1; level <= 5; ++level) {
     SCOPED_TRACE(level);
     driver.level("Furlow", level);
     driver.tick(2);
-    driver.log();
+    opened();
     EXPECT_EQ(driver.press("button_FB"), "button_FB");
     // The maker's page has no address on this portal.
-    EXPECT_EQ(driver.log().pages, level == 3 ? std::vector{brandsPage} : std::vector<std::string>{});
+    EXPECT_EQ(opened(), level == 3 ? std::vector{brandsPage} : std::vector<std::string>{});
     EXPECT_EQ(driver.press("playNest"), "playNest");
-    EXPECT_THAT(driver.log().pages, testing::IsEmpty());
+    EXPECT_THAT(opened(), testing::IsEmpty());
     driver.tick();
     EXPECT_FALSE(driver.record().Paused);
   }
