@@ -1,5 +1,5 @@
-// The bird's ward: the press on Charlie that opens the leg close-up, the glow on its next tool, and his four claws
-// clipped in any order.
+// The bird's ward: the press on Charlie that opens the leg close-up, the glow on its next tool, and his four
+// claws clipped in any order.
 #include "level_test.h"
 
 namespace glowbox {

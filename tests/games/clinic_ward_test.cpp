@@ -1,5 +1,5 @@
-// The clinic's wards, through the bunny's: the stethoscope's beats and the torch that lights both eyes; and the
-// doctor's wait in each ward.
+// The clinic's wards, through the bunny's: the stethoscope's beats and the torch that lights both eyes; and
+// the doctor's wait in each ward.
 #include "level_test.h"
 
 namespace glowbox {

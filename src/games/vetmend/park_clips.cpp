@@ -50,7 +50,7 @@ void Step1_Vetmend::scriptClips(LevelScripts clips) {
                               {{Frame("tense"), SOUND_LIAMTENSE}, {Frame("sob"), SOUND_LIAMSOB}});
   clips["Jack1"].posesSilence({SOUND_JAKETENSE, SOUND_JAKESOB},
                               {{Frame("tense"), SOUND_JAKETENSE}, {Frame("sob"), SOUND_JAKESOB}});
-  // The tune lasts until the children are back on the still carousel; with them on it, Lumi cries no more.
+  // The tune ends as the carousel stands with the children back on it; its poses quiet Lumi's worries too.
   const SoundGroup lumiUpset{SOUND_CRY, SOUND_SOB, SOUND_WATCH};
   clips["Merry"]
       .silencesAt(Frame("normal"), {SOUND_MERRYGO})
