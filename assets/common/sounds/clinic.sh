@@ -76,17 +76,17 @@ merry_go_round() {
   rest 0.15
 }
 
-# squeal SECONDS FROM_HZ TO_HZ: a dry pivot that squeals as it turns, its metal ticking under it.
-squeal() {
+# pivot_squeal SECONDS FROM_HZ TO_HZ: a dry pivot that squeals as it turns, its metal ticking under it.
+pivot_squeal() {
   together <(synth "$1" sawtooth "$2-$3" bandpass "$3" 3q tremolo 31 55 | swell 0.04 0.1) \
     <(crackle "$1" 45 0.4 bandpass 2600 5q | fx gain -6)
 }
 
 # Up with a squeal, a soft bump at the bottom; then the other end.
 seesaw() {
-  squeal 0.45 520 640 | lasting 0.5
+  pivot_squeal 0.45 520 640 | lasting 0.5
   one_bounce -2 | fx speed 0.7 | lasting 0.35
-  squeal 0.45 600 500 | lasting 0.5
+  pivot_squeal 0.45 600 500 | lasting 0.5
   one_bounce -4 | fx speed 0.65 | lasting 0.4
 }
 
@@ -97,7 +97,7 @@ slide() {
 }
 
 # The swing's chain creaks out and back.
-swing_creak() { squeal 0.4 900 1150 | lasting 0.55; squeal 0.45 1050 850 | fx gain -3 | lasting 0.6; }
+swing_creak() { pivot_squeal 0.4 900 1150 | lasting 0.55; pivot_squeal 0.45 1050 850 | fx gain -3 | lasting 0.6; }
 
 # A rope slaps the ground under hopping feet.
 skipping() {
@@ -132,7 +132,7 @@ hair_dryer() {
 }
 
 # A summer park: a breeze in the leaves, and birds now and then.
-park_air() {
+summer_park() {
   together <(noise 5.2 bandpass 500 0.6q tremolo 0.4 40 | fx gain -16) <(
     rest 0.6
     birdsong | lasting 4.6
