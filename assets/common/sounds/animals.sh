@@ -88,6 +88,15 @@ cuckoo() { notes 0:79 "g3/2 z/ e3"; }
 
 squeak() { take scratch/Animal/Kitten.wav trim 0.03 0.25 lowpass 2500 | glide "$@" | swell 0.02 0.04; }
 
+# A twitching nose: three quick sniffs, as loud as each other.
+sniffing() {
+  sniff
+  rest 0.04
+  sniff
+  rest 0.04
+  sniff
+}
+
 bunny_squeaks() {
   squeak 1.5 2.0 | lasting 0.2
   squeak 1.6 2.1 | lasting 0.2
