@@ -44,6 +44,16 @@ spray_puff() {
   rest 0.3
 }
 
+# A wound dabbed clean: cotton pressed on, wet, three times, and a pause.
+dabbing() {
+  local speed
+  for speed in 1.5 1.6 1.45; do
+    together <(take scratch/Human/Slurp.mp3 trim 1.2 0.15 lowpass 2500 | fx speed "$speed" | swell 0.01 0.08) \
+      <(crackle 0.1 300 1 bandpass 900 2q | swell 0.01 0.08 | fx gain -8) | lasting 0.3
+  done
+  rest 0.4
+}
+
 # A swab of cotton dipped into the bottle.
 dip() { dabble | fx speed 1.2; }
 
@@ -143,7 +153,12 @@ summer_park() {
 
 # The dog's bounce: a spring in four paws, with a pause at the top.
 dog_jump() { one_bounce 0 | fx speed 0.8 | lasting 0.3; hop | fx speed 1.3 gain -4; rest 0.2; }
-whine() { take scratch/Animal/Dog1.wav lowpass 3000 | lasting 0.4 | glide 1.5 1.6 1.3 | fx tremolo 7 40 | swell 0.05 0.2; }
+# A dog's whine: a thin tone through the nose that rises, wavers and falls, twice.
+whine_once() { synth "$1" sawtooth 620 lowpass 2600 bandpass 1100 1q | glide "${@:2}" | swell 0.06 0.2; }
+whine() {
+  whine_once 0.7 1.0 1.35 1.25 1.4 1.0 | lasting 0.8
+  whine_once 0.9 1.1 1.45 1.3 0.85 | fx gain -2
+}
 yip() { bark | fx speed 1.35; }
 
 # The bird drops and lands on the table.
