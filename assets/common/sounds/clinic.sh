@@ -135,10 +135,10 @@ car_arrive() {
 }
 car_idle() { engine 4.24 12 | seamless; }
 
-# The hair dryer: its air, and the whine of the little motor that drives it.
+# The hair dryer: its air, the hum of the little motor that drives it and the whine of its fan.
 hair_dryer() {
-  together <(noise 3 highpass 200 lowpass 1500 equalizer 400 10q 12 equalizer 800 14q 8) \
-    <(synth 3 sawtooth 230 lowpass 1400 tremolo 5 10 | fx gain -6) | seamless
+  together <(noise 3 highpass 200 lowpass 1500 equalizer 400 10q 12 equalizer 800 14q 8 | fx gain -4) \
+    <(synth 3 sawtooth 230 lowpass 2400 tremolo 5 10) <(synth 3 sine 1840 tremolo 5 10 | fx gain -12) | seamless
 }
 
 # A summer park: a breeze in the leaves, and birds now and then.

@@ -19,9 +19,10 @@ snowfall() {
 }
 # A winter night outdoors: a low wind, and an owl that hoots far off.
 night_air() {
-  together <(noise 4 bandpass 400 0.7q tremolo 0.4 50 | fx gain -6) <(
-    rest 0.8
-    take scratch/Animal/Owl.wav lowpass 3000 | fx reverb 50 50 70 gain -2 | lasting 3.2
+  together <(noise 4 bandpass 400 0.7q tremolo 0.4 50 | fx gain -18) <(
+    rest 0.6
+    take scratch/Animal/Owl.wav lowpass 3000 | fx reverb 50 50 70 | lasting 1.5
+    take scratch/Animal/Owl.wav lowpass 3000 | fx speed 0.97 reverb 50 50 70 gain -3 | lasting 1.9
   ) | seamless
 }
 
