@@ -3,9 +3,10 @@
 # --- Speakers, written before a recipe: `liam giggle`. Each sets how the plain voice (an adult woman at about
 # 170 Hz) and the children's recordings become theirs: THROAT SEMITONES TEMPO, as in `voice`. The children (the
 # elf too) lie 3 semitones or 10% of throat apart, pair by pair, so that two of them are never heard as one; each
-# laughs and sobs in takes of their own.
+# laughs, sobs and cries in takes of their own.
 
-lumi() { adult_voice="1.25 6.9 0.93" child_voice="" "$@"; } # a small girl, at about 320 Hz
+# a small girl, at about 320 Hz
+lumi() { adult_voice="1.25 6.9 0.93" child_voice="" "$@"; }
 # a girl of Lumi's age, a little lower, with a smaller throat, at about 290 Hz
 ashley() { adult_voice="1.11 7.5 0.96" child_voice="0.89 0.3 1.02" laughs=laugh_bright sobs=sob_short "$@"; }
 # a boy a little older, at about 260 Hz
@@ -13,13 +14,19 @@ liam() { adult_voice="1.24 3.8 0.94" child_voice="0.99 -3.2 1" laughs=laugh_ha s
 # a boy of Liam's age, deeper and larger, at about 240 Hz
 jake() { adult_voice="1.1 4.35 0.97" child_voice="0.88 -2.7 1" laughs=laugh_chuckle sobs=sob_low "$@"; }
 # a small, quick elf, the smallest throat of all, at about 290 Hz
-elf() { adult_voice="1.4 3.5 1.08" child_voice="1.12 -3.6 1.06" laughs=giggle_quick sobs=sob_quick "$@"; }
-man() { adult_voice="0.85 -4.2 0.89" "$@"; }                                # a grown man, at about 115 Hz
-mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }                 # the plain voice; she laughs at about 270 Hz
-doctor() { adult_voice="0.9 -2.6 0.9" child_voice="0.74 -7.5 0.88" "$@"; }  # the vet, a calm grown man, at about 130 Hz
-santa() { adult_voice="0.78 -6.8 0.84" child_voice="0.7 -9 0.9" "$@"; }     # a big, round old man, at about 95 Hz
-guard() { adult_voice="0.78 -7.6 0.88" "$@"; }                              # a big grown man at a gate, at about 85 Hz
-instructor() { adult_voice="1.06 1.8 0.97" child_voice="0.88 -2.5 0.97" "$@"; } # the trainer of the show, at about 190 Hz
+elf() {
+  adult_voice="1.4 3.5 1.08" child_voice="1.12 -3.6 1.06" laughs=giggle_quick sobs=sob_quick cries=cry_short "$@"
+}
+man() { adult_voice="0.85 -4.2 0.89" "$@"; } # a grown man, at about 115 Hz
+# the plain voice; she laughs at about 270 Hz
+mom() { adult_voice="" child_voice="0.84 -3.5 0.95" "$@"; }
+# the vet, a calm grown man, at about 130 Hz
+doctor() { adult_voice="0.9 -2.6 0.9" child_voice="0.74 -7.5 0.88" "$@"; }
+# a big, round old man, at about 95 Hz
+santa() { adult_voice="0.78 -6.8 0.84" child_voice="0.7 -9 0.9" "$@"; }
+guard() { adult_voice="0.78 -7.6 0.88" "$@"; } # a big grown man at a gate, at about 85 Hz
+# the trainer of the show, a young woman, at about 190 Hz
+instructor() { adult_voice="1.06 1.8 0.97" child_voice="0.88 -2.5 0.97" "$@"; }
 
 # The speakers that are children, whose voices must stay apart.
 readonly children=(lumi ashley liam jake elf)
@@ -97,11 +104,14 @@ sobbed_out() {
 }
 
 cry() {
-  crying trim 0.05 lowpass 5000 | swell 0.12 0.35
+  "${cries:-cry_whole}"
   rest 0.4
   sniff
   rest 1.3
 }
+cry_whole() { crying trim 0.05 lowpass 5000 | swell 0.12 0.35; }
+# The last two wails alone, quicker.
+cry_short() { crying trim 0.85 lowpass 5000 | fx tempo -s 1.1 | swell 0.1 0.3; }
 
 # A laugh, and a laugh on and on: the first, a pause and the last part of it again, softer. Lumi and the grown
 # ups laugh in the giggle as recorded; each other child in their own.
