@@ -8,13 +8,14 @@ struct Product {
   std::string key, page, packageId, appStoreNumber, amazonCode;
 };
 
-// The products that the animal clinic's picture links show.
+// The products that the animal clinic's picture links show, and the dolphin show that its settings rate.
 const Product kProducts[] = {
     {"LMFishBowl", "lumi-fish-bowl", "glowbox.fishbowl", "", ""},
     {"LMKittenCare", "lumi-kitten-care", "glowbox.kittencare", "", ""},
     {"LMParrotCare", "lumi-parrot-care", "glowbox.parrotcare", "", ""},
     {"LMBunnyCare", "lumi-bunny-care", "glowbox.bunnycare", "", ""},
     {"LMAnimalParty", "lumi-animal-party", "", "", ""},
+    {"LMDolphinShow", "lumi-dolphin-show", "glowbox.dolphinshow", "", ""},
 };
 
 LinkRow rowOf(const Product& product, const LinkSettings& hosts) {

@@ -6,6 +6,7 @@ namespace glowbox {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 using testing::Not;
 
 // The walkthrough's presses: the dream, at the door the two taps on the elf and the way back, then in the
@@ -71,6 +72,21 @@ TEST_F(Bedroom, TheDoorwayTakesTheNightsPointsAndBarAndHandsBackThreeHundredMore
   EXPECT_EQ(frame("gameBar"), 55);
   EXPECT_TRUE(seen("Mc_ElfInBedroom")) << "the elf has come home with her";
   EXPECT_THAT(sounding(), Not(Contains("SOUND_LUMIWOW")));
+}
+
+// The flow stops every effect once a level is set up; the room's own sounds must outlast that.
+TEST_F(Bedroom, TheNightSoundsItsAmbienceAndSnoringAndTheMorningHerSnoring) {
+  driver.tick();
+  EXPECT_THAT(sounding(), IsSupersetOf({"SOUND_NIGHTSOUND", "SOUND_SLEEPSOUND"}));
+
+  playSteps(kPressesOfTheNight);
+  driver.tickUntil([this] { return runningClass() == "JGStep1_1"; }, "the doorway", 200);
+  ASSERT_EQ(driver.play().end, PlayResult::End::NextLevel);
+  driver.tick();
+  ASSERT_EQ(runningClass(), "JGStep1");
+  const std::vector<std::string> morning = sounding();
+  EXPECT_THAT(morning, Contains("SOUND_SLEEPSOUND"));
+  EXPECT_THAT(morning, Not(Contains("SOUND_NIGHTSOUND")));
 }
 
 TEST_F(Bedroom, LeftAloneTheNightWaitsAtItsDreamAndIsNeverLost) {

@@ -169,5 +169,15 @@ TEST_F(Entrance, TheSellersTheGuardAndTheEmptySeesawTurnWhenPressed) {
   EXPECT_EQ(points(), 0);
 }
 
+// The seller's own area stops above the cups, so a press on either cup reaches it.
+TEST_F(Entrance, ThePopcornCupOnTheLeftIsTakenWhereItIsDrawn) {
+  constexpr int kPressesToTheSeller = 24;
+  playSteps(kPressesToTheSeller);
+  waitForWish("bubbleH", "wantPopcornCup");
+  EXPECT_EQ(driver.press(driver.get("counter.popcorn.p1").box.centre()), "popcorn");
+  driver.tick();
+  EXPECT_EQ(inHand(), "Dpopcorn");
+}
+
 }  // namespace
 }  // namespace glowbox

@@ -102,6 +102,23 @@ TEST_F(FirstAid, ThePauseButtonWithACopyInHandIsAWrongPressAndPausesNothing) {
   EXPECT_TRUE(driver.record().Paused);
 }
 
+// After the three cherries the bowl stands empty: it gives none, so no glide back can fill it again.
+TEST_F(FirstAid, TheEmptyBowlGivesNoCherry) {
+  constexpr int kEmpty = 4;
+  for (int presses = 0; frame("cherry") < kEmpty || !inHand().empty(); ++presses) {
+    ASSERT_LT(presses, 60) << "the third cherry never went";
+    playSteps(1);
+  }
+  driver.press("cherry");
+  driver.tick();
+  EXPECT_EQ(inHand(), "");
+  driver.press(kBareScenery);
+  driver.tick(kGlideTicks);
+  EXPECT_EQ(frame("cherry"), kEmpty);
+  ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
+  EXPECT_EQ(frame("cherry"), kEmpty);
+}
+
 TEST_F(FirstAid, TimeRunningOutWithACopyInHandLosesTheLevelWithItsPointsAlone) {
   playSteps(kPressesToFeed);
   waitForWish("bubble", "giveBone");

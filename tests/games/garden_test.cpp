@@ -83,6 +83,20 @@ TEST_F(Garden, AWrongPressCostsWhileEitherWaitsAndEachFretsInHerOwnWay) {
   }
 }
 
+// From the brush in mom's hand until Bruno comes back after the kiss.
+TEST_F(Garden, MomsBrushingSoundsUntilBrunoRunsOff) {
+  play(kToWantFood - 1);
+  EXPECT_THAT(sounding(), Not(Contains("SOUND_COMB")));
+  play(1);
+  EXPECT_EQ(pose("mom"), "brushAnim");
+  EXPECT_THAT(sounding(), Contains("SOUND_COMB"));
+  playToWish(kToTakeKiss - kToWantFood, "bubble", "takeKiss");
+  EXPECT_THAT(sounding(), Contains("SOUND_COMB")) << "she brushes on while Lumi plays";
+  play(1);
+  tickUntil([&] { return pose("mom") == "normal"; }, "the brushing's end");
+  EXPECT_THAT(sounding(), Not(Contains("SOUND_COMB")));
+}
+
 TEST_F(Garden, MomGrowsTenseOnceInSilenceWhileLumiStaysCalm) {
   playToWish(kToWantDog, "bubble1", "wantDog");
   heard();

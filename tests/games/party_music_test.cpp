@@ -4,6 +4,9 @@
 namespace glowbox {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class PartyMusic : public LevelTest {
  protected:
   PartyMusic() : LevelTest("Romparoo", 4) {}
@@ -13,8 +16,32 @@ class PartyMusic : public LevelTest {
     playSteps(kPressesBeforeTommy);
     waitForWish("hintF", "l_tommy1");
   }
-  static constexpr int kPressesBeforeTommy = 12;
+  static constexpr int kPressesBeforeTommy = 12, kFillTicks = 18, kFlightTicks = 15;
 };
+
+// Each success opens a window of 18 ticks with a frame every other tick, whose count runs on from the last.
+TEST_F(PartyMusic, SuccessesFillTheBarNineThenEightThenNineFrames) {
+  int bar = frame("gameBar");
+  for (const int frames : {9, 8, 9}) {
+    playSteps(2);
+    driver.tick(kFillTicks + 1);
+    EXPECT_EQ(frame("gameBar"), bar + frames);
+    bar = frame("gameBar");
+  }
+}
+
+TEST_F(PartyMusic, CharlieSingsOnlyOnceHeHasFlownInAfterTheBirdsSong) {
+  driver.tick(100);
+  EXPECT_THAT(heard(), Not(Contains("SOUND_SINGCH")));
+  EXPECT_THAT(sounding(), Not(Contains("SOUND_SINGCH")));
+  for (int wish = 0; wish < 4 && !seen("charlie"); ++wish) playSteps(2);
+  ASSERT_TRUE(seen("charlie"));
+  EXPECT_EQ(pose("charlie"), "fly");
+  EXPECT_THAT(heard(), Not(Contains("SOUND_SINGCH")));
+  driver.tick(kFlightTicks);
+  EXPECT_EQ(pose("charlie"), "sing");
+  EXPECT_THAT(sounding(), Contains("SOUND_SINGCH"));
+}
 
 TEST_F(PartyMusic, AWrongPressAtTheDrumCostsLumiAStepOnceHerBubbleHasActed) {
   waitForWish("hintH", "h_stick");

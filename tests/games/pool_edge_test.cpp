@@ -10,7 +10,8 @@ constexpr int kPool = 4;
 // The walkthrough's presses before Lumi asks for the banner, and before the instructor asks for Lumi's
 // dolphin.
 constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
-              kPressesToThePhoto = 38, kPressesToAshleysBall = 17;
+              kPressesToThePhoto = 38, kPressesToAshleysBall = 17, kPressesToLumisHoopInHand = 25,
+              kPressesToTheDance = 26, kPressesToTheRideBack = 32;
 constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
@@ -85,14 +86,120 @@ TEST_F(PoolEdge, LumiFretsInTheInstructorsArmsWhileSheWaitsForTheBucket) {
   EXPECT_THAT(sounding(), testing::Contains("SOUND_TENSED"));
 }
 
-TEST_F(PoolEdge, AshleyFretsAloudWhileSheWaitsForHerBall) {
+// Her first fret is a silent look; only then is she heard.
+TEST_F(PoolEdge, AshleyWatchesSilentlyBeforeSheFretsAloud) {
   playSteps(kPressesToAshleysBall);
   waitForWish("bubbleA", "wantBallA");
   heard();
-  driver.tickUntil([&] { return pose("ashley1") == "tense"; }, "her first fret", 80);
+  driver.tickUntil([&] { return pose("ashley1") != "normal"; }, "her first fret", 42);
+  EXPECT_EQ(pose("ashley1"), "watch");
+  EXPECT_THAT(heard(), testing::Not(testing::Contains(testing::HasSubstr("ASHLEY"))));
+  driver.tickUntil([&] { return pose("ashley1") == "tense"; }, "her second fret", 42);
   EXPECT_THAT(heard(), testing::Contains("SOUND_TENSEASHLEY"));
-  driver.tickUntil([&] { return pose("ashley1") == "sobbing"; }, "her second fret", 80);
+  driver.tickUntil([&] { return pose("ashley1") == "sobbing"; }, "her third fret", 42);
   EXPECT_THAT(heard(), testing::Contains("SOUND_SOBASHLEY"));
+}
+
+// The grown-ups grow tense once and stay so until they are served. Seated on her dolphin, the instructor's
+// patience shows in the dolphin's pose.
+TEST_F(PoolEdge, TheGrownUpsGrowTenseOnceAndStaySo) {
+  const struct {
+    int presses;
+    const char *bubble, *wish, *who, *calm, *tense;
+  } rows[]{
+      {0, "bubbleI", "wantToSitNearEdge", "instructor1", "normal", "tense"},
+      {kPressesToTheRideBack, "bubbleI", "wantToComeOut", "dolly3", "ExpNormalSitPose", "ExpTenseSitPose"},
+      {kPressesToThePhoto, "bubbleM", "clickMeForPhoto", "mom", "normal", "tense"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.wish);
+    driver.level(kModule, kPool);
+    if (row.presses > 0) playSteps(row.presses);
+    waitForWish(row.bubble, row.wish);
+    EXPECT_EQ(pose(row.who), row.calm);
+    driver.tickUntil([&] { return pose(row.who) == row.tense; }, row.tense, 62);
+    for (int tick = 0; tick < 150; ++tick, driver.tick()) ASSERT_EQ(pose(row.who), row.tense) << tick;
+  }
+}
+
+// Each dolphin at rest calls now and then at its own pace: the third after 70 ticks for 130, the fourth after
+// 60 for 130, the sixth after 100 for 130, the seventh after 80 for 120.
+TEST_F(PoolEdge, TheDolphinsOpenTheirMouthsAtTheirOwnPace) {
+  for (const char* later : {"dolly3", "dolly7"}) driver.clip(later).gotoAndStop("normal");
+  std::map<std::string, std::string> label{
+      {"dolly3", "normal"}, {"dolly4", "normal"}, {"dolly6", "normal"}, {"dolly7", "normal"}};
+  std::map<std::string, std::vector<int>> changes;
+  for (int tick = 1; tick <= 240; ++tick) {
+    driver.tick();
+    for (auto& [dolphin, was] : label)
+      if (pose(dolphin) != was) was = pose(dolphin), changes[dolphin].push_back(tick);
+  }
+  EXPECT_THAT(changes["dolly3"], testing::ElementsAre(71, 201));
+  EXPECT_THAT(changes["dolly4"], testing::ElementsAre(61, 191));
+  EXPECT_THAT(changes["dolly6"], testing::ElementsAre(101, 231));
+  EXPECT_THAT(changes["dolly7"], testing::ElementsAre(81, 201));
+}
+
+// The frames on which the dance, the dive after it and Ashley's yes are heard.
+TEST_F(PoolEdge, TheDolphinsDanceAndAshleysYesSoundOnTheirOwnFrames) {
+  playSteps(kPressesToTheDance);
+  waitForWish("bubbleH", "clickMeForDance");
+  driver.press("baby2");
+  heard();
+  std::vector<int> rises, splashes, dives, yes;
+  int lastNod = 0;
+  for (int tick = 0; tick < 300 && !(seen("bubbleI") && pose("bubbleI.hint") == "wantToGoNearEdge"); ++tick) {
+    driver.tick();
+    const std::vector<std::string> sounds = heard();
+    const auto on = [&sounds](std::string_view id) { return std::ranges::find(sounds, id) != sounds.end(); };
+    if (pose("dolly6") == "shakeBody") {
+      const int at = frame("dolly6.mc_dolphindance2copy2_866");
+      if (on("SOUND_COMEUP")) rises.push_back(at);
+      if (on("SOUND_SHAKESPLASH")) splashes.push_back(at);
+    }
+    if (pose("dolly6") == "goDown" && on("SOUND_COMEUP"))
+      dives.push_back(frame("dolly6.mc_dolphindowncopy2_859"));
+    if (pose("ashley1") == "dial_yes") {
+      lastNod = frame("ashley1.Ashleynormalcopy18_1057");
+      if (on("SOUND_ASHYES")) yes.push_back(lastNod);
+    }
+  }
+  EXPECT_THAT(rises, testing::ElementsAre(4));
+  EXPECT_THAT(splashes, testing::ElementsAre(13, 21, 29));
+  EXPECT_THAT(dives, testing::ElementsAre(6));
+  EXPECT_THAT(yes, testing::ElementsAre(8));
+  EXPECT_EQ(lastNod, 21) << "she turns back on the nod's twenty-second frame";
+}
+
+// Once the instructor has had her hoop she wants no other: Lumi's, carried past her, is still Lumi's.
+TEST_F(PoolEdge, LumisHoopDroppedOnTheInstructorStaysInHandForNothing) {
+  playSteps(kPressesToLumisHoopInHand);
+  ASSERT_EQ(inHand(), "Dhulahoop");
+  const int before = points();
+  pressOver("instructor1");
+  driver.tick();
+  EXPECT_EQ(inHand(), "Dhulahoop");
+  EXPECT_EQ(points(), before);
+  EXPECT_NE(pose("dolly6"), "jumpFromRing");
+  pressOver("baby2");
+  driver.tick();
+  EXPECT_EQ(points(), before + 100);
+  EXPECT_EQ(pose("baby2"), "withHulahoop");
+}
+
+// Whoever is carried is lifted without a click; things are picked up with one.
+TEST_F(PoolEdge, PeopleAreLiftedSilentlyAndThingsWithAClick) {
+  std::map<std::string, bool> clicked;
+  for (int press = 0; press < kPressesToThePhoto; ++press) {
+    heard();
+    playSteps(1);
+    const std::string copy = inHand();
+    if (!copy.empty()) clicked[copy] = clicked[copy] || std::ranges::count(heard(), "SOUND_CLICK") > 0;
+  }
+  const std::map<std::string, bool> expected{
+      {"DinstructorBaby", false}, {"DbabySad", false},    {"Dashley", false},
+      {"Dbaby", false},           {"Dinstructor", false}, {"Dbucket", true},
+      {"DballH", true},           {"DballA", true},       {"Dhulahoop", true}};
+  EXPECT_EQ(clicked, expected);
 }
 
 // Once the instructor is off her dolphin no dolphin calls any more, and the one that comes for Lumi is the

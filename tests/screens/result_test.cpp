@@ -4,6 +4,8 @@
 namespace glowbox {
 namespace {
 
+using testing::ElementsAre;
+
 using Result = EachGame;
 FOR_EACH_GAME(Result);
 
@@ -88,6 +90,38 @@ TEST_P(Result, OnlyTheFishBowlBunnyElfAndShowLoseScreensWaitForTheRelease) {
   EXPECT_EQ(visit.shows("YouLose"), is("Bublin") || is("Furlow") || clicks());
   visit.release(button);
   EXPECT_TRUE(visit.shows("Welcome"));
+}
+
+// For the grown-ups: in the corner, clear of the button that plays again, and each opens its
+// own page once, with the screen left as it was.
+TEST(ParrotResults, TheLinksStandInTheCornerAndEachOpensItsPage) {
+  Visit visit("Lorikin");
+  visit.game().setPortal("LML");
+  const LinkSettings& links = testSettings().links;
+  const std::string social = links.socialNetwork + "/" + links.brandSocialPage;
+  const struct {
+    void (Game::*ending)();
+    const char* role;
+    std::vector<std::pair<const char*, std::string>> links;
+  } rows[]{{&Game::createYouWin, "YouWin", {{"button_FB", social}}},
+           {&Game::createYouLose, "YouLose", {{"BtnMoreGame", links.brandPortal}, {"button_FB", social}}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.role);
+    visit.call(row.ending);
+    visit.opened();
+    const Rect again = visit.get("BtnPlayAgain").box;
+    for (const auto& [link, page] : row.links) {
+      SCOPED_TRACE(link);
+      const Rect box = visit.get(link).box;
+      EXPECT_TRUE(visit.get(link).visible);
+      EXPECT_GT(box.x, 700);
+      EXPECT_GT(box.y, 420);
+      EXPECT_FALSE(box.meets(again));
+      visit.click(link);
+      EXPECT_THAT(visit.opened(), ElementsAre(page));
+      EXPECT_TRUE(visit.shows(row.role));
+    }
+  }
 }
 
 TEST(Win, TheKittenWearsWhatWasChosen) {

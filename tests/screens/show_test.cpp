@@ -25,7 +25,10 @@ TEST(ShowTitle, TheSideScreensLieOverTheTitleWhichAnswersOnceTheyClose) {
   EXPECT_EQ(visit.game().GameState(), State::Setting);
   visit.heard();
   visit.click("btnStar");
-  EXPECT_THAT(visit.heard(), ElementsAre("SOUND_CLICK")) << "the settings still answer";
+  const Driver::Log rated = visit.log();
+  EXPECT_THAT(rated.pages, ElementsAre(testing::HasSubstr("details?id=glowbox.dolphinshow")));
+  ASSERT_EQ(rated.sounds.size(), 1u);
+  EXPECT_EQ(rated.sounds[0].id, "SOUND_CLICK") << "the settings still answer";
   visit.click("BtnBack");
   EXPECT_EQ(visit.game().GameState(), State::Menu);
   visit.click("BtnCredit");

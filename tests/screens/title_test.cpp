@@ -16,7 +16,7 @@ FOR_EACH_GAME(Title);
 
 // The credits of the elf, the show and the clinic open from their settings, which lie over the title as the
 // instruction does; the clinic's open from the title too. The show's settings click, going and coming, where
-// its other buttons select.
+// its other buttons select. The parrot's title waits for the release, its other screens do not.
 TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
   struct Stop {
     const char *button, *screen;
@@ -39,10 +39,11 @@ TEST_P(Title, EachPressLeadsOneScreenOnAndItsClickOutlastsTheChange) {
     visit.tick(30);
     const Point point = visit.pointOn(button);
     const char* sound = settingClicks ? "SOUND_CLICK" : pressSound();
+    const bool onRelease = clicks() || (is("Lorikin") && button != std::string_view("BtnBack"));
     visit.press(point);
     if (!clicks()) {
-      EXPECT_TRUE(visit.shows(screen));
-      EXPECT_TRUE(visit.sounding(sound));
+      EXPECT_EQ(visit.shows(screen), !onRelease);
+      EXPECT_EQ(visit.sounding(sound), !onRelease);
     }
     visit.release(point);
     EXPECT_TRUE(visit.shows(screen));
@@ -179,6 +180,32 @@ TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {
   EXPECT_TRUE(visit.shows("CreditScreen"));
 }
 
+// The bunny's help, credits and cards carry both links: the social one opens the brand's page, the other
+// nothing, and the screen stays, silent.
+TEST(BunnyScreens, TheSocialLinkOpensTheBrandsPageAndTheOtherNothing) {
+  Visit visit("Furlow");
+  const std::string brandsPage =
+      testSettings().links.socialNetwork + "/" + testSettings().links.brandSocialPage;
+  for (const auto& [button, role] :
+       {std::pair{"BtnInstruction", "Instruction"}, {"BtnCredit", "CreditScreen"}, {"BtnPlay", "Tutorial"}}) {
+    SCOPED_TRACE(role);
+    visit.press(button);
+    visit.tick();
+    ASSERT_TRUE(visit.shows(role));
+    visit.heard();
+    for (const auto& [link, pages] : {std::pair{"button_FB", std::vector{brandsPage}}, {"playNest", {}}}) {
+      visit.press(link);
+      const auto log = visit.log();
+      EXPECT_EQ(log.pages, pages) << link;
+      EXPECT_THAT(log.sounds, IsEmpty()) << link;
+      EXPECT_TRUE(visit.shows(role));
+    }
+    if (visit.shows("Tutorial")) break;
+    visit.press("BtnBack");
+    visit.tick();
+  }
+}
+
 TEST(KittenWelcome, LumiLaughsOnceAtEachShowingAndNeverOverTheNextScreen) {
   Visit visit("Whisko");
   const auto tickTo = [&](int frame) {
@@ -224,6 +251,22 @@ TEST(Title, TheParrotsButtonsHumOnceAsThePointerComesOntoThem) {
   EXPECT_EQ(hums(), 1);
   visit.move(aside);
   EXPECT_TRUE(visit.sounding("SOUND_MOUSEOVER")) << "leaving the card's button does not";
+}
+
+// A child's press that slides off a button of the parrot's title and is let go beside it starts nothing.
+TEST(Title, ThePressThatSlidesOffAParrotsTitleButtonStartsNothing) {
+  Visit visit("Lorikin");
+  for (const char* button : {"BtnPlay", "BtnInstruction", "BtnCredit"}) {
+    SCOPED_TRACE(button);
+    visit.press(button);
+    visit.release(Point{20, 300});
+    visit.tick();
+    EXPECT_TRUE(visit.shows("Welcome"));
+    for (const char* screen : {"Tutorial", "Instruction", "CreditScreen"}) EXPECT_FALSE(visit.shows(screen));
+    EXPECT_THAT(visit.heard(), Not(Contains("SOUND_SELECTION")));
+  }
+  visit.click("BtnPlay");
+  EXPECT_TRUE(visit.shows("Tutorial"));
 }
 
 // Each showing of the party title is a new screen, whose Lumi laughs from its 13th tick to its 31st.

@@ -90,5 +90,26 @@ TEST(Loudness, TellsASeamThatDipsOrJumpsFromOneThatFlows) {
   EXPECT_TRUE(pauses.afterPause);
 }
 
+// A loop of two-second bars, steady but for its last 300 ms or its first, 20 dB softer: the side after the
+// wrap is the loop's beginning.
+TEST(Loudness, TellsTheLevelOnEitherSideOfTheWrapFromThatOfTheLastBar) {
+  const double fadingBar = -20 + 10 * std::log10((1.7 + 0.3 * 0.01) / 2);
+  const struct {
+    const char* what;
+    std::vector<float> samples;
+    double before, after, lastBar;
+  } cases[] = {
+      {"steady", tone(6, 0.1), -20, -20, -20},
+      {"fading", tone(5.7, 0.1) + tone(0.3, 0.01), -40, -20, fadingBar},
+      {"starting softly", tone(0.3, 0.01) + tone(5.7, 0.1), -20, -40, -20},
+  };
+  for (const auto& [what, samples, before, after, lastBar] : cases) {
+    const Wrap wrap = measureWrap(samples, 1, kRate, 2 * kRate);
+    EXPECT_NEAR(wrap.before, before, 0.3) << what;
+    EXPECT_NEAR(wrap.after, after, 0.3) << what;
+    EXPECT_NEAR(wrap.lastBar, lastBar, 0.3) << what;
+  }
+}
+
 }  // namespace
 }  // namespace glowbox

@@ -12,6 +12,7 @@ constexpr double kSilence = -70;
 constexpr double kBlock = 0.4;
 // Short enough to hear a dip as one.
 constexpr double kSeamWindow = 0.1;
+constexpr double kWrapSide = 0.2;
 
 struct Biquad {
   double b0, b1, b2, a1, a2;
@@ -164,6 +165,20 @@ Seam measureSeam(std::span<const float> samples, int channels, int rate) {
     if (fromSeam(at) >= block) found.usualDip = std::max(found.usualDip, dip);
   }
   return found;
+}
+
+Wrap measureWrap(std::span<const float> samples, int channels, int rate, long bar) {
+  const long frames = samples.size() / channels;
+  if (frames == 0) return {kSilence, kSilence, kSilence};
+  const long side = std::min(std::lround(kWrapSide * rate), frames);
+  bar = std::clamp(bar, 1L, frames);
+  std::vector<float> played(samples.begin(), samples.end());
+  played.insert(played.end(), samples.begin(), samples.begin() + side * channels);
+  const std::vector<double> sums = weightedSums(played, channels, rate);
+  const auto level = [&](long from, long length) {
+    return std::max(kSilence, lufs((sums[from + length] - sums[from]) / length));
+  };
+  return {level(frames - side, side), level(frames, side), level(frames - bar, bar)};
 }
 
 }  // namespace glowbox

@@ -94,8 +94,11 @@ void JGStep1::setScreen() {
 void JGStep1::placeLevel() {
   for (const char* area : {"hitPlaceKeepLumi", "hitPlacePickLumi", "darkPatch"})
     child(area).setPressable(false);
-  if (!morning_) playEffects("night");
   pose("lumi", "sleeping");
+}
+
+void JGStep1::playStartEffects() {
+  if (!morning_) playEffects("night");
   playEffects("sleep");
 }
 

@@ -21,6 +21,7 @@ class JGStep1 : public Step_Jinglet {
  private:
   void setScreen() override;
   void placeLevel() override;
+  void playStartEffects() override;
   void decideFirstAction() override;
   void hintH() override;
   void pressed(const std::string& name) override;

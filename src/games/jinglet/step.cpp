@@ -1,6 +1,7 @@
 #include "step.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game.h"
 #include "core/overlay_flow.h"
@@ -37,7 +38,7 @@ void Step_Jinglet::init() {
   drawClock();
   drawScore();
   record().clickLevelup = false;
-  if (!rules_.startEffect.empty()) playEffects(rules_.startEffect);
+  playStartEffects();
   currentBaby = &child("lumi");
   currentElf = find(rules_.elf);
   lumiMood.later = {kMoodTicks, lumiFrets()};
@@ -47,6 +48,10 @@ void Step_Jinglet::init() {
   if (Clip* panel = find("levelUp")) panel->hide();
   canShow = true;
   placeLevel();
+}
+
+void Step_Jinglet::playStartEffects() {
+  if (!rules_.startEffect.empty()) playEffects(rules_.startEffect);
 }
 
 const MoodTable& Step_Jinglet::lumiFrets() const { return kLumiFrets; }
@@ -71,9 +76,7 @@ void Step_Jinglet::onEnter(Event&) {
   if (levelPop) return;
 
   attachHand();
-  // The flow stops every effect right after init, so a looping start effect begins again here.
-  if (!startHeard_ && !rules_.startEffect.empty()) playEffects(rules_.startEffect);
-  startHeard_ = true;
+  if (!std::exchange(startHeard_, true)) playStartEffects();
   beforeSounds();
   stopLumiLoopSounds();
   stopLoopSounds(currentElf, elfLoops());

@@ -64,6 +64,8 @@ class Step_Jinglet : public CareLevel {
   virtual void setScreen() {}
   // The level's own placing, at the end of init.
   virtual void placeLevel() {}
+  // The room's own sounds: at init, and again on the first tick, as the flow stops every effect between.
+  virtual void playStartEffects();
   // When the opening count has run.
   virtual void decideFirstAction() = 0;
 

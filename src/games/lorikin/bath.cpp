@@ -167,8 +167,7 @@ void Step4_Lorikin::penalise() {
 
 void Step4_Lorikin::pressed(const std::string& name) {
   if (kProps.contains(name)) {
-    // An empty dish has nothing more to give.
-    if (name != "cherry" || !child("cherry").atLastFrame()) attachDragObject(name);
+    attachDragObject(name);
   } else if (name == "mug1") {
     if (acting("wantMug1")) attachDragObject(name);
   } else if (name == "spray1") {

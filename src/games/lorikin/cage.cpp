@@ -124,8 +124,6 @@ void Step2_Lorikin::penalise() {
 // The press
 
 void Step2_Lorikin::pressed(const std::string& name) {
-  // An empty bowl has nothing to give, and a glide back must not fill it again.
-  if (name == "cherry" && child("cherry").atLastFrame()) return;
   if (name == "mug" || name == "glass" || name == "cherry") {
     attachDragObject(name);
   } else if (name == "cage") {

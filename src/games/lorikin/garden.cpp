@@ -243,6 +243,8 @@ void Step3_Lorikin::dogToMom() {
 void Step3_Lorikin::brushDog() {
   met(bubble1);
   pose("mom", "brushAnim");
+  // Her brushing sounds until Bruno runs off, where it stops.
+  playEffects("comb");
   ask("wantFood");
 }
 

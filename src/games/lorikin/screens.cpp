@@ -17,8 +17,8 @@ namespace {
 
 constexpr ResultRules kResults{.stopsEffects = true};
 
-Controls controls(std::vector<std::string> hovered = {}, bool buttonsKeepIt = false) {
-  Controls row{On::Press, SOUND_SELECTION, {}};
+Controls controls(std::vector<std::string> hovered = {}, bool buttonsKeepIt = false, On trigger = On::Press) {
+  Controls row{trigger, SOUND_SELECTION, {}};
   if (!hovered.empty()) row.hover = HoverSound{SOUND_MOUSEOVER, std::move(hovered), buttonsKeepIt};
   return row;
 }
@@ -48,7 +48,8 @@ Screens screens() {
   const std::vector<std::string> resultButtons{"BtnPlayAgain", "BtnMoreGame", "BtnAddGame"};
   const auto widgets = widgetScripts({.musicOn = 40, .effectsOn = 100});
   return {
-      .welcome = screenOf<Welcome_Lorikin>("Welcome_Lorikin", controls(titleButtons)),
+      // The title alone waits for the release, so that a press sliding off it starts nothing.
+      .welcome = screenOf<Welcome_Lorikin>("Welcome_Lorikin", controls(titleButtons, false, On::Click)),
       .instruction = screenOf<Instruction>("Instruction_Lorikin", controls({"BtnBack"}, true)),
       .creditScreen = screenOf<CreditScreen>("CreditScreen_Lorikin", controls({"BtnBack"}, true)),
       .tutorial = screenOf<Tutorial>("Tutorial_Lorikin", controls({"btnStart"}, true)),

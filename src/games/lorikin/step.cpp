@@ -157,6 +157,8 @@ void Step_Lorikin::onDown(Event& press) {
 bool Step_Lorikin::attachDragObject(const std::string& name) {
   if (carry.carrying() || endGame || !canPick) return false;
   Clip& source = sourceOf(name);
+  // The cherry bowl counts down by frames: an empty one has nothing to give, and a glide back would fill it.
+  if (name == "cherry" && source.atLastFrame()) return false;
   if (std::ranges::count(rules_.steppingSources, name))
     source.nextFrame();
   else

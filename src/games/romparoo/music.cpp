@@ -34,6 +34,7 @@ Step4_Romparoo::Step4_Romparoo(Game& game)
     : Step_Romparoo(game, {.number = 4,
                            .effects = &kEffects,
                            .seconds = 180,
+                           .bar{.window = 18, .interval = 2},
                            .holdTicks = 20,
                            .bonusPerSecond = 5,
                            .winner = "baby8",

@@ -1,5 +1,7 @@
 #include "pool.h"
 
+#include <algorithm>
+
 #include "banner_facts.h"
 #include "core/game.h"
 #include "levels/bubble.h"
@@ -27,10 +29,18 @@ const MoodTable kLumiUpset{{.from = "normal", .to = "tense", .effect = "tense"},
                            {.from = "tense", .to = "sobbing", .effect = "sob"},
                            {.from = "*ExpNormal*", .to = kNextFrame, .effect = "tense"},
                            {.from = "*ExpTense*", .to = kNextFrame, .effect = "sob"}};
-const MoodTable kAshleyFrets{{.from = "normal", .to = "tense", .effect = "tenseAshley"},
-                             {.from = "tense", .to = "sobbing", .effect = "sobAshley"},
-                             {.from = "sobbing", .to = "tense", .effect = "tenseAshley"}};
-const MoodTable kGrownUpFrets{{.from = "normal", .to = "tense"}, {.from = "tense", .to = "normal"}};
+// Ashley frets as Lumi does, in her own voice, and watches in silence.
+MoodTable inAshleysVoice(MoodTable table) {
+  for (MoodStep& step : table) {
+    if (step.effect == "watch") step.effect.clear();
+    if (step.effect == "tense" || step.effect == "sob") step.effect += "Ashley";
+  }
+  return table;
+}
+const MoodTable kAshleyFrets = inAshleysVoice(kLumiFrets), kAshleyUpset = inAshleysVoice(kLumiUpset);
+// The grown-ups only grow tense, and only by waiting: calm comes back with the next step of the story.
+const MoodTable kMomFrets{{.from = "normal", .to = "tense"}, {.from = "*ExpNormal*", .to = kNextFrame}};
+const MoodTable kInstructorFrets = kMomFrets + MoodTable{{.from = "normalAshley", .to = "tenseAshley"}};
 
 }  // namespace
 
@@ -41,7 +51,8 @@ Step4_Splasha::Step4_Splasha(Game& game)
                       .bonusPerSecond = 10,
                       .barWindow = 29,
                       .ambience = "riverAmbience",
-                      .glidingCopies = {"DballH", "DballA"}}),
+                      .glidingCopies = {"DballH", "DballA"},
+                      .silentCopies = {"Dbaby", "Dashley", "Dinstructor", "DinstructorBaby", "DbabySad"}}),
       randActionArrWantBall(game.device().random, {"baby", "ashley"}),
       typewriter_(kBannerLines),
       isWaitAfterDolly6JumpFromRing(waitAfterDolly6JumpFromRingCnt,
@@ -95,17 +106,16 @@ Step4_Splasha::Step4_Splasha(Game& game)
             .bubble = "bubbleA",
             .moodTicks = 40,
             .frets = kAshleyFrets,
-            .upset = kAshleyFrets};
+            .upset = kAshleyUpset};
   instructor = {.holder = "instructor1",
                 .bubble = "bubbleI",
                 .moodTicks = 60,
-                .frets = kGrownUpFrets,
-                .upset = kGrownUpFrets};
-  mom = {
-      .holder = "mom", .bubble = "bubbleM", .moodTicks = 60, .frets = kGrownUpFrets, .upset = kGrownUpFrets};
+                .frets = kInstructorFrets,
+                .upset = kInstructorFrets};
+  mom = {.holder = "mom", .bubble = "bubbleM", .moodTicks = 60, .frets = kMomFrets};
   dad.holder = "dad";
   actors = {&heroine, &ashley, &instructor, &mom};
-  idlers = {{"dolly3", 110, 140}, {"dolly4", 80, 150}, {"dolly6", 90, 130}, {"dolly7", 70, 130}};
+  idlers = {{"dolly3", 70, 130}, {"dolly4", 60, 130}, {"dolly6", 100, 130}, {"dolly7", 80, 120}};
   waits = {&isWaitAfterDolly6JumpFromRing,
            &isWaitAfterDolly5GoDown,
            &isSmilingAtBaby,
@@ -230,7 +240,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
        .target = "instructor1",
        .then =
            [this] {
-             met(instructor, false);
+             met(instructor);
              pose("dolly6", "jumpFromRing");
              act(instructor, "instructor1", "normalHulahoop");
              updateScoreBar();
@@ -418,6 +428,16 @@ Clip& Step4_Splasha::moodClip(const ShowActor& who) {
   if (&who == &heroine && posed("instructor4", Frame("babyNormal")))
     if (Clip* held = child("instructor4").find("baby")) return *held;
   return ShowStep::moodClip(who);
+}
+
+// Seated on the third dolphin, the instructor shows her patience in the dolphin's pose.
+Clip& Step4_Splasha::frettingClip(const ShowActor& who) {
+  Clip& own = moodClip(who);
+  if (&who != &instructor) return own;
+  const bool fits =
+      std::ranges::any_of(kInstructorFrets, [&own](const MoodStep& row) { return labelFits(own, row.from); });
+  Clip& seat = child("dolly3");
+  return !fits && labelFits(seat, "*ExpNormal*") ? seat : own;
 }
 
 void Step4_Splasha::timers() {

@@ -56,7 +56,7 @@ class Step4_Splasha : public ShowStep {
        canDollyOpenMouthSound = false;
   bool isType = false;
   // The passes of each looping pose, counted apart.
-  int shakePasses = 0, holdFinPasses = 0, laughPasses = 0, dancePasses = 0;
+  int shakePasses = 0, holdFinPasses = 0, laughPasses = 0;
 
  private:
   void setScreen() override;
@@ -64,6 +64,7 @@ class Step4_Splasha : public ShowStep {
   void pressed(const std::string& name) override;
   void pointFor(const ShowActor& who) override;
   Clip& moodClip(const ShowActor& who) override;
+  Clip& frettingClip(const ShowActor& who) override;
   void stopOtherLoopSounds() override;
   void timers() override;
   void scriptClips(LevelScripts clips) override;

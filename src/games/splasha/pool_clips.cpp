@@ -96,7 +96,7 @@ void Step4_Splasha::scriptDolphins(LevelScripts clips) {
     isWaitBeforeDolly4JumpBabyRing.start();
     holderTo(dive, "blank");
   });
-  clips["mc_dolphindowncopy2_859"].endsAt(10, [this](Clip& dive) {
+  clips["mc_dolphindowncopy2_859"].playsAt(6, "comeUpSound").endsAt(10, [this](Clip& dive) {
     if (dolly6GoDownTurn == 1) dolly6GoDownTurn1Done();
     holderTo(dive, "blank");
   });
@@ -119,13 +119,18 @@ void Step4_Splasha::scriptDolphins(LevelScripts clips) {
         holderTo(jump, "blank");
       });
 
-  // The dance with Lumi: the dolphin ends its own pass once she has stopped.
+  // The dance with Lumi: it goes round until she has stopped, and then ends its own pass.
   clips["mc_dolphindance2copy2_866"]
-      .playsAt(2, "shakeSplash")
-      .at(4, [this](Clip&) { ++dancePasses; })
-      .at(6, [this](Clip&) { playEffects("stopShakeSplash"); })
-      .at(16, [this](Clip& dance) {
-        if (!dolly6CanStopDance) return dance.gotoAndPlay("loop");
+      .playsAt(4, "comeUpSound")
+      .playsAt(13, "shakeSplash")
+      .playsAt(20, "stopShakeSplash")
+      .playsAt(21, "shakeSplash")
+      .playsAt(28, "stopShakeSplash")
+      .playsAt(29, "shakeSplash")
+      .playsAt(37, "stopPlayRing1")
+      .playsAt(41, "comeUpSound")
+      .at(44, [this](Clip& dance) {
+        if (!dolly6CanStopDance) return;
         dolly6CanStopDance = false;
         dance.stop();
         holderTo(dance, "normal");
@@ -266,7 +271,9 @@ void Step4_Splasha::scriptPeople(LevelScripts clips) {
     dial_yesDone();
     holderTo(yes, "normal");
   });
-  clips["Ashleydial_yes_1040"].playsAt(4, "ashYes").endsAt(16, [](Clip& yes) { holderTo(yes, "normal"); });
+  clips["Ashleynormalcopy18_1057"].playsAt(8, "ashYes").endsAt(22, [](Clip& yes) {
+    holderTo(yes, "normal");
+  });
 
   // The two balls, thrown twice to the dolphins.
   clips["bodyBabywithball_1033"]

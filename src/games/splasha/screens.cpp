@@ -27,8 +27,10 @@ using enum ExtraButton::Sound;
 constexpr std::array kFamilyLaughs{SOUND_LAUGH, SOUND_LAUGHASHLEY, SOUND_LAUGHMOM, SOUND_LAUGHDAD};
 constexpr int kThrowsBeforeLaugh = 2, kLaughPasses = 8, kInstructorLaughs = 6;
 constexpr int kHandBackTicks = 60;
-// The store page of the show, which the link catalogue does not list.
+// The result screens' store buttons ask the catalogue for a name it does not list, and so open nothing; the
+// settings' rating button opens the show's own page.
 constexpr const char* kStoreName = "Tidemoor";
+constexpr const char* kShowProduct = "LMDolphinShow";
 
 Controls controls(SoundId pressSound = SOUND_SELECTION, std::vector<ExtraButton> extras = {}) {
   return {On::Click, pressSound, std::move(extras)};
@@ -241,7 +243,7 @@ void scriptLinks(Game& game, Scripts& clips) {
   clips["MusicBTcopy2_1175"].stopsAt(1).stopsAt(2);
 }
 
-void storePage(Game& game) { game.links().openGooglePlayBtn(kStoreName); }
+void storePage(Game& game) { game.links().openGooglePlayBtn(kShowProduct); }
 
 }  // namespace
 

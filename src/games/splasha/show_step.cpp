@@ -132,7 +132,7 @@ void ShowStep::bubbles() {
 
 void ShowStep::moods() {
   for (ShowActor* who : actors)
-    if (!who->content) tickMood(who->timer, {&moodClip(*who)});
+    if (!who->content) tickMood(who->timer, {&frettingClip(*who)});
 }
 
 void ShowStep::dolphinIdles() {

@@ -86,6 +86,8 @@ class ShowStep : public SplashaLevel {
   virtual void pointFor(const ShowActor& /*who*/) {}
   // The clip whose label is one's mood: the holder, unless the level keeps the actor in another's arms.
   virtual Clip& moodClip(const ShowActor& who) { return child(who.holder); }
+  // The clip that takes one's patient steps; a wrong press always steps the mood clip.
+  virtual Clip& frettingClip(const ShowActor& who) { return moodClip(who); }
   // The guards of the other actors' mood sounds, beside the heroine's.
   virtual void stopOtherLoopSounds() {}
 
