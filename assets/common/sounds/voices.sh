@@ -120,10 +120,12 @@ giggle() { "${laughs:-giggle_as_recorded}"; }
 giggle_as_recorded() { giggling trim 0.04; }
 
 giggle_on() {
-  giggle >"$work/laugh.f32"
-  cat "$work/laugh.f32"
+  local laugh
+  laugh=$(mktemp -p "$work")
+  giggle >"$laugh"
+  cat "$laugh"
   rest 0.5
-  fx reverse trim 0 0.7 reverse speed 1.06 <"$work/laugh.f32" | swell 0.02 0.05 | fx gain -3
+  fx reverse trim 0 0.7 reverse speed 1.06 <"$laugh" | swell 0.02 0.05 | fx gain -3
   rest 1.1
 }
 
