@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/walkthrough.h"
+
+// Looks at each picture of a walkthrough, as the stage lays it out, for what makes a wish or an action hard
+// to read: a bubble whose picture spills out of its cloud, whose tail leads away from whoever wishes, or that
+// covers a face; a carried copy drawn at another size than where it stood; a thing to press that the stage's
+// edge or the top band cuts off.
+namespace glowbox {
+
+class Driver;
+
+enum class Flaw { Spills, TailAway, CoversFace, OtherSize, CutOff, UnderTopBand };
+
+// In words, and as it is written in the table of known flaws.
+std::string_view nameOf(Flaw flaw);
+std::string_view spelling(Flaw flaw);
+
+struct Blemish {
+  std::string subject;  // the wish's label, or the carried copy, or what is pressed
+  Flaw flaw;
+  std::string words;  // where and by how much, at the first picture that shows it
+};
+
+class PictureRules {
+ public:
+  // Called with each move of a walkthrough, just before it is made.
+  void look(Driver& driver, const Move& move);
+  // After the last move.
+  void finish();
+  const std::vector<Blemish>& blemishes() const { return blemishes_; }
+
+ private:
+  void note(const std::string& subject, Flaw flaw, const std::string& words, const std::string& where = {});
+  // Once the next move shows where a taken person goes.
+  void judgeTail(const Rect& dropped);
+
+  struct Head {
+    std::string who;
+    Point at;
+    float radius;
+    bool person;
+  };
+  struct Tail {
+    std::string wish, where, goal;
+    Point from, end;  // the middle of the dots, and the last one
+    std::vector<Head> heads;
+    std::vector<std::string> wishers;  // none where the move is for no one
+  };
+
+  struct Taken {
+    std::string path;
+    float head = 0;  // the largest face's scale, or 0 for a thing
+    float size = 0;  // the longer side of what is drawn
+  };
+
+  int steps_ = 0, start_ = -1;
+  std::string where_;  // the picture: its step and tick
+  Taken taken_;
+  std::string compared_;  // the copy last measured against where it was taken from
+  std::optional<Tail> tail_;
+  std::vector<Blemish> blemishes_;
+};
+
+// A flaw that is known, and still to be mended, in one level.
+struct KnownBlemish {
+  std::string_view level;  // as "Vetmend 2"
+  std::string_view subject;
+  Flaw flaw;
+};
+
+const std::vector<KnownBlemish>& knownBlemishes();
+
+}  // namespace glowbox
