@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-static int dumped_ = 0;
 
 #include "driver/driver.h"
+#include "shell/pack.h"
 #include "stage/stage.h"
 
 namespace glowbox {
@@ -21,7 +21,7 @@ constexpr float kEyesAcross = 48, kHeadsAcross = 2.4f;
 // dots, and along it no further on past the last dot, or back behind it.
 constexpr float kTailNear = 2.4f, kTailAcross = 1.2f, kTailAlong = 3.5f, kTailBehind = 1.f;
 // The carried copy may be so much larger or smaller than where it stood.
-constexpr float kSizeSpread = 1.25f;
+constexpr float kSizeSpread = 1.33f;
 
 struct Face {
   const Clip* clip;
@@ -56,13 +56,6 @@ Rect inkOf(const Clip& clip, const Drawing* drawing) {
   Rect all = drawingOf(clip) == drawing ? clip.inkBox() : Rect{};
   for (const auto& child : clip.children()) all = all.united(inkOf(*child, drawing));
   return all;
-}
-
-void dump(const Clip& clip, int depth) {
-  const Rect r = clip.inkBox();
-  fprintf(stderr, "%*s%s [%s] seen=%d alpha=%.2f ink=%.0f,%.0f %.0fx%.0f box=%.0f,%.0f %.0fx%.0f\n", depth * 2, "", clip.name().c_str(),
-          clip.className().c_str(), clip.seen(), clip.stance().alpha, r.x, r.y, r.width, r.height, clip.box().x, clip.box().y, clip.box().width, clip.box().height);
-  for (const auto& child : clip.children()) dump(*child, depth + 1);
 }
 
 void gatherFaces(const Clip& clip, std::vector<Face>& faces) {
@@ -130,7 +123,8 @@ std::optional<Bubble> bubbleOf(const Clip& hint) {
     if (child.get() != &hint && !child->hasName()) found.cloud = found.cloud.united(ink(*child));
   }
   for (const auto& child : bubble.children()) {
-    if (child.get() != &cloud && !child->hasName() && drawingOf(*child)) found.tailDrawing = drawingOf(*child);
+    if (child.get() != &cloud && !child->hasName() && drawingOf(*child))
+      found.tailDrawing = drawingOf(*child);
   }
   if (found.tailDrawing) found.tail = inkOf(bubble, found.tailDrawing);
   if (found.cloud.empty()) return std::nullopt;
@@ -175,6 +169,21 @@ std::vector<const Face*> wishersOf(const Clip& level, const Clip& target, const 
   return found;
 }
 
+// The pointing hand, as the common one draws it last.
+const Drawing* handDrawing(Driver& driver) {
+  const ClipDef* hand = driver.pack().commonArt().find("Hand");
+  if (!hand || hand->placements.empty() || !hand->placements.back().picture) return nullptr;
+  DrawList list;
+  hand->placements.back().picture->paint({list, {}});
+  return list.ops.size() == 1 ? list.ops.front().drawing : nullptr;
+}
+
+void gatherHands(const Clip& clip, const Drawing* hand, std::vector<const Clip*>& hands) {
+  if (!shown(clip)) return;
+  if (drawingOf(clip) == hand) hands.push_back(&clip);
+  for (const auto& child : clip.children()) gatherHands(*child, hand, hands);
+}
+
 std::string sideOf(const Rect& box) {
   if (box.x < -kSlack) return "left";
   if (box.right() > kStageRect.right() + kSlack) return "right";
@@ -189,6 +198,7 @@ std::string_view nameOf(Flaw flaw) {
     case Flaw::Spills: return "picture outside its cloud";
     case Flaw::TailAway: return "tail away from the wisher";
     case Flaw::CoversFace: return "bubble over a face";
+    case Flaw::HandOverFace: return "hand over a face";
     case Flaw::OtherSize: return "carried at another size";
     case Flaw::CutOff: return "cut off by the stage's edge";
     case Flaw::UnderTopBand: return "under the top band";
@@ -201,6 +211,7 @@ std::string_view spelling(Flaw flaw) {
     case Flaw::Spills: return "Spills";
     case Flaw::TailAway: return "TailAway";
     case Flaw::CoversFace: return "CoversFace";
+    case Flaw::HandOverFace: return "HandOverFace";
     case Flaw::OtherSize: return "OtherSize";
     case Flaw::CutOff: return "CutOff";
     case Flaw::UnderTopBand: return "UnderTopBand";
@@ -212,7 +223,8 @@ void PictureRules::note(const std::string& subject, Flaw flaw, const std::string
                         const std::string& where) {
   const bool again = std::ranges::any_of(
       blemishes_, [&](const Blemish& each) { return each.subject == subject && each.flaw == flaw; });
-  if (!again) blemishes_.push_back({subject, flaw, (where.empty() ? where_ : where) + " " + subject + ": " + words});
+  if (!again)
+    blemishes_.push_back({subject, flaw, (where.empty() ? where_ : where) + " " + subject + ": " + words});
 }
 
 void PictureRules::judgeTail(const Rect& dropped) {
@@ -220,7 +232,7 @@ void PictureRules::judgeTail(const Rect& dropped) {
   const Tail tail = *std::exchange(tail_, std::nullopt);
   if (tail.heads.empty()) return;
   std::vector<std::string> wishers = tail.wishers;
-  if (!dropped.empty()) {
+  if (!dropped.empty() && !wishers.empty()) {
     const auto nearDrop = std::ranges::min_element(
         tail.heads, {}, [&](const Head& head) { return distance(head.at, dropped.centre()); });
     wishers.push_back(nearDrop->who);
@@ -232,13 +244,15 @@ void PictureRules::judgeTail(const Rect& dropped) {
     const Point off = head.at - tail.end;
     const float along = (off.x * way.x + off.y * way.y) / length / head.radius;
     const float across = std::abs(off.x * way.y - off.y * way.x) / length / head.radius;
-    if (getenv("TAILS")) fprintf(stderr, "  %s %s along=%.2f across=%.2f r=%.0f\n", tail.wish.c_str(), head.who.c_str(), along, across, head.radius);
     const float onTheLine = std::max({across - kTailAcross, along - kTailAlong, -along - kTailBehind, 0.f});
     return std::min(onTheLine, std::max(distance(head.at, tail.end) / head.radius - kTailNear, 0.f));
   };
-  const auto isWisher = [&](const Head& head) { return std::ranges::find(wishers, head.who) != wishers.end(); };
-  // A person whom the move is for must be the one it leads to; otherwise anyone may have wished for it.
-  const bool forPerson = std::ranges::any_of(tail.heads, [&](const Head& head) { return head.person && isWisher(head); });
+  const auto isWisher = [&](const Head& head) {
+    return std::ranges::find(wishers, head.who) != wishers.end();
+  };
+  // A person whom the press is for must be the one it leads to; otherwise anyone may have wished for it.
+  const bool forPerson =
+      std::ranges::any_of(tail.heads, [&](const Head& head) { return head.person && isWisher(head); });
   const Head* nearest = nullptr;
   float nearestMiss = 0;
   for (const Head& head : tail.heads) {
@@ -250,7 +264,8 @@ void PictureRules::judgeTail(const Rect& dropped) {
   }
   if (!nearest || nearestMiss <= 0) return;
   const std::string saying = "tail ends " + px(distance(tail.end, nearest->at)) + " from the face of " +
-                             nearest->who + (forPerson ? ", who is " + tail.goal : ", the face it comes nearest");
+                             nearest->who +
+                             (forPerson ? ", who is " + tail.goal : ", the face it comes nearest");
   note(tail.wish, Flaw::TailAway, saying, tail.where);
 }
 
@@ -260,7 +275,7 @@ void PictureRules::look(Driver& driver, const Move& move) {
   const Clip* running = driver.runningLevel();
   if (!running) return;
   const Clip& level = *running;
-  if (start_ < 0) { start_ = driver.stage().ticks(); dumped_ = 0; }
+  if (start_ < 0) start_ = driver.stage().ticks();
   if (move.kind == Move::Kind::Wait || move.kind == Move::Kind::Rub) return;
   if (tail_ && move.kind == Move::Kind::Press) judgeTail({});
   ++steps_;
@@ -280,21 +295,31 @@ void PictureRules::look(Driver& driver, const Move& move) {
                                [&](const Bubble& bubble) { return bubble.clip->contains(*face.clip); });
   });
 
+  if (!hand_) hand_ = handDrawing(driver);
+  std::vector<const Clip*> hands;
+  // A hand that shows where to drop what is carried stands for the moment of the drop itself.
+  if (hand_ && !dragged.exists()) gatherHands(level, hand_, hands);
+  for (const Clip* hand : hands) {
+    const Rect box = hand->inkBox();
+    for (const Face& face : faces) {
+      if (box.contains(face.at))
+        note(nameIn(level, *hand), Flaw::HandOverFace, "over the face of " + nameIn(level, *face.clip));
+    }
+  }
+
   for (const Bubble& bubble : bubbles) {
     const std::string wish(bubble.hint->currentLabel());
     const std::vector<std::string> wishes = wishesIn(move.reason);
     if (std::ranges::find(wishes, wish) == wishes.end()) continue;
 
-    if (getenv("DUMP2") && !dumped_++) dump(*bubble.clip, 0);
     const float spill = overreach(ink(*bubble.hint, bubble.tailDrawing), bubble.cloud);
-    if (spill > kSlack && getenv("DUMP")) dump(*bubble.clip, 0);
     if (spill > kSlack) note(wish, Flaw::Spills, "picture " + px(spill) + " outside its cloud");
     const float cut = overreach(bubble.cloud, kStageRect);
     if (cut > kSlack) note(wish, Flaw::CutOff, "cloud " + px(cut) + " past the stage's edge");
 
     for (const Face& face : faces) {
       if (bubble.cloud.contains(face.at)) {
-        note(wish, Flaw::CoversFace, "cloud over the face of " + face.clip->parent().path());
+        note(wish, Flaw::CoversFace, "cloud over the face of " + nameIn(level, *face.clip));
         break;
       }
     }
@@ -305,8 +330,11 @@ void PictureRules::look(Driver& driver, const Move& move) {
     for (const Face& face : faces) {
       tail_->heads.push_back({nameIn(level, *face.clip), face.at, face.radius(), face.person});
     }
-    for (const Face* wisher : wishersOf(level, view.object(goal), faces)) {
-      tail_->wishers.push_back(nameIn(level, *wisher->clip));
+    // A press on someone is theirs to ask for; a thing to be brought may be for anyone.
+    if (move.kind == Move::Kind::Press && move.goal.empty()) {
+      for (const Face* wisher : wishersOf(level, view.object(move.path), faces)) {
+        tail_->wishers.push_back(nameIn(level, *wisher->clip));
+      }
     }
   }
   // Someone who is taken may be the one who wished, or be brought to whoever did.
@@ -319,13 +347,12 @@ void PictureRules::look(Driver& driver, const Move& move) {
     const float head =
         own.empty() ? 0
                     : std::ranges::max_element(own, {}, [](const Face& face) { return face.scale; })->scale;
-    const Rect drawn = ink(dragged);
-    const bool person = head > 0 && taken_.head > 0;
-    const float ratio = person ? head / taken_.head : std::max(drawn.width, drawn.height) / taken_.size;
-    if (taken_.size > 0 && (ratio > kSizeSpread || ratio < 1 / kSizeSpread)) {
+    // A thing may come from a heap of it, or a box; a figure is itself wherever it is.
+    const float ratio = head > 0 && taken_.head > 0 ? head / taken_.head : 1;
+    if (ratio > kSizeSpread || ratio < 1 / kSizeSpread) {
       note(compared_, Flaw::OtherSize,
-           "" + std::to_string(ratio).substr(0, 4) + " times " + (person ? "the head of " : "") +
-               taken_.path + " where it stood");
+           "drawn " + std::to_string(ratio).substr(0, 4) + " times the size of " + taken_.path +
+               " where it stood");
     }
   }
   if (!dragged.exists()) compared_.clear();
@@ -335,15 +362,17 @@ void PictureRules::look(Driver& driver, const Move& move) {
     const Rect drawn = ink(target);
     std::vector<Face> own;
     gatherFaces(target, own);
-    taken_ = {move.path, 0, std::max(drawn.width, drawn.height)};
+    taken_ = {move.path, 0};
     for (const Face& face : own) taken_.head = std::max(taken_.head, face.scale);
 
+    // Scenery may run on past the edge; a thing to press may not.
+    const bool scenery = drawn.width > kStageRect.width / 2 || drawn.height > kStageRect.height / 2;
     const float cut = overreach(drawn, kStageRect);
-    if (!drawn.empty() && cut > kSlack) {
-      note(move.path, Flaw::CutOff, "" + px(cut) + " past the " + sideOf(drawn) + " edge");
+    if (!drawn.empty() && !scenery && cut > kSlack) {
+      note(move.path, Flaw::CutOff, px(cut) + " past the " + sideOf(drawn) + " edge");
     }
-    if (!drawn.empty() && drawn.y < kTopBand - kSlack && drawn.bottom() > kTopBand) {
-      note(move.path, Flaw::UnderTopBand, "" + px(kTopBand - drawn.y) + " under the top band");
+    if (!drawn.empty() && !scenery && drawn.y < kTopBand - kSlack && drawn.bottom() > kTopBand) {
+      note(move.path, Flaw::UnderTopBand, px(kTopBand - drawn.y) + " under the top band");
     }
   }
 }

@@ -14,7 +14,7 @@ namespace glowbox {
 
 class Driver;
 
-enum class Flaw { Spills, TailAway, CoversFace, OtherSize, CutOff, UnderTopBand };
+enum class Flaw { Spills, TailAway, CoversFace, HandOverFace, OtherSize, CutOff, UnderTopBand };
 
 // In words, and as it is written in the table of known flaws.
 std::string_view nameOf(Flaw flaw);
@@ -55,9 +55,9 @@ class PictureRules {
   struct Taken {
     std::string path;
     float head = 0;  // the largest face's scale, or 0 for a thing
-    float size = 0;  // the longer side of what is drawn
   };
 
+  const struct Drawing* hand_ = nullptr;
   int steps_ = 0, start_ = -1;
   std::string where_;  // the picture: its step and tick
   Taken taken_;
