@@ -98,11 +98,21 @@ std::vector<std::string> wishesIn(const std::string& reason) {
   std::vector<std::string> labels;
   const std::string_view mark = "wish ";
   for (size_t at = reason.find(mark); at != std::string::npos; at = reason.find(mark, at + 1)) {
-    if (at > 0 && reason[at - 1] != ' ') continue;
+    if (at > 0 && (reason[at - 1] != ' ' || reason.substr(0, at).ends_with("not "))) continue;
     const size_t start = at + mark.size();
     labels.push_back(reason.substr(start, reason.find(' ', start) - start));
   }
   return labels;
+}
+
+// Whether it is a wish, or a choice of wishes, and so one of them must show.
+bool onlyWishes(const std::string& reason) {
+  for (size_t start = 0; start != std::string::npos;) {
+    if (reason.compare(start, 5, "wish ") != 0) return false;
+    const size_t next = reason.find(" or ", start);
+    start = next == std::string::npos ? next : next + 4;
+  }
+  return !reason.empty();
 }
 
 // A bubble at rest: its cloud holds the picture `hint`, and the tail is the bubble's other drawing. A wish
@@ -307,9 +317,13 @@ void PictureRules::look(Driver& driver, const Move& move) {
     }
   }
 
+  const std::vector<std::string> wishes = wishesIn(move.reason);
+  const bool read = std::ranges::any_of(bubbles, [&](const Bubble& bubble) {
+    return std::ranges::find(wishes, bubble.hint->currentLabel()) != wishes.end();
+  });
+  if (onlyWishes(move.reason) && !read) unread_.push_back(where_ + ": " + move.reason);
   for (const Bubble& bubble : bubbles) {
     const std::string wish(bubble.hint->currentLabel());
-    const std::vector<std::string> wishes = wishesIn(move.reason);
     if (std::ranges::find(wishes, wish) == wishes.end()) continue;
 
     const float spill = overreach(ink(*bubble.hint, bubble.tailDrawing), bubble.cloud);

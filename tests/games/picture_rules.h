@@ -33,6 +33,8 @@ class PictureRules {
   // After the last move.
   void finish();
   const std::vector<Blemish>& blemishes() const { return blemishes_; }
+  // Moves for a wish whose bubble could not be told apart from the rest of the picture.
+  const std::vector<std::string>& unread() const { return unread_; }
 
  private:
   void note(const std::string& subject, Flaw flaw, const std::string& words, const std::string& where = {});
@@ -64,6 +66,7 @@ class PictureRules {
   std::string compared_;  // the copy last measured against where it was taken from
   std::optional<Tail> tail_;
   std::vector<Blemish> blemishes_;
+  std::vector<std::string> unread_;
 };
 
 // A flaw that is known, and still to be mended, in one level.

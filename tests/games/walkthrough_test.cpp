@@ -53,6 +53,7 @@ TEST_P(EveryLevel, KeepsItsPicturesReadable) {
   PictureRules rules;
   expectFinishes(1, {}, 0, [&](Driver& driver, const Move& move) { rules.look(driver, move); });
   rules.finish();
+  EXPECT_THAT(rules.unread(), IsEmpty()) << "a bubble is a clip whose cloud holds its picture `hint`";
 
   const std::string level = GetParam()->module + " " + std::to_string(GetParam()->level);
   std::vector<KnownBlemish> known;
