@@ -32,7 +32,13 @@ struct Face {
   float radius() const { return scale * kEyesAcross * kHeadsAcross / 2; }
 };
 
-bool shown(const Clip& clip) { return clip.seen() && clip.stance().alpha > 0; }
+// Seen, and not faded out, nor in something faded out.
+bool shown(const Clip& clip) {
+  for (const Clip* each = &clip; each->exists(); each = &each->parent()) {
+    if (each->stance().alpha <= 0) return false;
+  }
+  return clip.seen();
+}
 
 // The one drawing that its own picture shows, if that is all it shows.
 const Drawing* drawingOf(const Clip& clip) {

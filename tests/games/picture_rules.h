@@ -13,6 +13,7 @@
 namespace glowbox {
 
 class Driver;
+class Drawing;
 
 enum class Flaw { Spills, TailAway, CoversFace, HandOverFace, OtherSize, CutOff, UnderTopBand };
 
@@ -59,7 +60,7 @@ class PictureRules {
     float head = 0;  // the largest face's scale, or 0 for a thing
   };
 
-  const struct Drawing* hand_ = nullptr;
+  const Drawing* hand_ = nullptr;  // the pointing hand's
   int steps_ = 0, start_ = -1;
   std::string where_;  // the picture: its step and tick
   Taken taken_;
