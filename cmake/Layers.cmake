@@ -37,6 +37,8 @@ function(glowbox_game name)
   glowbox_publish_headers(${name})
   target_link_libraries(${name} PRIVATE core $<TARGET_NAME_IF_EXISTS:screens> $<TARGET_NAME_IF_EXISTS:levels>)
   target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  # A level's method that happens to bear the name of one that its container calls would replace it unseen.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wsuggest-override>)
   # The name of the class that the module makes, for the shell to check.
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/class_name.cpp
        CONTENT "extern \"C\" const char glowboxClassName[] = \"${name}\";\n")

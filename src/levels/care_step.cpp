@@ -84,7 +84,8 @@ void CareStep::onDown(Event& press) {
     record().isLevelUp = false;
     return gameOver(kNext);
   }
-  if (name == "btnPause" && !isClickable) {
+  // Over the panel the game would only go quiet, with no pause screen to bring the sound back.
+  if (name == "btnPause" && !isClickable && !record().isLevelUp) {
     hide("bighand");
     requestPause();
   }

@@ -1,4 +1,5 @@
-// The bird's ward: the press on Charlie that opens the leg close-up, and his four claws clipped in any order.
+// The bird's ward: the press on Charlie that opens the leg close-up, the glow on its next tool, and his four
+// claws clipped in any order.
 #include "level_test.h"
 
 namespace glowbox {
@@ -37,6 +38,27 @@ TEST_F(BirdWard, CharlieOpensTheLegCloseUpOnceAndTheDoctorsBubbleStaysAway) {
   waitFor("legZoom", "activity");
   EXPECT_FALSE(seen("dhint"));
   EXPECT_EQ(doctorsLabel(), "h_dettol");
+}
+
+// The next tool glows only once it answers a press, not while the last one is still at work on the leg.
+TEST_F(BirdWard, TheNextToolGlowsOnlyOnceItCanBeTaken) {
+  struct Cue {
+    const char* atWork;  // the close-up's clip of the last step
+    int from;            // from this frame on
+    const char *tool, *copy;
+  };
+  for (const Cue cue : {Cue{"legZoom.cottonanim", 2, "legZoom.nailcutter", "Dcutter"},
+                        {"legZoom.leg", 4, "legZoom.gauzeband", "Dgauzeband"},
+                        {"legZoom.leg", 5, "legZoom.cottonroll", "Dcottonroll"}}) {
+    SCOPED_TRACE(cue.tool);
+    driver.level("Vetmend", 4);
+    for (int step = 0; step < 200 && frame(cue.atWork) < cue.from; ++step) driver.play({.steps = 1});
+    ASSERT_EQ(inHand(), "");
+    driver.tickUntil([&] { return driver.clip(cue.tool).glow().radius > 0; }, "the glow", 100);
+    pressOver(cue.tool);
+    driver.tick();
+    EXPECT_EQ(inHand(), cue.copy);
+  }
 }
 
 struct Clipping {

@@ -7,8 +7,10 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
-constexpr int kTicksPerSecond = 25, kPressesToTheDoor = 43;
+constexpr int kTicksPerSecond = 25, kPressesToTheCarouselRide = 19, kPressesToTheFight = 26,
+              kPressesToTheDoor = 43;
 
 class ClinicPark : public LevelTest {
  protected:
@@ -88,12 +90,24 @@ TEST_F(ClinicPark, LiamFretsWhileHisWishIsOpenAndLumiOnlyLooksUp) {
   }
 }
 
+// The carousel's tune plays while it turns and through the fight, and ends as the children are back on it.
+TEST_F(ClinicPark, TheCarouselsTuneEndsWhenTheChildrenAreBackOnIt) {
+  playSteps(kPressesToTheCarouselRide);
+  driver.tick();
+  EXPECT_THAT(sounding(), Contains("SOUND_MERRYGO"));
+  playSteps(kPressesToTheFight - kPressesToTheCarouselRide);
+  driver.tick(30);
+  EXPECT_THAT(sounding(), Contains("SOUND_MERRYGO"));
+  driver.tickUntil([this] { return pose("hand") == "hand_pickFriends"; }, "the children on the carousel");
+  EXPECT_THAT(sounding(), Not(Contains("SOUND_MERRYGO")));
+}
+
 TEST_F(ClinicPark, TheStarAndTheBonusFollowTheSecondsLeftAtTheDoor) {
   struct Row {
-    const char* clock;  // just turned, as the door is pressed; the walk in takes a second more
+    const char* clock;  // just turned, as the door is pressed; they are in within the second
     int star, bonus;
   };
-  for (const Row row : {Row{"00:32", 1, 186}, {"00:31", 2, 180}, {"00:16", 3, 90}}) {
+  for (const Row row : {Row{"00:31", 1, 186}, {"00:30", 2, 180}, {"00:15", 3, 90}}) {
     SCOPED_TRACE(row.clock);
     driver.level("Vetmend", 1);
     const int starsBefore = driver.record().starCount;
@@ -147,11 +161,25 @@ TEST_F(ClinicPark, TheBoxReplaysTheParkOrGoesHome) {
   }
 }
 
+// The box comes as the door shuts, on the walk in's tenth frame: a door pressed with 11 ticks left wins.
+TEST_F(ClinicPark, TheBoxComesOnTheTenthFrameOfTheWalkInSoALateDoorStillWins) {
+  atTheDoorAt("00:01");
+  driver.tick(kTicksPerSecond - 11);
+  driver.press("btnInShop");
+  driver.tick(8);
+  EXPECT_FALSE(boxUp());
+  driver.tick();
+  ASSERT_NE(driver.runningLevel(), nullptr) << "lost at the door";
+  EXPECT_TRUE(boxUp());
+  EXPECT_EQ(bonus(), 6);
+  EXPECT_EQ(driver.record().star, 3);
+}
+
 // The clock can run out once they are in, before the door has shut behind them: that is one box and one star,
 // not two. Before they are in, and the level is lost.
 TEST_F(ClinicPark, TheClockRunningOutAsTheyGoInGivesOneBoxAndOneStar) {
   bool raced = false;
-  for (int wait = 8; wait <= 22; wait += 2) {
+  for (int wait = 36; wait <= 44; ++wait) {
     SCOPED_TRACE(wait);
     driver.level("Vetmend", 1);
     const int starsBefore = driver.record().starCount;

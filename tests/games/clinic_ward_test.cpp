@@ -1,4 +1,5 @@
-// The clinic's wards, through the bunny's: the stethoscope's beats and the torch that lights both eyes.
+// The clinic's wards, through the bunny's: the stethoscope's beats and the torch that lights both eyes; and
+// the doctor's wait in each ward.
 #include "level_test.h"
 
 namespace glowbox {
@@ -109,6 +110,38 @@ TEST_F(BunnyWard, EachBandageRollServesOnce) {
   EXPECT_EQ(inHand(), "");
   driver.press("bandage1");
   EXPECT_EQ(inHand(), "Dbandage");
+}
+
+// The doctor's wait for the stethoscope starts as his bubble opens (the bunny's and the bird's wards) or as
+// it comes to rest (the cat's and the dog's): he frets on the 61st tick after.
+class Wards : public LevelTest {
+ protected:
+  Wards() : LevelTest("Vetmend", 2) {}
+};
+
+TEST_F(Wards, TheDoctorsWaitStartsAsHisBubbleOpensOrRests) {
+  struct Ward {
+    int level, presses;
+    bool fromRest;
+  };
+  for (const Ward ward : {Ward{2, 2, false}, {3, 3, true}, {4, 2, false}, {5, 0, true}}) {
+    SCOPED_TRACE(ward.level);
+    driver.level("Vetmend", ward.level);
+    if (ward.presses) playSteps(ward.presses);
+    ASSERT_EQ(pose("dhint.hint"), "h_sscope");
+    const auto started = [&] {
+      const Driver::Object bubble = driver.get("dhint");
+      return bubble.visible && (!ward.fromRest || bubble.label == "end");
+    };
+    driver.tickUntil(started, "the doctor's bubble", 10);
+    int ticks = 0;
+    while (pose("doctor") == "normal" && ticks < 100) {
+      driver.tick();
+      ++ticks;
+    }
+    EXPECT_EQ(pose("doctor"), "tense");
+    EXPECT_EQ(ticks, 61);
+  }
 }
 
 }  // namespace

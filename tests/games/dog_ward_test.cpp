@@ -1,4 +1,5 @@
-// The dog's ward: the bath's rubs count their moves, and the conditioner's spots take drops in any order.
+// The dog's ward: the bath's rubs count their moves, the conditioner's spots take drops in any order, and the
+// jump is heard only while he jumps.
 #include "level_test.h"
 
 namespace glowbox {
@@ -10,8 +11,8 @@ constexpr Point kOffTommy{600, 420};
 // The soap's wish opens again before the rub counts.
 constexpr int kBubbleReopens = 4;
 // The walkthrough's presses before each of these steps.
-constexpr int kPressesToTheSoap = 22, kPressesToTheConditioner = 24, kPressesToTheSpreading = 29,
-              kPressesToTheDryer = 33;
+constexpr int kPressesToTheEars = 20, kPressesToTheSoap = 22, kPressesToTheConditioner = 24,
+              kPressesToTheSpreading = 29, kPressesToTheDryer = 33;
 
 class DogWard : public LevelTest {
  protected:
@@ -31,6 +32,16 @@ class DogWard : public LevelTest {
   }
   Point centre(std::string_view path) const { return driver.get(path).box.centre(); }
 };
+
+// He barks and jumps once his ears are clean; the jump's sound loops, and ends as he lands.
+TEST_F(DogWard, TommysJumpAfterTheEarsIsHeardUntilHeLands) {
+  playSteps(kPressesToTheEars);
+  waitFor("tub.tommy3", "barking");
+  driver.tick(16);
+  EXPECT_THAT(sounding(), testing::Contains("SOUND_DOGJUMP"));
+  waitFor("tub.tommy3", "normal_water");
+  EXPECT_THAT(sounding(), testing::Not(testing::Contains("SOUND_DOGJUMP")));
+}
 
 struct SoapRub {
   int counted, uncounted;  // moves inside both Tommy and the floor; moves over Tommy off the floor

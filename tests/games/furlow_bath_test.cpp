@@ -131,5 +131,19 @@ TEST_F(FurlowBath, ABrushBeforeItsWishFretsLumiAndGoesHome) {
   EXPECT_EQ(frame("gameBar"), 1);
 }
 
+// The hand on Lumi comes with the mug however soon it is taken; the mug is hers once her bubble has opened.
+TEST_F(FurlowBath, AMugTakenAsItsBubbleOpensIsGivenOnceTheBubbleRests) {
+  driver.tickUntil([this] { return seen("hint") && frame("hint") == 2; }, "the bubble opening");
+  driver.press("mug");
+  driver.tick();
+  EXPECT_TRUE(seen("pickLumiHand"));
+  waitForWish("hint", "h_mug1");
+  driver.move(driver.get("baby.babyhit").box.centre());
+  pressOver("baby.babyhit");
+  driver.tick();
+  EXPECT_EQ(pose("baby"), "pourwater");
+  EXPECT_EQ(points(), 100);
+}
+
 }  // namespace
 }  // namespace glowbox

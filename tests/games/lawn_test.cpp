@@ -1,4 +1,6 @@
 // The bunny's first level, on the lawn, and through it the base that every bunny level runs.
+#include <algorithm>
+
 #include "level_test.h"
 
 namespace glowbox {
@@ -138,6 +140,115 @@ TEST_F(Lawn, ThePauseButtonWorksWhileLumiPatsButNotOnThePanel) {
   driver.tick();
   EXPECT_FALSE(driver.record().Paused);
   EXPECT_TRUE(driver.record().isLevelUp);
+  EXPECT_GT(driver.recordings().audio.gainOf("MUSIC_INGAME1").value_or(0), 0) << "nothing resumes it";
+}
+
+// The container tears every level down the same way, and the lawn must leave nothing of itself behind: no
+// click, and no panel that would keep the next level from pausing.
+TEST_F(Lawn, HoweverItIsLeftTheLawnSoundsNoClickAndTheNextLevelPauses) {
+  const auto clicks = [this] { return std::ranges::count(heard(), std::string("SOUND_CLICK")); };
+  const auto pauses = [this] {
+    driver.tick(5);
+    driver.press("btnPause");
+    EXPECT_TRUE(driver.get("PauseScreen_Furlow").visible);
+    driver.press("btnPlay");
+    driver.tick(5);
+    ASSERT_FALSE(driver.record().Paused);
+    driver.deactivate();
+    EXPECT_TRUE(driver.record().Paused) << "turning to another window pauses";
+  };
+
+  {
+    SCOPED_TRACE("by Next");
+    playSteps(kPressesToTheArrow);
+    waitForArrow();
+    driver.press("hintArrow");
+    driver.tickUntil([this] { return frame("levelUp") == 15; }, "the panel at rest");
+    heard();
+    driver.press("btnNext");
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_FALSE(driver.record().isLevelUp);
+    driver.tick();
+    driver.press("btnStart");
+    driver.tick();
+    ASSERT_EQ(driver.runningLevel()->className(), "Step2_Furlow");
+    pauses();
+  }
+  {
+    SCOPED_TRACE("by the clock, then again");
+    driver.level("Furlow", 1);
+    heard();
+    driver.tickUntil([this] { return driver.get("YouLose_Furlow").found; }, "the lose screen",
+                     61 * kTicksPerSecond);
+    EXPECT_EQ(clicks(), 0);
+    driver.click("BtnPlayAgain");
+    for (const char* button : {"BtnPlay", "btnStart"}) {
+      driver.tick();
+      driver.press(button);
+    }
+    driver.tick();
+    ASSERT_EQ(driver.runningLevel()->className(), "Step1_Furlow");
+    pauses();
+  }
+  SCOPED_TRACE("by the back key");
+  driver.level("Furlow", 1);
+  driver.tick(5);
+  heard();
+  driver.back();
+  driver.tick();
+  EXPECT_EQ(clicks(), 0);
+}
+
+class FurlowLevel : public LevelTest {
+ protected:
+  FurlowLevel() : LevelTest("Furlow", 3) {}
+};
+
+// From the kitchen on, a wrong press on Lumi changes her face in silence: only the thing going home is heard.
+TEST_F(FurlowLevel, AWrongPressOnLumiUpsetsHerWithoutASoundOfHerOwn) {
+  const struct {
+    int level;
+    const char* thing;
+  } rows[]{{3, "carrot"}, {4, "home"}, {5, "broom"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.level);
+    driver.level("Furlow", row.level);
+    driver.tick(20);
+    ASSERT_EQ(pose("baby"), "normal");
+    heard();
+    for (const char* face : {"tense", "sobbing"}) {
+      driver.press(row.thing);
+      driver.tick();
+      pressOver("baby");
+      driver.tick(kGlideTicks + 2);
+      EXPECT_EQ(pose("baby"), face);
+      EXPECT_THAT(heard(), testing::ElementsAre("SOUND_DROP"));
+    }
+  }
+}
+
+// A parent finds both links in every level, above the play; only the social one opens a page.
+TEST_F(FurlowLevel, EveryLevelShowsTheTwoLinksAndTheSocialOneOpensItsPage) {
+  const std::string brandsPage =
+      testSettings().links.socialNetwork + "/" + testSettings().links.brandSocialPage;
+  const auto opened = [this] {
+    const Driver::Log log = driver.log();
+    EXPECT_THAT(log.complaints, testing::IsEmpty());
+    return log.pages;
+  };
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    driver.level("Furlow", level);
+    driver.tick(2);
+    opened();
+    EXPECT_EQ(driver.press("button_FB"), "button_FB");
+    // The maker's page has no address on this portal.
+    EXPECT_EQ(opened(), level == 3 ? std::vector{brandsPage} : std::vector<std::string>{});
+    EXPECT_EQ(driver.press("playNest"), "playNest");
+    EXPECT_THAT(opened(), testing::IsEmpty());
+    driver.tick();
+    EXPECT_FALSE(driver.record().Paused);
+  }
 }
 
 }  // namespace

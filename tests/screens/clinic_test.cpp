@@ -1,3 +1,5 @@
+#include <set>
+
 #include "vetmend/record.h"
 #include "visit.h"
 
@@ -34,6 +36,20 @@ TEST(ClinicLinks, NoScreenOfTheClinicOpensAPage) {
   EXPECT_TRUE(visit.get("btnGame1").visible) << "the lose screen's game links stay";
   visit.click("btnGame1");
   EXPECT_THAT(visit.opened(), IsEmpty());
+}
+
+// Each level's card shows a picture of its own: the park, then each patient's ward.
+TEST(ClinicCards, EachLevelHasACardOfItsOwn) {
+  ClinicVisit visit;
+  std::set<std::string> cards;
+  for (int level = 1; level <= 5; ++level) {
+    visit.call(&Game::createWelcome);
+    visit.clinic().currentLevel = level;
+    visit.click("BtnPlay");
+    for (const auto& shown : visit.clip("Tutorial_Vetmend").children())
+      if (shown->className().starts_with("Card")) cards.insert(shown->className());
+  }
+  EXPECT_EQ(cards.size(), 5u);
 }
 
 // The sum of the ratings over five levels, rounded up; replays can push it past 15, which still rates 3.

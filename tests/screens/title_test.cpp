@@ -180,6 +180,32 @@ TEST(CreditScreen, ThePortalButtonsOpenTheirPagesAndTheScreenStays) {
   EXPECT_TRUE(visit.shows("CreditScreen"));
 }
 
+// The bunny's help, credits and cards carry both links: the social one opens the brand's page, the other
+// nothing, and the screen stays, silent.
+TEST(BunnyScreens, TheSocialLinkOpensTheBrandsPageAndTheOtherNothing) {
+  Visit visit("Furlow");
+  const std::string brandsPage =
+      testSettings().links.socialNetwork + "/" + testSettings().links.brandSocialPage;
+  for (const auto& [button, role] :
+       {std::pair{"BtnInstruction", "Instruction"}, {"BtnCredit", "CreditScreen"}, {"BtnPlay", "Tutorial"}}) {
+    SCOPED_TRACE(role);
+    visit.press(button);
+    visit.tick();
+    ASSERT_TRUE(visit.shows(role));
+    visit.heard();
+    for (const auto& [link, pages] : {std::pair{"button_FB", std::vector{brandsPage}}, {"playNest", {}}}) {
+      visit.press(link);
+      const auto log = visit.log();
+      EXPECT_EQ(log.pages, pages) << link;
+      EXPECT_THAT(log.sounds, IsEmpty()) << link;
+      EXPECT_TRUE(visit.shows(role));
+    }
+    if (visit.shows("Tutorial")) break;
+    visit.press("BtnBack");
+    visit.tick();
+  }
+}
+
 TEST(KittenWelcome, LumiLaughsOnceAtEachShowingAndNeverOverTheNextScreen) {
   Visit visit("Whisko");
   const auto tickTo = [&](int frame) {

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <numeric>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "host/sound_file.h"
@@ -53,6 +55,33 @@ std::map<std::string, std::string> levelsOf(std::string_view game) {
     std::getline(list, recipe);
   }
   return levels;
+}
+
+// The tune of each asset that loops, from the game's sound list (`tune NAME`, not `tune NAME once`).
+std::map<std::string, std::string> loopingTunesOf(std::string_view game) {
+  std::ifstream list(std::filesystem::path(ASSETS_FOLDER) / game / "sounds.txt");
+  std::map<std::string, std::string> tunes;
+  std::string line;
+  while (std::getline(list, line)) {
+    std::istringstream words(line);
+    std::string name, level, recipe, tune, more;
+    if (words >> name >> level >> recipe >> tune && recipe == "tune" && !(words >> more)) tunes[name] = tune;
+  }
+  return tunes;
+}
+
+// The length of a tune's bar in seconds, from its metre and tempo (`M:3/4`, `Q:1/4=92`).
+double barOf(const std::filesystem::path& score) {
+  std::ifstream file(score);
+  double metre = 0, beats = 0;
+  std::string line;
+  while (std::getline(file, line)) {
+    int count, unit, perMinute;
+    if (std::sscanf(line.c_str(), "M:%d/%d", &count, &unit) == 2) metre = static_cast<double>(count) / unit;
+    if (std::sscanf(line.c_str(), "Q:%d/%d=%d", &count, &unit, &perMinute) == 3)
+      beats = perMinute * static_cast<double>(count) / unit / 60;
+  }
+  return beats > 0 ? metre / beats : 0;
 }
 
 std::vector<float> asFloats(const Samples& samples) {
@@ -176,6 +205,28 @@ TEST(SoundFiles, TheShowsLikeSpeakersAreToldApart) {
     EXPECT_GT(lower, 60);
     EXPECT_GT(higher, lower * std::pow(2, 1.0 / 12));
   }
+}
+
+// A tune whose last bar dies away is heard to end and start again each time round: over the 200 ms on either
+// side of its wrap, every looping tune keeps within 3 LU of its last bar.
+TEST(SoundFiles, EveryLoopingTuneLeadsFromItsLastBarIntoItsFirst) {
+  int tunes = 0;
+  for (const SoundTable& table : kTables) {
+    for (const auto& [asset, tune] : loopingTunesOf(table.game)) {
+      SCOPED_TRACE(testing::Message() << table.game << " " << tune);
+      const double bar = barOf(std::filesystem::path(ASSETS_FOLDER) / table.game / "tunes" / (tune + ".abc"));
+      ASSERT_GT(bar, 0) << "its metre or tempo is not found";
+      const Samples samples =
+          decodeSoundFile(std::filesystem::path(SOUNDS_FOLDER) / table.game / (asset + ".ogg"));
+      ASSERT_FALSE(samples.empty());
+      const Wrap wrap =
+          measureWrap(asFloats(samples), kSpeakers, kSampleRate, std::lround(bar * kSampleRate));
+      EXPECT_GE(wrap.before, wrap.lastBar - 3) << "it fades before it wraps";
+      EXPECT_GE(wrap.after, wrap.lastBar - 3) << "it starts softly after it wraps";
+      ++tunes;
+    }
+  }
+  EXPECT_GT(tunes, 0);
 }
 
 TEST(SoundFiles, EveryMusicIsLevelledLongEnoughAndItsOwn) {

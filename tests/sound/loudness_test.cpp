@@ -50,7 +50,7 @@ TEST(Loudness, WeighsChannelsAndGatesOutWhatIsNotHeard) {
       {"left alone", bothSpeakers(tone(3, 0.1), false), 2, -23.01},
       {"then silence", tone(2, 0.1) + tone(6, 0), 1, -20 + 10 * std::log10((17 + 0.75 + 0.5 + 0.25) / 20)},
       {"then 20 dB softer", tone(2, 0.1) + tone(3, 0.01), 1, -20 + 10 * std::log10((17 + 1.515) / 20)},
-      {"a click shorter than a block", tone(0.1, 0.1), 1, -20 + 10 * std::log10(0.25)},
+      {"a click shorter than a block, over its own length", tone(0.1, 0.1), 1, -20},
       {"nothing", tone(1, 0), 1, -70},
   };
   for (const auto& [what, samples, channels, lufs] : cases)
@@ -88,6 +88,27 @@ TEST(Loudness, TellsASeamThatDipsOrJumpsFromOneThatFlows) {
   EXPECT_NEAR(jumps.usualStep, jumps.step, 2);
   EXPECT_FALSE(flows.afterPause || dips.afterPause || jumps.afterPause);
   EXPECT_TRUE(pauses.afterPause);
+}
+
+// A loop of two-second bars, steady but for its last 300 ms or its first, 20 dB softer: the side after the
+// wrap is the loop's beginning.
+TEST(Loudness, TellsTheLevelOnEitherSideOfTheWrapFromThatOfTheLastBar) {
+  const double fadingBar = -20 + 10 * std::log10((1.7 + 0.3 * 0.01) / 2);
+  const struct {
+    const char* what;
+    std::vector<float> samples;
+    double before, after, lastBar;
+  } cases[] = {
+      {"steady", tone(6, 0.1), -20, -20, -20},
+      {"fading", tone(5.7, 0.1) + tone(0.3, 0.01), -40, -20, fadingBar},
+      {"starting softly", tone(0.3, 0.01) + tone(5.7, 0.1), -20, -40, -20},
+  };
+  for (const auto& [what, samples, before, after, lastBar] : cases) {
+    const Wrap wrap = measureWrap(samples, 1, kRate, 2 * kRate);
+    EXPECT_NEAR(wrap.before, before, 0.3) << what;
+    EXPECT_NEAR(wrap.after, after, 0.3) << what;
+    EXPECT_NEAR(wrap.lastBar, lastBar, 0.3) << what;
+  }
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ struct Seam {
 
 Seam measureSeam(std::span<const float> samples, int channels, int rate);
 
+// The level, in LUFS, of the 200 ms on either side of the moment a loop wraps round, and of its last bar of
+// `bar` frames: a tune whose last bar dies away before the wrap is heard to stop and start again.
+struct Wrap {
+  double before, after, lastBar;
+};
+
+Wrap measureWrap(std::span<const float> samples, int channels, int rate, long bar);
+
 // The peak of each sample's neighbourhood at four times the rate, the largest of all channels.
 std::vector<float> truePeaks(std::span<const float> samples, int channels);
 

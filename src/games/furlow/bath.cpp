@@ -131,7 +131,8 @@ void Step2_Furlow::attachDragObject(const std::string& name) {
     const bool poured = child("mug").currentFrame() == kMugPoured;
     pickUp("Dmug", &child("mug"));
     pose("Dmug", poured ? 2 : 1);
-    if (open && (hint.wish() == "h_mug1" || hint.wish() == "h_mug2")) show("pickLumiHand");
+    // The hand shows while the bubble still opens: the drop itself waits for it to rest.
+    if (hint.shows("h_mug1") || hint.shows("h_mug2")) show("pickLumiHand");
   } else if (name == "injection1") {
     if (!open || hint.wish() != "h_injection") return;
     pickUp("Dinjection", nullptr);

@@ -20,9 +20,6 @@ constexpr float kTagAbove = 60;
 const std::array kPiles{"tomato", "eggplant", "carrot1", "lecttuse1", "milk1", "bowl1"};
 bool isPile(std::string_view name) { return std::ranges::find(kPiles, name) != kPiles.end(); }
 
-const MoodTable kLumiUpset{
-    {"normal", "tense"}, {"watch", "tense"}, {"tense", "sobbing"}, {"sobbing", kStays}, {"cry", kStays}};
-
 }  // namespace
 
 Step3_Furlow::Step3_Furlow(Game& game)
@@ -527,7 +524,7 @@ void Step3_Furlow::onMotionFinish(Clip& home) {
 // Wrong presses
 
 void Step3_Furlow::penalise() {
-  if (pressed == "baby" || pressed == "hit") upset(child("baby"), kLumiUpset);
+  if (pressed == "baby" || pressed == "hit") upset(child("baby"), kLumiOnAWrongPress);
   if (pressed == "bunny") upsetBunny();
 }
 

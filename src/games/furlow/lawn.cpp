@@ -43,10 +43,10 @@ void Step1_Furlow::afterBar() {
 // The press
 
 void Step1_Furlow::pressButton(const std::string& name) {
-  if (name == "hintArrow") leave();
+  if (name == "hintArrow") followArrow();
 }
 
-void Step1_Furlow::leave() {
+void Step1_Furlow::followArrow() {
   sound().playSound(SOUND_CLICK);
   hide({"hintHandCursor", "hintArrow", "bighand"});
   setPresses(false, true);

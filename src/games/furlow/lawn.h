@@ -28,7 +28,8 @@ class Step1_Furlow : public Step_Furlow {
   void onMotionFinish(Clip& home) override;
 
   void seatLumi();
-  void leave();
+  // Not `leave`: that name is the container's, called at every teardown.
+  void followArrow();
 
   // In lawn_clips.cpp
   void scriptClips(LevelScripts clips) override;

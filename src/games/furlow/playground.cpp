@@ -9,13 +9,6 @@ constexpr Point kBubblePlace{416.5f, 153.05f};
 constexpr int kRacketUsed = 3;  // the racket's frame once the shuttlecock is out on the lawn
 constexpr int kLumiAlone = 1, kLumiWithBunny = 2;
 
-const MoodTable kLumiUpset{
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sobbing"},
-    {"sobbing", kStays},
-    {"cry", kStays},
-};
 const MoodTable kLumiLater{
     {"watch", "tense", "tense"},
     {"tense", "sobbing", "sobbing"},
@@ -240,13 +233,13 @@ void Step5_Furlow::clickActivity(const std::string& name) {
 void Step5_Furlow::penalise() {
   bunnyMood.reset();
   if (pressed == "baby") {
-    if (const MoodStep* step = stepMood(child("baby"), kLumiUpset)) {
+    if (const MoodStep* step = stepMood(child("baby"), kLumiOnAWrongPress)) {
       if (step->costs) loseHappiness();
     } else if (find("baby.findbunny")) {
-      upset(child("baby.findbunny"), kLumiUpset + kHoldingUpset);
+      upset(child("baby.findbunny"), kLumiOnAWrongPress + kHoldingUpset);
     }
   } else if (pressed == "baby1") {
-    upset(child("baby1"), kLumiUpset);
+    upset(child("baby1"), kLumiOnAWrongPress);
   } else if (pressed == "bunny") {
     upsetBunny();
   }

@@ -31,7 +31,7 @@ Screens screens() {
   return {
       .welcome = screenOf<Welcome>("Welcome_Furlow", controls({quietMoreGames})),
       .instruction = screenOf<Instruction>("Instruction_Furlow", controls({social})),
-      .creditScreen = screenOf<CreditScreen>("CreditScreen_Furlow", controls({brand, maker})),
+      .creditScreen = screenOf<CreditScreen>("CreditScreen_Furlow", controls({brand, maker, social})),
       .tutorial = screenOf<Tutorial>("Tutorial_Furlow", controls({social})),
       .pauseScreen =
           screenOf<PauseScreen>("PauseScreen_Furlow", controls({}), PauseScreen::SystemPointer::Kept),

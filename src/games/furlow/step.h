@@ -17,13 +17,9 @@ inline const MoodTable kLumiFretsOn{
     {"sobbing", "tense", "tense"},
     {"cry", "sobbing", "sobbing"},
 };
+// From the kitchen on, a wrong press changes her face and makes no sound of its own.
 inline const MoodTable kLumiOnAWrongPress{
-    {"normal", "tense", "tense"},
-    {"watch", "tense", "tense"},
-    {"tense", "sobbing", "sobbing"},
-    {"sobbing", kStays},
-    {"cry", kStays},
-};
+    {"normal", "tense"}, {"watch", "tense"}, {"tense", "sobbing"}, {"sobbing", kStays}, {"cry", kStays}};
 
 // The bunny game's levels: Lumi and her bunny, each on a mood timer, and a bar that a success fills.
 class Step_Furlow : public CareStep {

@@ -499,22 +499,18 @@ void Step5_Vetmend::setCloseUpDrops() {
                            updateScoreBar();
                          }});
   };
-  // Each step's next tool glows as soon as the thing is on the leg, not only when its animation ends.
   onLeg("Dcotton", "h_cotton", "", [this] {
     isClean = true;
     child("legZoom.cottonanim").gotoAndPlay(2);
-    glow("legZoom.nailcutter", true);
   });
   drops.back().aim = Aim::Pointer;
   onLeg("Dgauzeband", "h_plaster", "gauzehit", [this] {
     pose("legZoom.leg", Frame("plaster"));
     pose("charlie2", Frame("apply band"));
-    glow("legZoom.gauzeband", true);
   });
   onLeg("Dgauzeband", "h_gauze", "gauzehit", [this] {
     pose("legZoom.leg", 5);
     pose("charlie2", Frame("apply band"));
-    glow("legZoom.cottonroll", true);
   });
   onLeg("Dcottonroll", "h_cottonroll", "cottonhit", [this] {
     pose("legZoom.leg", Frame("Final bandage"));

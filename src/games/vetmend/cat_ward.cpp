@@ -56,7 +56,8 @@ Step6_Vetmend::Step6_Vetmend(Game& game)
                [this] {
                  both(Frame("normal"), Frame("normal"));
                  showDHint("h_torch");
-               }}) {
+               },
+           .waitFromRest = true}) {
   const auto called = [this] { return friendMood.hintCalled; };
   friendMood.subject = "jack";
   friendMood.timer.later = {kFriendTicks,

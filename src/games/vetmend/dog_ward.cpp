@@ -67,7 +67,8 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
                      [this] {
                        resetDHint();
                        both(Frame("dialog5"), Frame("lookdoc1"));
-                     }}) {
+                     },
+                 .waitFromRest = true}) {
   const auto called = [this] { return friendMood.hintCalled; };
   friendMood.timer.later = {kFriendTicks,
                             {

@@ -84,10 +84,15 @@ void Step7_Vetmend::scriptBath(LevelScripts& clips) {
     doctorAsks.bubble.picture().gotoAndStop(Frame("h_cleanears"));
   });
   clips["TommyEars"].endsAt(30, [tommy](Clip&) { tommy("barking"); });
-  clips["TommyBarks"].playsAt(2, "Barking").playsAt(14, "DogJump").endsAt(30, [this, tommy](Clip&) {
-    pose("tub.liam2", Frame("chutki"));
-    tommy("normal_water");
-  });
+  // The jump's sound loops: it ends as he lands.
+  clips["TommyBarks"]
+      .playsAt(2, "Barking")
+      .playsAt(14, "DogJump")
+      .silencesAt(22, {SOUND_DOGJUMP})
+      .endsAt(30, [this, tommy](Clip&) {
+        pose("tub.liam2", Frame("chutki"));
+        tommy("normal_water");
+      });
   clips["LiamSnaps"].playsAt(4, "Chutaki").endsAt(24, [this](Clip&) {
     showLHint("h_btoy");
     setLHintPos(kLiamAsksAt);

@@ -50,6 +50,14 @@ void Step1_Vetmend::scriptClips(LevelScripts clips) {
                               {{Frame("tense"), SOUND_LIAMTENSE}, {Frame("sob"), SOUND_LIAMSOB}});
   clips["Jack1"].posesSilence({SOUND_JAKETENSE, SOUND_JAKESOB},
                               {{Frame("tense"), SOUND_JAKETENSE}, {Frame("sob"), SOUND_JAKESOB}});
+  // The tune ends as the carousel stands with the children back on it; its poses quiet Lumi's worries too.
+  const SoundGroup lumiUpset{SOUND_CRY, SOUND_SOB, SOUND_WATCH};
+  clips["Merry"]
+      .silencesAt(Frame("normal"), {SOUND_MERRYGO})
+      .silencesAt(Frame("friends"), {SOUND_MERRYGO})
+      .silencesAt(Frame("Expnormalmerry"), lumiUpset)
+      .silencesAt(Frame("merryplay"), lumiUpset)
+      .silencesAt(Frame("blank"), lumiMoods);
   scriptStory(clips);
   scriptFriends(clips);
   scriptRides(clips);
@@ -151,9 +159,9 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
         pose("jack1", Frame("yes"));
         pose("lumi3", Frame("look2liamjack"));
       });
-  // They are in by frame 30 of the walk; the door shuts behind them ten ticks later.
+  // They are in by frame 8 of the walk; the door shuts behind them two ticks later and the box comes.
   clips["WalkIn"].stopsAt("end");
-  clips["DoorWalkIn"].endsAt(40, [this](Clip&) {
+  clips["DoorWalkIn"].endsAt(10, [this](Clip&) {
     pose("hosdoor", 1);
     ShowLevelUp();
   });

@@ -86,6 +86,7 @@ void Step_Vetmend::onEnter(Event&) {
     if (!who->pending || ++who->ticks < kBubbleOpens) continue;
     who->ticks = 0;
     who->pending = false;
+    if (who->restartsOnOpen) who->owner.timer.reset();
     who->bubble.clip().show();
     who->bubble.clip().gotoAndPlay(2);
   }
@@ -187,6 +188,7 @@ bool Step_Vetmend::tickMood(Mood& who) {
 
 void Step_Vetmend::act(Asker& who) {
   who.owner.hintCalled = true;
+  if (who.restartsOnAct) who.owner.timer.reset();
   SetHand();
 }
 

@@ -25,6 +25,8 @@ struct Asker {
   Mood& owner;
   bool pending = false;
   int ticks = 0;
+  // Besides a shown wish, what starts the owner's wait afresh: the bubble's opening, or its coming to rest.
+  bool restartsOnOpen = false, restartsOnAct = false;
 };
 
 // The order of a clinic level's tick and press, over the shared level parts: bubbles that open three ticks

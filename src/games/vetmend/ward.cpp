@@ -6,6 +6,8 @@ Step_Ward::Step_Ward(Game& game, Rules rules, Ward ward)
     : Step_Vetmend(game, std::move(rules)), ward_(std::move(ward)) {
   const auto called = [this] { return doctorMood.hintCalled; };
   doctorMood.subject = "doctor";
+  doctorAsks.restartsOnOpen = !ward_.waitFromRest;
+  doctorAsks.restartsOnAct = ward_.waitFromRest;
   doctorMood.timer.later = {60,
                             {
                                 {"normal", "tense", "DocTense", called},

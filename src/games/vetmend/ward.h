@@ -28,6 +28,7 @@ class Step_Ward : public Step_Vetmend {
     std::string ownBubble;  // the waiter's bubble, hidden once won
     std::string listenAt;   // where the stethoscope listens
     std::function<void()> beatPoses, reattachPoses, afterBeats;
+    bool waitFromRest = false;  // the doctor's wait starts as his bubble rests, not as it opens
   };
   static constexpr int kBeats = 4, kBeatTicks = 15;
   static constexpr Point kStethoscopeBack{345, 280};
