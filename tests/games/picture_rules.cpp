@@ -1,8 +1,10 @@
 #include "picture_rules.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "driver/driver.h"
 #include "shell/pack.h"
@@ -172,6 +174,20 @@ Point tailEnd(const Bubble& bubble) {
   return end;
 }
 
+// What a wish's picture draws, in its own space, only roughly, so that two equal pictures compare equal.
+std::vector<std::tuple<const Drawing*, int, int, int>> sketchOf(const Clip& picture) {
+  DrawList list;
+  for (const auto& child : picture.children()) child->paint(list, {});
+  std::vector<std::tuple<const Drawing*, int, int, int>> sketch;
+  for (const DrawOp& op : list.ops) {
+    if (op.kind != DrawOp::Kind::Sprite) continue;
+    const Point at = op.matrix.origin();
+    sketch.emplace_back(op.drawing, std::lround(at.x / 8), std::lround(at.y / 8),
+                        std::lround(op.matrix.magnification() * 10));
+  }
+  return sketch;
+}
+
 // Whoever the move is for: the nearest figure that holds its target, looking outwards from the target no
 // further than the level's own children.
 std::vector<const Face*> wishersOf(const Clip& level, const Clip& target, const std::vector<Face>& faces) {
@@ -215,6 +231,7 @@ std::string_view nameOf(Flaw flaw) {
     case Flaw::TailAway: return "tail away from the wisher";
     case Flaw::CoversFace: return "bubble over a face";
     case Flaw::HandOverFace: return "hand over a face";
+    case Flaw::SamePicture: return "one picture for two wishes";
     case Flaw::OtherSize: return "carried at another size";
     case Flaw::CutOff: return "cut off by the stage's edge";
     case Flaw::UnderTopBand: return "under the top band";
@@ -228,6 +245,7 @@ std::string_view spelling(Flaw flaw) {
     case Flaw::TailAway: return "TailAway";
     case Flaw::CoversFace: return "CoversFace";
     case Flaw::HandOverFace: return "HandOverFace";
+    case Flaw::SamePicture: return "SamePicture";
     case Flaw::OtherSize: return "OtherSize";
     case Flaw::CutOff: return "CutOff";
     case Flaw::UnderTopBand: return "UnderTopBand";
@@ -287,6 +305,25 @@ void PictureRules::judgeTail(const Rect& dropped) {
 
 void PictureRules::finish() { judgeTail({}); }
 
+void PictureRules::compareWith(const std::string& bubble, const std::string& wish, Sketch sketch,
+                               const Move& move) {
+  // The same thing again, in another place, asks for the same.
+  const auto kind = [](std::string path) {
+    std::erase_if(path, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return path;
+  };
+  const std::string asks = move.describe() + (move.goal.empty() ? "" : " for " + move.goal);
+  const std::string meaning = kind(move.path) + " " + kind(move.goal);
+  if (sketch.empty() || !pictures_.try_emplace({bubble, wish}, Picture{sketch, asks, meaning}).second) return;
+  for (const auto& [key, picture] : pictures_) {
+    if (key.first == bubble && key.second != wish && picture.sketch == sketch && picture.meaning != meaning) {
+      note(wish, Flaw::SamePicture,
+           "asks to " + asks + ", in the same picture as " + key.second + ", which asks to " + picture.asks);
+      return;
+    }
+  }
+}
+
 void PictureRules::look(Driver& driver, const Move& move) {
   const Clip* running = driver.runningLevel();
   if (!running) return;
@@ -343,6 +380,9 @@ void PictureRules::look(Driver& driver, const Move& move) {
         break;
       }
     }
+
+    if (move.kind == Move::Kind::Press)
+      compareWith(nameIn(level, *bubble.clip), wish, sketchOf(*bubble.hint), move);
 
     const std::string& goal = move.goal.empty() ? move.path : move.goal;
     if (bubble.tail.empty()) continue;

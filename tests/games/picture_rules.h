@@ -1,21 +1,23 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "driver/walkthrough.h"
 
 // Looks at each picture of a walkthrough, as the stage lays it out, for what makes a wish or an action hard
-// to read: a bubble whose picture spills out of its cloud, whose tail leads away from whoever wishes, or that
-// covers a face; a carried copy drawn at another size than where it stood; a thing to press that the stage's
-// edge or the top band cuts off.
+// to read: a bubble whose picture spills out of its cloud, whose tail leads away from whoever wishes, that
+// covers a face, or that looks like another wish's; a hand over a face; a carried copy drawn at another size
+// than where it stood; a thing to press that the stage's edge or the top band cuts off.
 namespace glowbox {
 
 class Driver;
 class Drawing;
 
-enum class Flaw { Spills, TailAway, CoversFace, HandOverFace, OtherSize, CutOff, UnderTopBand };
+enum class Flaw { Spills, TailAway, CoversFace, HandOverFace, SamePicture, OtherSize, CutOff, UnderTopBand };
 
 // In words, and as it is written in the table of known flaws.
 std::string_view nameOf(Flaw flaw);
@@ -39,6 +41,9 @@ class PictureRules {
 
  private:
   void note(const std::string& subject, Flaw flaw, const std::string& words, const std::string& where = {});
+  using Sketch = std::vector<std::tuple<const Drawing*, int, int, int>>;
+  // Two wishes that ask for different moves must look different.
+  void compareWith(const std::string& bubble, const std::string& wish, Sketch sketch, const Move& move);
   // Once the next move shows where a taken person goes.
   void judgeTail(const Rect& dropped);
 
@@ -66,6 +71,11 @@ class PictureRules {
   Taken taken_;
   std::string compared_;  // the copy last measured against where it was taken from
   std::optional<Tail> tail_;
+  struct Picture {
+    Sketch sketch;
+    std::string asks, meaning;
+  };
+  std::map<std::pair<std::string, std::string>, Picture> pictures_;  // by bubble and wish, as first seen
   std::vector<Blemish> blemishes_;
   std::vector<std::string> unread_;
 };
