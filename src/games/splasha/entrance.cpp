@@ -165,7 +165,7 @@ void Step1_Splasha::lookMomDone() {
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  placeBubble(heroine.bubble.clip(), {512, 230}, -1, 1);
+  placeBubble(heroine.bubble.clip(), {530, 345}, -1, 1);
   ask(heroine, "wantHoldMomHand");
 }
 
@@ -190,14 +190,15 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  placeBubble(dad.bubble.clip(), {790, 194}, -1, -1);
+  // Smaller, so that it fits between his head and the stage's edge.
+  placeBubble(dad.bubble.clip(), {690, 262}, 0.8f, 0.8f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {575, 187}, -1, kKeep);
+  placeBubble(mom.bubble.clip(), {450, 272}, 1, 1);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -283,7 +284,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     placeBubble(heroine.bubble.clip(), {560, 354}, 1, kKeep);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {490, 165}, -1, 1);
+    placeBubble(mom.bubble.clip(), {500, 268}, 1, 1);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
@@ -435,7 +436,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {572, 194}, kKeep, kKeep);
+    placeBubble(dad.bubble.clip(), {520, 300}, 1, 1);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
