@@ -198,7 +198,7 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {450, 272}, 1, 1);
+  placeBubble(mom.bubble.clip(), {405, 272}, -1, 1);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -269,7 +269,7 @@ void Step1_Splasha::randActionSeeSaw() {
     ask(heroine, "wantSeeSawH");
   } else if (drawn == "ashley") {
     setPresses("hitSeeSawA", true);
-    placeBubble(ashley.bubble.clip(), {470, 240}, -1, kKeep);
+    placeBubble(ashley.bubble.clip(), {482, 330}, -1, 1);
     ask(ashley, "wantSeeSawA");
   } else {
     pose("seeSaw", "play");
@@ -300,11 +300,11 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    placeBubble(ashley.bubble.clip(), {256, 290}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 330}, 1, 1);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {222, 282}, -1, 1);
+    placeBubble(dad.bubble.clip(), {215, 285}, 1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
