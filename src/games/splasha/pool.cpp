@@ -296,6 +296,9 @@ Step4_Splasha::Step4_Splasha(Game& game)
              act(instructor, "instructor6", "babyOnDollyNormal");
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
+             // Smaller, under the chin of Lumi on her ride.
+             Bubble(*this, "bubbleA").clip().setScale({0.9f, 0.9f});
+             Bubble(*this, "bubbleA").moveTo({461, 294});
              updateScoreBar();
            }},
   };
@@ -732,8 +735,8 @@ void Step4_Splasha::dolly3ComingInDone() {
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
   // Up on the dolphin her head is near the top buttons: a smaller bubble fits beside it.
-  Bubble(*this, "bubbleI").clip().setScale({1, 1});
-  Bubble(*this, "bubbleI").moveTo({600, 122});
+  Bubble(*this, "bubbleI").clip().setScale({0.9f, 0.9f});
+  Bubble(*this, "bubbleI").moveTo({590, 108});
   areas({"hitInstructorOnDolly"}, true);
 }
 
