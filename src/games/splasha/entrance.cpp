@@ -337,8 +337,9 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // High over dad, leaning away from the guard who has just said no.
-    placeBubble(dad.bubble.clip(), {160, 268}, 1, kKeep);
+    // Over dad, leaning away from the guard who has just said no; small, to stay clear of the ice cream
+    // seller's face and of mom's head.
+    placeBubble(dad.bubble.clip(), {180, 280}, 0.85f, 0.85f);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
