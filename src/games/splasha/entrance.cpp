@@ -230,7 +230,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {232, 288}, 1, kKeep);
+  placeBubble(ashley.bubble.clip(), {385, 345}, 1, 1);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -238,12 +238,12 @@ void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
   // Low, so that its tail reaches Lumi and not mom behind her.
-  placeBubble(heroine.bubble.clip(), {338, 362}, 1, 1);
+  placeBubble(heroine.bubble.clip(), {312, 345}, 1, 1);
   ask(heroine, "wantStatue");
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {282, 318}, 1, 1);
+  placeBubble(mom.bubble.clip(), {255, 285}, 1, 1);
   ask(mom, "clickMeWantCamera");
 }
 
