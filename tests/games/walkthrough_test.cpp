@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/game.h"
 #include "driver/driver.h"
+#include "driver/paths.h"
 #include "every_level.h"
 #include "shell/swc_class.h"
 
@@ -23,7 +26,10 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
  protected:
   void enter(Driver& driver) const { driver.level(GetParam()->module, GetParam()->level); }
 
-  void expectFinishes(unsigned seed, const PlayOptions& options, int monkeyTicks = 0) const {
+  using Watch = std::function<void(Driver&, const Move&)>;
+
+  void expectFinishes(unsigned seed, PlayOptions options, int monkeyTicks = 0,
+                      const Watch& watch = {}) const {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Driver driver({.seed = seed});
     enter(driver);
@@ -31,6 +37,7 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
     // Random presses can finish a short level that has no panel to stop them.
     if (driver.record().currentLevel != GetParam()->level) return;
 
+    if (watch) options.observer = [&](const Move& move) { watch(driver, move); };
     const PlayResult result = driver.play(options);
     ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
     EXPECT_GE(result.points, GetParam()->points);
@@ -59,6 +66,22 @@ TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
 }
 
 TEST_P(EveryLevel, LeavesTimeToThinkBeforeEachPress) { expectFinishes(11, {.thought = kSecondAndAHalf}); }
+
+// A press that is not taken is made again at the same point, until the level is stuck.
+TEST_P(EveryLevel, TakesEachStepWhereItsHandPoints) {
+  std::set<std::string> hidden;
+  expectFinishes(12, {.aim = Aim::AtTheHand}, 0, [&](Driver& driver, const Move& move) {
+    if (move.kind == Move::Kind::Wait) return;
+    for (const Clip* hand : seekAll(*driver.runningLevel(), "Hand")) {
+      const Rect box = hand->box(), shown = box.intersection(kStageRect);
+      if (hand->seen() && shown.width * shown.height < box.width * box.height / 2)
+        hidden.insert(hand->path() + " in frame " + std::to_string(hand->parent().currentFrame()));
+    }
+  });
+  EXPECT_THAT(hidden, IsEmpty()) << "hands mostly off the stage";
+}
+
+TEST_P(EveryLevel, TakesEachStepAtTheMiddleOfWhatIsDrawn) { expectFinishes(13, {.aim = Aim::AtTheMiddle}); }
 
 TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
   Driver driver;
