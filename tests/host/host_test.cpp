@@ -115,6 +115,17 @@ TEST_F(HostTest, PointerFollowsAtOnceButATickHearsOneMove) {
   EXPECT_THAT(after(kTickMs), IsEmpty());
 }
 
+TEST_F(HostTest, PointerLeavesTheStageWithTheWindowUnlessItDrags) {
+  motion(1590, 400);
+  window(SDL_WINDOWEVENT_LEAVE);
+  EXPECT_THAT(after(kTickMs), ElementsAre("move -100,-100"));
+
+  motion(1590, 400);
+  stage.startDrag(stage.root());
+  window(SDL_WINDOWEVENT_LEAVE);
+  EXPECT_THAT(after(kTickMs), ElementsAre("move 795,200"));
+}
+
 TEST_F(HostTest, NewestFingerPointsAndARestingThumbBlocksNothing) {
   finger(SDL_FINGERDOWN, 1, 10, 400);
   finger(SDL_FINGERDOWN, 2, 300, 200);
