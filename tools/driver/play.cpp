@@ -8,6 +8,7 @@
 #include "driver/monkey.h"
 #include "driver/paths.h"
 #include "driver/walkthrough.h"
+#include "stage/draw_list.h"
 
 namespace glowbox {
 namespace {
@@ -81,7 +82,7 @@ class Player {
     if (outOfReach_) result_.trouble += ", which is out of reach";
     if (const std::optional<Point> point = running() ? aim() : std::nullopt)
       result_.trouble += ", where a press at " + std::to_string(int(point->x)) + "," +
-                         std::to_string(int(point->y)) + " names " + driver_.stage().objectAt(*point).name();
+                         std::to_string(int(point->y)) + " names " + driver_.stage().objectAt(*point).path();
     if (running()) result_.trouble += "; " + view().describe();
     return end;
   }
@@ -146,11 +147,19 @@ class Player {
     if (options_.aim == Aim::AtTheHand) {
       if (const std::optional<Point> tip = handPointingAt(target)) return carriedPartTo(*tip);
     } else if (options_.aim == Aim::AtTheMiddle) {
-      const Rect box = target.box().intersection(kStageRect);
+      const Rect box = drawnBox(target).intersection(kStageRect);
       if (box.empty()) return std::nullopt;
       return carriedPartTo(box.centre());
     }
     return wanted_.kind == Kind::Press ? pressPoint(target) : dropPoint(target);
+  }
+
+  // What is painted of it; a touch area that is all it has stands for it.
+  static Rect drawnBox(const Clip& clip) {
+    DrawList painted;
+    if (clip.seen()) clip.paint(painted, clip.parent().stageMatrix());
+    const Rect bounds = painted.bounds();
+    return bounds.empty() ? clip.box() : bounds;
   }
 
   // A drop is aimed at what a child sees: the character or prop whose hit area the target may be.
