@@ -66,6 +66,7 @@ void Input::handleMouse(const SDL_Event& event) {
       pressDropped_ = !admitsPress();
       if (!pressDropped_) stage_.press(point);
     } else if (!std::exchange(pressDropped_, false)) {
+      released_ = true;
       stage_.release(point);
     }
   }
@@ -87,6 +88,7 @@ void Input::handleFinger(const SDL_TouchFingerEvent& event) {
     resting_.erase(finger);
     if (pointing_ != finger) return;
     pointing_.reset();
+    released_ = true;
     stage_.release(point);
   } else {
     if (const auto rest = resting_.find(finger); rest != resting_.end() && !pointing_) {
