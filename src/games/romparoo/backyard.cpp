@@ -715,6 +715,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitJake3", false);
              arrive("jake3");
              rest(jake_);
              nextAction = "h_gift";
@@ -740,6 +741,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitJake4", false);
              arrive("jake4");
              pose("baby6", "normal");
              rest(jake_);
@@ -755,6 +757,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitLiam4", false);
              arrive("liam4");
              askFriend(liam_, "l_hoop");
            }},
