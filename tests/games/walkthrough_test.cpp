@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "core/game.h"
 #include "driver/driver.h"
+#include "driver/paths.h"
 #include "every_level.h"
 #include "picture_rules.h"
 #include "shell/swc_class.h"
@@ -93,6 +97,33 @@ TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
 }
 
 TEST_P(EveryLevel, LeavesTimeToThinkBeforeEachPress) { expectFinishes(11, {.thought = kSecondAndAHalf}); }
+
+// A press that is not taken is made again at the same point, until the level is stuck.
+TEST_P(EveryLevel, TakesEachStepWhereItsHandPoints) {
+  std::set<std::string> hidden;
+  expectFinishes(12, {.aim = Aim::AtTheHand}, 0, [&](Driver& driver, const Move& move) {
+    if (move.kind == Move::Kind::Wait) return;
+    for (const Clip* hand : seekAll(*driver.runningLevel(), "Hand")) {
+      const Rect box = hand->box(), shown = box.intersection(kStageRect);
+      if (hand->seen() && shown.width * shown.height < box.width * box.height / 2)
+        hidden.insert(hand->path() + " in frame " + std::to_string(hand->parent().currentFrame()));
+    }
+  });
+  EXPECT_THAT(hidden, IsEmpty()) << "hands mostly off the stage";
+}
+
+// Where a thing that is wanted still lies behind another that takes its press.
+const std::map<std::string, std::string> kHiddenThings{
+    {"Romparoo_2", "the comb and the scarf lie behind Lumi's head at the dressing table"},
+    {"Vetmend_3", "the middle of the brush, with the paste squeezed onto it, is the tube in its place"},
+};
+
+TEST_P(EveryLevel, TakesEachStepAtTheMiddleOfWhatIsDrawn) {
+  const std::string name = GetParam()->module + "_" + std::to_string(GetParam()->level);
+  if (const auto hidden = kHiddenThings.find(name); hidden != kHiddenThings.end())
+    GTEST_SKIP() << hidden->second;
+  expectFinishes(13, {.aim = Aim::AtTheMiddle});
+}
 
 TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
   Driver driver;

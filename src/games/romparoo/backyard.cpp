@@ -718,6 +718,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitJake3", false);
              arrive("jake3");
              rest(jake_);
              nextAction = "h_gift";
@@ -743,6 +744,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitJake4", false);
              arrive("jake4");
              pose("baby6", "normal");
              rest(jake_);
@@ -758,6 +760,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitLiam4", false);
              arrive("liam4");
              askFriend(liam_, "l_hoop");
            }},
