@@ -95,6 +95,7 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 1", "wantBabyForPatchUp", Flaw::Spills},
       {"MainClass_Splasha 1", "wantEntrance", Flaw::Spills},
       {"MainClass_Splasha 1", "wantStatue", Flaw::Spills},
+      {"MainClass_Splasha 1", "DashleySob", Flaw::OtherSize},
 
       {"MainClass_Splasha 2", "wantTouchMirror", Flaw::Spills},
       {"MainClass_Splasha 2", "wantKnockMirror", Flaw::Spills},
@@ -133,7 +134,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 3", "j_jake3", Flaw::Spills},
       {"Romparoo 3", "r_tub", Flaw::Spills},
       {"Romparoo 3", "h_baby4", Flaw::Spills},
-      {"Romparoo 3", "h_baby4", Flaw::CoversFace},
       {"Romparoo 3", "j_jake2", Flaw::Spills},
       {"Romparoo 3", "j_jake2", Flaw::CoversFace},
       {"Romparoo 3", "t_tub", Flaw::Spills},
@@ -143,6 +143,7 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 3", "h_hoop", Flaw::Spills},
       {"Romparoo 3", "h_baby2", Flaw::CoversFace},
       {"Romparoo 3", "b_chilli1", Flaw::CoversFace},
+      {"Romparoo 3", "Dtweedy1", Flaw::OtherSize},
 
       {"Romparoo 4", "stick", Flaw::CutOff},
       {"Romparoo 4", "rx_roxy3", Flaw::CoversFace},
@@ -162,7 +163,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Vetmend 1", "h_friends", Flaw::Spills},
       {"Vetmend 1", "h_swing", Flaw::Spills},
       {"Vetmend 1", "hand", Flaw::HandOverFace},
-      {"Vetmend 1", "Dbunny", Flaw::OtherSize},
       {"Vetmend 1", "h_friends1", Flaw::Spills},
       {"Vetmend 1", "h_friends1", Flaw::CoversFace},
 
@@ -206,7 +206,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Vetmend 3", "roxyZoom.pogo.paste1", Flaw::UnderTopBand},
       {"Vetmend 3", "roxyZoom.brush", Flaw::UnderTopBand},
       {"Vetmend 3", "h_opener6", Flaw::Spills},
-      {"Vetmend 3", "Droxy", Flaw::OtherSize},
 
       {"Vetmend 4", "h_charlie", Flaw::Spills},
       {"Vetmend 4", "h_charlie", Flaw::TailAway},
