@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kAwayX = -500;
 constexpr int kTreeDelay = 10;
-constexpr Point kBubbleByMom{503.1f, 136.5f}, kBubbleByMomAtTree{522.95f, 154.25f};
+constexpr Point kBubbleByMom{598, 154}, kBubbleByMomAtTree{522.95f, 154.25f};
 constexpr Point kBubbleByCage{378.75f, 267.8f}, kBubbleByLumiAtCage{365.35f, 240.25f};
 constexpr Point kBubbleAtTree{185.1f, 187};
 
