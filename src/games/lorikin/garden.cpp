@@ -5,9 +5,9 @@ namespace {
 
 constexpr float kAwayX = -500;
 constexpr int kTreeDelay = 10;
-// Mom's bubble stands left of her head, clear of the food tin on the wall; with her arms up it stands right,
-// clear of her hands. By the tree it stands left of her head too, not on it.
-constexpr Point kBubbleLeftOfMom{426, 142}, kBubbleByMom{598, 154}, kBubbleByMomAtTree{396, 177};
+// Mom's bubbles stand left of her head, clear of the food tin on the wall, and not on her head; with her arms
+// up, further out, clear of her hand.
+constexpr Point kBubbleLeftOfMom{426, 142}, kBubbleByMomArmsUp{384, 148}, kBubbleByMomAtTree{396, 177};
 constexpr Point kBubbleByCage{378.75f, 267.8f}, kBubbleByLumiAtCage{365.35f, 240.25f};
 constexpr Point kBubbleAtTree{185.1f, 187};
 
@@ -485,7 +485,7 @@ void Step3_Lorikin::callMomToHelp() {
   pose("mom", "normalUp");
   makeWhole("mom");
   stopClock();
-  bubble1.moveTo(kBubbleByMom);
+  bubble1.moveTo(kBubbleByMomArmsUp, true);
   ask1("wantLumi");
 }
 
