@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "driver/driver.h"
 #include "every_level.h"
+#include "picture_rules.h"
 #include "shell/swc_class.h"
 
 namespace glowbox {
@@ -23,7 +24,10 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
  protected:
   void enter(Driver& driver) const { driver.level(GetParam()->module, GetParam()->level); }
 
-  void expectFinishes(unsigned seed, const PlayOptions& options, int monkeyTicks = 0) const {
+  using Watch = std::function<void(Driver&, const Move&)>;
+
+  void expectFinishes(unsigned seed, PlayOptions options, int monkeyTicks = 0,
+                      const Watch& watch = {}) const {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Driver driver({.seed = seed});
     enter(driver);
@@ -31,6 +35,7 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
     // Random presses can finish a short level that has no panel to stop them.
     if (driver.record().currentLevel != GetParam()->level) return;
 
+    if (watch) options.observer = [&](const Move& move) { watch(driver, move); };
     const PlayResult result = driver.play(options);
     ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
     EXPECT_GE(result.points, GetParam()->points);
@@ -40,7 +45,36 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
 };
 
 TEST_P(EveryLevel, IsFinishedWithItsPoints) {
-  for (const unsigned seed : {1, 2, 3}) expectFinishes(seed, {});
+  for (const unsigned seed : {2, 3}) expectFinishes(seed, {});
+}
+
+// On the play of seed 1, which the preview's pictures show too.
+TEST_P(EveryLevel, KeepsItsPicturesReadable) {
+  PictureRules rules;
+  expectFinishes(1, {}, 0, [&](Driver& driver, const Move& move) { rules.look(driver, move); });
+  rules.finish();
+  EXPECT_THAT(rules.unread(), IsEmpty()) << "a bubble is a clip whose cloud holds its picture `hint`";
+
+  const std::string level = GetParam()->module + " " + std::to_string(GetParam()->level);
+  std::vector<KnownBlemish> known;
+  for (const KnownBlemish& each : knownBlemishes()) {
+    if (each.level == level) known.push_back(each);
+  }
+  for (const Blemish& found : rules.blemishes()) {
+    const auto listed = std::ranges::find_if(known, [&](const KnownBlemish& each) {
+      return each.subject == found.subject && each.flaw == found.flaw;
+    });
+    if (listed != known.end()) {
+      known.erase(listed);
+      continue;
+    }
+    ADD_FAILURE() << level << ", " << found.words << "\n  (" << nameOf(found.flaw) << "; if it must wait: {\""
+                  << level << "\", \"" << found.subject << "\", Flaw::" << spelling(found.flaw) << "},)";
+  }
+  for (const KnownBlemish& mended : known) {
+    ADD_FAILURE() << level << ", " << mended.subject << ": " << nameOf(mended.flaw)
+                  << " no more. Mended: remove its entry from known_picture_flaws.cpp";
+  }
 }
 
 TEST_P(EveryLevel, IsFinishedByTouch) { expectFinishes(4, {.touch = true}); }
