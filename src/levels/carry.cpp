@@ -10,7 +10,7 @@ constexpr float kGlideSeconds = 0.4f;
 constexpr float kLandingDrop = 28, kLandingSeconds = 0.2f;
 // A thing in hand is drawn a little larger than in its place, so that a tap that leaves it under the finger
 // still shows it taken.
-constexpr float kLifted = 1.15f;
+constexpr float kLifted = 1.08f;
 
 void scaleBy(Clip& clip, float factor) {
   const Point scale = clip.stance().scale;

@@ -110,7 +110,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 3", "h_hoop", Flaw::Spills},
       {"Romparoo 3", "h_baby2", Flaw::CoversFace},
       {"Romparoo 3", "b_chilli1", Flaw::CoversFace},
-      {"Romparoo 3", "Dtweedy1", Flaw::OtherSize},
 
       {"Romparoo 4", "stick", Flaw::CutOff},
       {"Romparoo 4", "rx_roxy3", Flaw::CoversFace},

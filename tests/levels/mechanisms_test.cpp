@@ -77,8 +77,8 @@ TEST_F(Mechanisms, ACopyInHandIsDrawnLiftedAndPutAwayAtItsSize) {
   Carry carry(-700);
   for (int take = 0; take < 2; ++take) {
     carry.take(copy);
-    EXPECT_GT(copy.stance().scale.y, 0.55f);
-    EXPECT_LT(copy.stance().scale.x, -0.55f) << "still turned";
+    EXPECT_GT(copy.stance().scale.y, 0.52f);
+    EXPECT_LT(copy.stance().scale.x, -0.52f) << "still turned";
     carry.putAway();
     EXPECT_FLOAT_EQ(copy.stance().scale.y, 0.5f);
   }
