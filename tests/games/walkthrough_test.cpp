@@ -114,7 +114,8 @@ TEST_P(EveryLevel, TakesEachStepWhereItsHandPoints) {
 
 // Where a thing that is wanted still lies behind another that takes its press.
 const std::map<std::string, std::string> kHiddenThings{
-    {"Romparoo_2", "the comb and the scarf lie behind Lumi's head at the dressing table"},
+    {"Romparoo_2",
+     "the pet on the dressing table lies under the place at the table where things are brought to it"},
     {"Vetmend_3", "the middle of the brush, with the paste squeezed onto it, is the tube in its place"},
 };
 
