@@ -75,7 +75,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
       .at(1, [this](Clip&) { playEffects("laugh"); })
       .afterPasses(20, talkCount, 2, [this](Clip&) {
         stopSound(SOUND_LAUGH);
-        ask(lumi, "h_lumi", {330, 230});
+        ask(lumi, "h_lumi", {318, 150});
         pose("lumi2", Frame("Expnormalbunny"));
       });
   clips["LumiDialog"]
