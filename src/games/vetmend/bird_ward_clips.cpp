@@ -189,7 +189,7 @@ void Step5_Vetmend::scriptCloseUps(LevelScripts& clips) {
               })
       .at("zoomout",
           [this](Clip& zoom) {
-            zoom.child("leg").gotoAndStop(Frame("limb"));
+            zoom.child("leg").gotoAndStop(Frame("bandaged"));
             hide({"cottonroll", "gauzeband"});
           })
       .at(7,
