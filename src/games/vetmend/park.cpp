@@ -479,7 +479,7 @@ void Step1_Vetmend::setDrops() {
              enable("hitfloor1", false);
              for (const char* holder : {"liam1", "tommy1", "lumi3"}) pose(holder, Frame("normal"));
              friendMood.subject = "liam1";
-             ask(lumi, "h_skipping", {330, 190});
+             ask(lumi, "h_skipping", {304, 192});
              updateScoreBar();
            }},
       {.copy = "Dskipping",

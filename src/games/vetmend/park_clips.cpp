@@ -263,7 +263,7 @@ void Step1_Vetmend::scriptRides(LevelScripts& clips) {
   clips["SeesawPlay"].at(16, [this](Clip&) {
     if (++seasawCount != 1) return;
     pose("lumi1", Frame("normal"));
-    ask(lumi, "h_bunny", {330, 190});
+    ask(lumi, "h_bunny", {304, 192});
   });
   clips["MerryPlay"].at(40, [this](Clip&) {
     if (++counter != 1) return;
