@@ -1,5 +1,6 @@
 option(GLOWBOX_WERROR "Treat warnings as errors" OFF)
 option(GLOWBOX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(GLOWBOX_SANITIZE_THREADS "Build with ThreadSanitizer" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
@@ -23,6 +24,19 @@ if(GLOWBOX_SANITIZE)
   target_sources(sanitizer_hooks INTERFACE
                  $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_hooks.cpp>)
   link_libraries(sanitizer_hooks)
+endif()
+if(GLOWBOX_SANITIZE_THREADS)
+  if(GLOWBOX_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer does not go with the other sanitizers: use a build of its own")
+  endif()
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+  add_link_options(-fsanitize=thread)
+  add_library(thread_sanitizer_hooks INTERFACE)
+  target_sources(
+    thread_sanitizer_hooks
+    INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/thread_sanitizer_hooks.cpp>)
+  link_libraries(thread_sanitizer_hooks)
 endif()
 
 find_program(CCACHE ccache)

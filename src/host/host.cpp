@@ -57,6 +57,7 @@ void Host::rest(double nowMs) {
 
 Window::Shown Host::step(double nowMs) {
   handleEvents();
+  if (input_.touched()) window_.touch(nowMs);
   // The story does not run on unseen.
   if (input_.minimised() || shown_ == Window::Shown::Waiting) pacer_.skipTo(nowMs);
   if (input_.minimised()) return shown_ = Window::Shown::Waiting;

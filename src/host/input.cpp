@@ -12,6 +12,8 @@ namespace {
 
 // How far a resting finger must travel, on the stage, to be the pointer again. A thumb trembles less.
 constexpr float kWakingDistance = 20;
+// Where the pointer is while it is out of the window: off the stage, so that the game's own hand goes too.
+constexpr Point kAway{-100, -100};
 
 // Through the stage's letterbox. A drag goes on over the bars and beyond the window's edge, but what is
 // dragged stays in sight.
@@ -64,6 +66,7 @@ void Input::handleMouse(const SDL_Event& event) {
       pressDropped_ = !admitsPress();
       if (!pressDropped_) stage_.press(point);
     } else if (!std::exchange(pressDropped_, false)) {
+      released_ = true;
       stage_.release(point);
     }
   }
@@ -85,6 +88,7 @@ void Input::handleFinger(const SDL_TouchFingerEvent& event) {
     resting_.erase(finger);
     if (pointing_ != finger) return;
     pointing_.reset();
+    released_ = true;
     stage_.release(point);
   } else {
     if (const auto rest = resting_.find(finger); rest != resting_.end() && !pointing_) {
@@ -109,6 +113,10 @@ void Input::handleWindow(const SDL_Event& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
     case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+    case SDL_WINDOWEVENT_LEAVE:
+      // What is dragged stays in sight, at the edge.
+      if (!stage_.dragged().exists()) track(kAway);
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       minimised_ = false;
       setActive(true);

@@ -20,7 +20,9 @@ class Input {
 
   void handle(const SDL_Event& event);
   // From here on, a frame may hear a few more presses. The rest of a flood is dropped, which no child minds.
-  void startFrame() { presses_ = 0; }
+  void startFrame() { presses_ = 0, released_ = false; }
+  // Whether this frame has heard a press or a release, which the window answers as it does a move.
+  bool touched() const { return presses_ > 0 || released_; }
   // Sends the one move that a tick may hear. Until then the pointer has only been tracked.
   void sendMove();
 
@@ -45,6 +47,7 @@ class Input {
   static constexpr int kMostPressesInAFrame = 4;
 
   int presses_ = 0;
+  bool released_ = false;
   bool moved_ = false, active_ = true, minimised_ = false, pressDropped_ = false;
 };
 

@@ -100,6 +100,9 @@ Quad asBackdrop(Quad quad, const Rect& view) {
   return quad;
 }
 
+// How far on from the line beside a bar its last pixels may sample: within the pixel that the line crosses.
+constexpr float kEdgeSlack = 1 / 16.f;
+
 // What lies beside the place in the view, where it is narrower or lower: each bar with the line through the
 // centres of the place's pixels that border it. A line, since the rim of a picture is often part clear.
 std::vector<std::pair<Rect, Rect>> barsBeside(const Rect& place, const Rect& view) {
@@ -256,7 +259,12 @@ class Renderer::Frame {
         const Rect bar = wholeBar.intersection(alongside), edge = wholeEdge.intersection(alongside);
         if (bar.empty() || !edge.meets(near)) continue;
         Quad strip = quad;
-        strip.source = quad.matrix.inverse()(edge).intersection(quad.source);
+        // The line is stretched so far that rounding puts the bar's last pixels just past its ends: they
+        // sample a little way on along the same pixel instead, or they would be left out.
+        const Rect slack = sideways
+                               ? Rect{edge.x - kEdgeSlack, edge.y, edge.width + 2 * kEdgeSlack, edge.height}
+                               : Rect{edge.x, edge.y - kEdgeSlack, edge.width, edge.height + 2 * kEdgeSlack};
+        strip.source = quad.matrix.inverse()(slack).intersection(quad.source);
         strip.matrix = mapping(edge, bar) * quad.matrix;
         strip.crop = bar;
         quads.push_back(strip);

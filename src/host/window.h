@@ -20,6 +20,8 @@ class Window {
   ~Window();
 
   Shown show(const Stage& stage, double nowMs);
+  // A press or a release, where the pointer may not have moved, is answered at once.
+  void touch(double nowMs) { touchedMs_ = nowMs; }
   // The system has lost what was drawn.
   void invalidate() { stale_ = true; }
   void setIcon(const Bitmap& icon) { display_.setIcon(icon); }

@@ -8,6 +8,14 @@ namespace {
 constexpr float kGlideSeconds = 0.4f;
 // A carried child is drawn above where it is put down (the copy hangs over its landing place).
 constexpr float kLandingDrop = 28, kLandingSeconds = 0.2f;
+// A thing in hand is drawn a little larger than in its place, so that a tap that leaves it under the finger
+// still shows it taken.
+constexpr float kLifted = 1.15f;
+
+void scaleBy(Clip& clip, float factor) {
+  const Point scale = clip.stance().scale;
+  clip.setScale({scale.x * factor, scale.y * factor});
+}
 
 }  // namespace
 
@@ -18,6 +26,7 @@ void Carry::take(Clip& copy, Clip* home) {
   if (home) home_ = *home;
   copy.show();
   copy.setPresses(false, false);
+  scaleBy(copy, kLifted);
   copy.stage().startDrag(copy);
 }
 
@@ -39,6 +48,7 @@ void Carry::putAway() {
   if (carrying()) {
     copy_->stage().stopDrag();
     copy_->setX(parkX_);
+    scaleBy(*copy_, 1 / kLifted);
   }
   copy_ = home_ = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // On the stage, children included, whatever the visibility or the switches.
   Rect box() const;
   bool meets(const Clip& other) const { return box().meets(other.box()); }
+  // What its own picture covers on the stage, without children or touch area.
+  Rect inkBox() const;
+  // Each socket of the puppet that it shows, with its place on the stage.
+  void sockets(const std::function<void(std::string_view socket, const Matrix&)>& each) const;
   // Whether something drawn in it, or a touch area, lies at that point of the stage.
   bool shapeCovers(Point point) const;
 
@@ -175,6 +180,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frameOn(const Timing& timing) const;
   bool rides(const Clip& host) const;
   Matrix localMatrix() const;
+  void paintSockets(const Matrix& matrix,
+                    const std::function<void(std::string_view, const Matrix&)>& each) const;
 
   void paintContent(DrawList& list, const Matrix& matrix) const;
   const DrawList& ownPicture(const Matrix& matrix) const;

@@ -88,16 +88,21 @@ Matrix Clip::localMatrix() const {
     if (socket == placement_->socket) seat = matrix;
   };
   for (const auto& host : parent_->children_) {
-    if (!rides(*host)) continue;
-    DrawList scrap;
-    host->picture_->paint({scrap,
-                           host->localMatrix(),
-                           host->frameOn(host->placement_->pictureTiming),
-                           stage_->ticks_,
-                           {},
-                           &atSocket});
+    if (rides(*host)) host->paintSockets(host->localMatrix(), atSocket);
   }
   return seat * stance().matrix();
+}
+
+void Clip::paintSockets(const Matrix& matrix,
+                        const std::function<void(std::string_view, const Matrix&)>& each) const {
+  if (!picture_) return;
+  DrawList scrap;
+  picture_->paint(
+      {scrap, matrix, placement_ ? frameOn(placement_->pictureTiming) : 0, stage_->ticks_, {}, &each});
+}
+
+void Clip::sockets(const std::function<void(std::string_view, const Matrix&)>& each) const {
+  paintSockets(stageMatrix(), each);
 }
 
 Matrix Clip::stageMatrix() const { return parent_ ? parent_->stageMatrix() * localMatrix() : localMatrix(); }
@@ -162,6 +167,8 @@ const DrawList& Clip::ownPicture(const Matrix& matrix) const {
 }
 
 Rect Clip::box() const { return boxAt(stageMatrix()); }
+
+Rect Clip::inkBox() const { return ownPicture(stageMatrix()).bounds(); }
 
 Rect Clip::boxAt(const Matrix& matrix) const {
   Rect all = ownPicture(matrix).bounds();

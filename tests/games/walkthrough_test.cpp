@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "core/game.h"
 #include "driver/driver.h"
+#include "driver/paths.h"
 #include "every_level.h"
+#include "picture_rules.h"
 #include "shell/swc_class.h"
 
 namespace glowbox {
@@ -23,7 +28,10 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
  protected:
   void enter(Driver& driver) const { driver.level(GetParam()->module, GetParam()->level); }
 
-  void expectFinishes(unsigned seed, const PlayOptions& options, int monkeyTicks = 0) const {
+  using Watch = std::function<void(Driver&, const Move&)>;
+
+  void expectFinishes(unsigned seed, PlayOptions options, int monkeyTicks = 0,
+                      const Watch& watch = {}) const {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Driver driver({.seed = seed});
     enter(driver);
@@ -31,6 +39,7 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
     // Random presses can finish a short level that has no panel to stop them.
     if (driver.record().currentLevel != GetParam()->level) return;
 
+    if (watch) options.observer = [&](const Move& move) { watch(driver, move); };
     const PlayResult result = driver.play(options);
     ASSERT_TRUE(result.end == expectedEnd(*GetParam())) << result.trouble;
     EXPECT_GE(result.points, GetParam()->points);
@@ -40,7 +49,36 @@ class EveryLevel : public ::testing::TestWithParam<const Walkthrough*> {
 };
 
 TEST_P(EveryLevel, IsFinishedWithItsPoints) {
-  for (const unsigned seed : {1, 2, 3}) expectFinishes(seed, {});
+  for (const unsigned seed : {2, 3}) expectFinishes(seed, {});
+}
+
+// On the play of seed 1, which the preview's pictures show too.
+TEST_P(EveryLevel, KeepsItsPicturesReadable) {
+  PictureRules rules;
+  expectFinishes(1, {}, 0, [&](Driver& driver, const Move& move) { rules.look(driver, move); });
+  rules.finish();
+  EXPECT_THAT(rules.unread(), IsEmpty()) << "a bubble is a clip whose cloud holds its picture `hint`";
+
+  const std::string level = GetParam()->module + " " + std::to_string(GetParam()->level);
+  std::vector<KnownBlemish> known;
+  for (const KnownBlemish& each : knownBlemishes()) {
+    if (each.level == level) known.push_back(each);
+  }
+  for (const Blemish& found : rules.blemishes()) {
+    const auto listed = std::ranges::find_if(known, [&](const KnownBlemish& each) {
+      return each.subject == found.subject && each.flaw == found.flaw;
+    });
+    if (listed != known.end()) {
+      known.erase(listed);
+      continue;
+    }
+    ADD_FAILURE() << level << ", " << found.words << "\n  (" << nameOf(found.flaw) << "; if it must wait: {\""
+                  << level << "\", \"" << found.subject << "\", Flaw::" << spelling(found.flaw) << "},)";
+  }
+  for (const KnownBlemish& mended : known) {
+    ADD_FAILURE() << level << ", " << mended.subject << ": " << nameOf(mended.flaw)
+                  << " no more. Mended: remove its entry from known_picture_flaws.cpp";
+  }
 }
 
 TEST_P(EveryLevel, IsFinishedByTouch) { expectFinishes(4, {.touch = true}); }
@@ -59,6 +97,33 @@ TEST_P(EveryLevel, IsFinishedAfterRandomPresses) {
 }
 
 TEST_P(EveryLevel, LeavesTimeToThinkBeforeEachPress) { expectFinishes(11, {.thought = kSecondAndAHalf}); }
+
+// A press that is not taken is made again at the same point, until the level is stuck.
+TEST_P(EveryLevel, TakesEachStepWhereItsHandPoints) {
+  std::set<std::string> hidden;
+  expectFinishes(12, {.aim = Aim::AtTheHand}, 0, [&](Driver& driver, const Move& move) {
+    if (move.kind == Move::Kind::Wait) return;
+    for (const Clip* hand : seekAll(*driver.runningLevel(), "Hand")) {
+      const Rect box = hand->box(), shown = box.intersection(kStageRect);
+      if (hand->seen() && shown.width * shown.height < box.width * box.height / 2)
+        hidden.insert(hand->path() + " in frame " + std::to_string(hand->parent().currentFrame()));
+    }
+  });
+  EXPECT_THAT(hidden, IsEmpty()) << "hands mostly off the stage";
+}
+
+// Where a thing that is wanted still lies behind another that takes its press.
+const std::map<std::string, std::string> kHiddenThings{
+    {"Romparoo_2", "the comb and the scarf lie behind Lumi's head at the dressing table"},
+    {"Vetmend_3", "the middle of the brush, with the paste squeezed onto it, is the tube in its place"},
+};
+
+TEST_P(EveryLevel, TakesEachStepAtTheMiddleOfWhatIsDrawn) {
+  const std::string name = GetParam()->module + "_" + std::to_string(GetParam()->level);
+  if (const auto hidden = kHiddenThings.find(name); hidden != kHiddenThings.end())
+    GTEST_SKIP() << hidden->second;
+  expectFinishes(13, {.aim = Aim::AtTheMiddle});
+}
 
 TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
   Driver driver;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -35,12 +38,15 @@ TEST(Crew, RunsAJobOnNoMoreThreadsThanItIsGiven) {
   for (const unsigned threads : {1u, 2u, 3u}) {
     std::set<std::thread::id> ran;
     std::mutex mutex;
+    std::condition_variable joined;
     crew.run(
         24,
         [&](int) {
-          std::this_thread::sleep_for(std::chrono::microseconds(300));
-          const std::scoped_lock lock(mutex);
+          std::unique_lock lock(mutex);
           ran.insert(std::this_thread::get_id());
+          joined.notify_all();
+          // A piece waits a while for a second thread, so that on a busy machine one cannot take them all.
+          if (threads > 1) joined.wait_for(lock, std::chrono::seconds(2), [&] { return ran.size() > 1; });
         },
         threads);
     EXPECT_LE(ran.size(), threads) << threads << " threads";

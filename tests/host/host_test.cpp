@@ -115,6 +115,17 @@ TEST_F(HostTest, PointerFollowsAtOnceButATickHearsOneMove) {
   EXPECT_THAT(after(kTickMs), IsEmpty());
 }
 
+TEST_F(HostTest, PointerLeavesTheStageWithTheWindowUnlessItDrags) {
+  motion(1590, 400);
+  window(SDL_WINDOWEVENT_LEAVE);
+  EXPECT_THAT(after(kTickMs), ElementsAre("move -100,-100"));
+
+  motion(1590, 400);
+  stage.startDrag(stage.root());
+  window(SDL_WINDOWEVENT_LEAVE);
+  EXPECT_THAT(after(kTickMs), ElementsAre("move 795,200"));
+}
+
 TEST_F(HostTest, NewestFingerPointsAndARestingThumbBlocksNothing) {
   finger(SDL_FINGERDOWN, 1, 10, 400);
   finger(SDL_FINGERDOWN, 2, 300, 200);
@@ -210,6 +221,24 @@ TEST_F(HostTest, WaitsForANewDrawingAndThenDrawsOnlyChanges) {
   EXPECT_EQ(host.step(now), Window::Shown::Drawn);
   window(SDL_WINDOWEVENT_EXPOSED);
   EXPECT_EQ(host.step(now), Window::Shown::Drawn);
+}
+
+// A finger that taps and lifts, or a mouse that clicks where it rests, sees at once what the press did,
+// however little that moved.
+TEST_F(HostTest, APressWhereThePointerRestsIsDrawnAtOnce) {
+  stage.root().setPicture(std::make_shared<Still>(block));
+  motion(40, 40);
+  while (host.step(now += kTickMs) == Window::Shown::Waiting) SDL_Delay(1);
+  for (int tick = 0; tick < 100; ++tick) host.step(now += kTickMs);
+  stage.root().on(On::Press, [this](Event&) { stage.root().setX(stage.root().x() + 8); });
+  std::string frames;
+  for (int tap = 0; tap < 4; ++tap) {
+    button(SDL_MOUSEBUTTONDOWN, 40, 40);
+    button(SDL_MOUSEBUTTONUP, 40, 40);
+    frames += host.step(now += kTickMs) == Window::Shown::Drawn ? 'D' : '.';
+    for (int tick = 0; tick < 100; ++tick) host.step(now += kTickMs);
+  }
+  EXPECT_EQ(frames, "DDDD");
 }
 
 // The window is a quarter of the stage's size, so each step is 0.3 of a pixel. A drift is drawn once it has

@@ -106,6 +106,16 @@ TEST_F(RendererTest, OtherProportionsKeepTheStagesWithTheSceneAndVeilReachingInt
   EXPECT_EQ(shoot({1000, 480}).rgbAt(20, 20), kWhite);
 }
 
+// However far the bars are stretched, every pixel of them is the scene's edge, and none the background.
+TEST_F(RendererTest, BarsOfAnyWindowAreFilledToThePlace) {
+  const Block backdrop({-2, -2, 804, 484}, 0xFF0000FF);
+  list.sprite(backdrop, {});
+  for (const Size size :
+       {Size{1399, 700}, {1366, 768}, {1517, 853}, {1280, 1024}, {1000, 777}, {913, 1201}}) {
+    EXPECT_THAT(coloursOf(shoot(size)), testing::Each(Looks(kBlue))) << size.width << "x" << size.height;
+  }
+}
+
 TEST_F(RendererTest, VeilTintsTheWholeViewEvenly) {
   const Block veil(kStageRect, 0x80000080);
   list.sprite(veil, {});

@@ -68,6 +68,22 @@ TEST_F(Mechanisms, PuttingACopyAwayEndsItsGlide) {
   EXPECT_EQ(level.child("Dcup").x(), -700);
 }
 
+// Taken where it lies, it looks lifted however little the pointer moves; each take lifts it from its own
+// size.
+TEST_F(Mechanisms, ACopyInHandIsDrawnLiftedAndPutAwayAtItsSize) {
+  Clip& level = show({.className = "Level", .placements = {{.name = "Dcup"}}});
+  Clip& copy = level.child("Dcup");
+  copy.setScale({-0.5f, 0.5f});
+  Carry carry(-700);
+  for (int take = 0; take < 2; ++take) {
+    carry.take(copy);
+    EXPECT_GT(copy.stance().scale.y, 0.55f);
+    EXPECT_LT(copy.stance().scale.x, -0.55f) << "still turned";
+    carry.putAway();
+    EXPECT_FLOAT_EQ(copy.stance().scale.y, 0.5f);
+  }
+}
+
 TEST_F(Mechanisms, SomeoneCarriedDropsOntoTheirPlaceAndStaysThere) {
   Clip& level = show({.className = "Level", .placements = {{.name = "lumi"}}});
   Clip& lumi = level.child("lumi");

@@ -50,7 +50,7 @@ TEST(Loudness, WeighsChannelsAndGatesOutWhatIsNotHeard) {
       {"left alone", bothSpeakers(tone(3, 0.1), false), 2, -23.01},
       {"then silence", tone(2, 0.1) + tone(6, 0), 1, -20 + 10 * std::log10((17 + 0.75 + 0.5 + 0.25) / 20)},
       {"then 20 dB softer", tone(2, 0.1) + tone(3, 0.01), 1, -20 + 10 * std::log10((17 + 1.515) / 20)},
-      {"a click shorter than a block", tone(0.1, 0.1), 1, -20 + 10 * std::log10(0.25)},
+      {"a click shorter than a block, over its own length", tone(0.1, 0.1), 1, -20},
       {"nothing", tone(1, 0), 1, -70},
   };
   for (const auto& [what, samples, channels, lufs] : cases)

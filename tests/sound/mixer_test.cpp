@@ -44,6 +44,16 @@ class MixerOutput : public testing::Test {
 
   void hearSound() { hear(std::not_fn(silent)); }
 
+  // Whether something is heard within a few seconds: a sound that starts is decoded first, which a slow or
+  // busy machine may take longer over than any fixed wait.
+  bool isHeard() {
+    std::unique_lock lock(mutex_);
+    heard_.clear();
+    const bool heard = arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return !silent(heard_); });
+    heard_.clear();
+    return heard;
+  }
+
   // Whether it is silent once the last change has taken hold.
   bool fallsSilent() {
     const auto aWhile = [](const Samples& heard) { return heard.size() >= kTenthOfASecond; };
@@ -75,13 +85,13 @@ TEST_F(MixerOutput, SamplesLeaveUntilMutedOrStopped) {
   mixer->setGain(channel, 0);
   EXPECT_TRUE(fallsSilent());
   mixer->setGain(channel, 1);
-  EXPECT_FALSE(fallsSilent());
+  EXPECT_TRUE(isHeard());
   mixer->stop(channel);
   EXPECT_TRUE(fallsSilent());
 
   mixer->play(music);
   mixer->stop(channel);
-  EXPECT_FALSE(fallsSilent()) << "a stale channel stopped another sound";
+  EXPECT_TRUE(isHeard()) << "a stale channel stopped another sound";
   mixer->play({.asset = "bublin/WinSound"});
   mixer->stopAll();
   EXPECT_TRUE(fallsSilent());
@@ -151,7 +161,7 @@ TEST_F(MixerOutput, AVoiceWhoseSoundHasEndedIsNoLongerMixedAndSoundsAgain) {
   hearSound();
   mixer->setGain(tune, 0);
   SDL_Delay(1200);
-  EXPECT_EQ(Mix_Playing(-1), 1) << "a muted tune is still playing";
+  EXPECT_EQ(playing(1), 1) << "a muted tune is still playing";
   mixer->stop(tune);
   EXPECT_EQ(playing(0), 0);
 }

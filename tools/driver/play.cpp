@@ -8,6 +8,7 @@
 #include "driver/monkey.h"
 #include "driver/paths.h"
 #include "driver/walkthrough.h"
+#include "stage/draw_list.h"
 
 namespace glowbox {
 namespace {
@@ -79,6 +80,9 @@ class Player {
                       std::to_string(result_.points) + " points, wanting to " + wanted_.describe();
     if (!wanted_.reason.empty()) result_.trouble += " (" + wanted_.reason + ")";
     if (outOfReach_) result_.trouble += ", which is out of reach";
+    if (const std::optional<Point> point = running() ? aim() : std::nullopt)
+      result_.trouble += ", where a press at " + std::to_string(int(point->x)) + "," +
+                         std::to_string(int(point->y)) + " names " + driver_.stage().objectAt(*point).path();
     if (running()) result_.trouble += "; " + view().describe();
     return end;
   }
@@ -140,7 +144,47 @@ class Player {
   std::optional<Point> aim() const {
     if (wanted_.kind == Kind::Discard) return bareScenery();
     const Clip& target = view().object(wanted_.path);
+    if (options_.aim == Aim::AtTheHand) {
+      if (const std::optional<Point> tip = handPointingAt(target)) return carriedPartTo(*tip);
+    } else if (options_.aim == Aim::AtTheMiddle) {
+      const Rect box = drawnBox(target).intersection(kStageRect);
+      if (box.empty()) return std::nullopt;
+      return carriedPartTo(box.centre());
+    }
     return wanted_.kind == Kind::Press ? pressPoint(target) : dropPoint(target);
+  }
+
+  // What is painted of it; a touch area that is all it has stands for it.
+  static Rect drawnBox(const Clip& clip) {
+    DrawList painted;
+    if (clip.seen()) clip.paint(painted, clip.parent().stageMatrix());
+    const Rect bounds = painted.bounds();
+    return bounds.empty() ? clip.box() : bounds;
+  }
+
+  // A drop is aimed at what a child sees: the character or prop whose hit area the target may be.
+  const Clip& drawnTarget(const Clip& target) const {
+    if (wanted_.kind == Kind::Press) return target;
+    const Clip* holder = &target;
+    while (holder->parent().exists() && !level_.is(holder->parent())) holder = &holder->parent();
+    return holder->parent().exists() ? *holder : target;
+  }
+
+  std::optional<Point> handPointingAt(const Clip& target) const {
+    const Rect box = drawnTarget(target).box().intersection(kStageRect);
+    for (const Clip* hand : seekAll(*level_, "Hand")) {
+      const Point tip = hand->stageMatrix()(Point{0, 0});
+      if (hand->seen() && box.contains(tip)) return tip;
+    }
+    return std::nullopt;
+  }
+
+  // With a part of the copy named, the pointer goes where that part meets the point.
+  Point carriedPartTo(Point point) const {
+    if (wanted_.kind != Kind::Drop || wanted_.part.empty()) return point;
+    const Clip* part = seek(driver_.stage().dragged(), wanted_.part);
+    if (!part) return point;
+    return within(kPlayArea, point - (part->box().centre() - driver_.stage().pointer()));
   }
 
   // Some drops go by boxes and some by what the press names, so a point that serves both is best.

@@ -137,7 +137,7 @@ Bring& Bring::rubbing() {
 
 std::optional<Move> Bring::operator()(const View& view) const {
   const std::string carried = view.carried();
-  if (carried.empty()) return Move{Move::Kind::Press, thing_};
+  if (carried.empty()) return Move{.kind = Move::Kind::Press, .path = thing_, .goal = delivery_.path};
   if (carried != copy_) return std::nullopt;
   return cue_.empty() || view.seen(cue_) ? delivery_ : Move{};
 }

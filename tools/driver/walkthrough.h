@@ -23,6 +23,7 @@ struct Move {
   Kind kind = Kind::Wait;
   std::string path, part;
   std::string reason;  // what was seen that called for it
+  std::string goal;    // where a thing that a press takes is to go
 
   std::string describe() const;
 };

@@ -45,15 +45,14 @@ Biquad highPass(int rate) {
 double lufs(double power) { return power > 0 ? -0.691 + 10 * std::log10(power) : -200; }
 
 // The running sum of the K-weighted power of each frame, summed over channels (each counted twice when
-// alone), padded with silence to at least `least` frames.
-std::vector<double> weightedSums(std::span<const float> samples, int channels, int rate, std::size_t least) {
+// alone).
+std::vector<double> weightedSums(std::span<const float> samples, int channels, int rate) {
   const std::size_t frames = samples.size() / channels;
-  std::vector<double> weighted(std::max(frames, least));
+  std::vector<double> weighted(frames);
   for (int channel = 0; channel < channels; ++channel) {
     Biquad first = shelf(rate), second = highPass(rate);
     for (std::size_t frame = 0; frame < weighted.size(); ++frame) {
-      const double x = frame < frames ? samples[frame * channels + channel] : 0;
-      const double y = second(first(x));
+      const double y = second(first(samples[frame * channels + channel]));
       weighted[frame] += y * y * (channels == 1 ? 2 : 1);
     }
   }
@@ -72,11 +71,15 @@ double meanPower(const std::vector<double>& powers, double gate) {
 }
 
 // The gated loudness of the first `frames` of running sums of weighted power, in 400 ms blocks that overlap
-// by three quarters: silence is gated out, and so is what lies 10 LU under the rest.
+// by three quarters: silence is gated out, and so is what lies 10 LU under the rest. A sound shorter than a
+// block is one block of its own length: padded with silence, a click would be levelled hotter than it is
+// heard.
 double gatedLoudness(const std::vector<double>& sums, std::size_t frames, int rate) {
-  const std::size_t block = std::lround(kBlock * rate), step = block / 4;
+  if (frames == 0) return kSilence;
+  const std::size_t block = std::min<std::size_t>(std::lround(kBlock * rate), frames),
+                    step = std::max<std::size_t>(1, block / 4);
   std::vector<double> powers;
-  for (std::size_t start = 0; start + block <= std::max(frames, block); start += step)
+  for (std::size_t start = 0; start + block <= frames; start += step)
     powers.push_back((sums[start + block] - sums[start]) / block);
   const double relativeGate = lufs(meanPower(powers, kSilence)) - 10;
   return std::max(kSilence, lufs(meanPower(powers, std::max(kSilence, relativeGate))));
@@ -124,10 +127,8 @@ std::vector<float> truePeaks(std::span<const float> samples, int channels) {
   return peaks;
 }
 
-// A sound shorter than a block is one block, padded with silence.
 double integratedLoudness(std::span<const float> samples, int channels, int rate) {
-  const std::size_t frames = samples.size() / channels;
-  return gatedLoudness(weightedSums(samples, channels, rate, std::lround(kBlock * rate)), frames, rate);
+  return gatedLoudness(weightedSums(samples, channels, rate), samples.size() / channels, rate);
 }
 
 Loudness measureLoudness(std::span<const float> samples, int channels, int rate) {
@@ -147,13 +148,12 @@ Seam measureSeam(std::span<const float> samples, int channels, int rate) {
   while (static_cast<long>(played.size()) < (seam + 2 * block) * channels)
     played.insert(played.end(), samples.begin(), samples.end());
   played.resize((seam + 2 * block) * channels);
-  const std::vector<double> sums = weightedSums(played, channels, rate, 0);
+  const std::vector<double> sums = weightedSums(played, channels, rate);
   const auto level = [&](long from, long length) {
     return std::max(kSilence, lufs((sums[from + length] - sums[from]) / length));
   };
   // The loop's first time round is the sound itself.
-  const double whole =
-      frames >= block ? gatedLoudness(sums, frames, rate) : integratedLoudness(samples, channels, rate);
+  const double whole = gatedLoudness(sums, frames, rate);
   const long end = sums.size() - 1;
   const auto fromSeam = [&](long at) { return std::min(at % frames, frames - at % frames); };
   Seam found{0, 0, 0, 0, level(seam - window, window) <= kSilence + 10};
@@ -174,7 +174,7 @@ Wrap measureWrap(std::span<const float> samples, int channels, int rate, long ba
   bar = std::clamp(bar, 1L, frames);
   std::vector<float> played(samples.begin(), samples.end());
   played.insert(played.end(), samples.begin(), samples.begin() + side * channels);
-  const std::vector<double> sums = weightedSums(played, channels, rate, 0);
+  const std::vector<double> sums = weightedSums(played, channels, rate);
   const auto level = [&](long from, long length) {
     return std::max(kSilence, lufs((sums[from + length] - sums[from]) / length));
   };

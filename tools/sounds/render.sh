@@ -15,9 +15,13 @@ cache=${XDG_CACHE_HOME:-${HOME:-}/.cache}/glowbox
 { mkdir -p "$cache" && [[ -w $cache ]]; } 2>/dev/null || cache=$4/cache
 readonly recordings=$cache/recordings store=$cache/sounds
 
-source "$tools/recordings.sh"
-source "$tools/studio.sh"
-for library in "$tools"/../../assets/common/sounds/*.sh; do source "$library"; done
+libraries=("$tools/recordings.sh" "$tools/studio.sh" "$tools"/../../assets/common/sounds/*.sh)
+# Sourced one after another, a helper defined twice would quietly be the one read last, in every game.
+twice=$(grep -HnoE '^[[:space:]]*[A-Za-z_][A-Za-z0-9_]*\(\)' "${libraries[@]}" | tr -d ' \t()' |
+  awk -F: '{ where[$3] = where[$3] " " $1 ":" $2; count[$3]++ }
+    END { for (name in count) if (count[name] > 1) print name " is defined more than once:" where[name] }')
+[[ -z $twice ]] || { echo "$twice" >&2 && exit 1; }
+for library in "${libraries[@]}"; do source "$library"; done
 declare -A definitions
 for word in $(compgen -A function); do definitions[$word]=$(declare -f "$word"); done
 

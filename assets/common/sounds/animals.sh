@@ -88,6 +88,15 @@ cuckoo() { notes 0:79 "g3/2 z/ e3"; }
 
 squeak() { take scratch/Animal/Kitten.wav trim 0.03 0.25 lowpass 2500 | glide "$@" | swell 0.02 0.04; }
 
+# A twitching nose: three quick sniffs, as loud as each other.
+sniffing() {
+  sniff
+  rest 0.04
+  sniff
+  rest 0.04
+  sniff
+}
+
 bunny_squeaks() {
   squeak 1.5 2.0 | lasting 0.2
   squeak 1.6 2.1 | lasting 0.2
@@ -102,8 +111,12 @@ barking() {
   rest 0.08
   bark | fx speed 1.06
 }
-# A low grumble, not a snarl: the toddler is in charge.
-dog_grumble() { take scratch/Animal/Dog2.wav lowpass 1600 | lasting 0.6 | glide 0.8 0.7 | fx tremolo 22 60 | swell 0.05 0.2; }
+# A low grumble, not a snarl: the toddler is in charge. A muffled start of a bark, then the voiced rumble of a
+# small dog's throat, rolling as an "rrr" rolls.
+dog_grumble() {
+  take scratch/Animal/Dog2.wav lowpass 1200 speed 0.8 | swell 0.005 0.1 | fx gain -6
+  synth 0.9 sawtooth 115 lowpass 1400 bandpass 480 1.2q | glide 1.0 0.95 1.05 0.9 | fx tremolo 26 85 | swell 0.1 0.35
+}
 
 # --- The parrot.
 
@@ -119,8 +132,27 @@ parrot_happy() {
   chirp 1.2 1.6
   chirp 1.4 1.8 | fx gain -2
 }
-# Many quick wing beats.
-wings() { noise 0.7 bandpass 500 1q tremolo 14 100 | glide 1.2 0.9 | swell 0.05 0.2; }
-# Wet feathers shaken dry.
-shake_off() { noise 0.5 bandpass 1800 1.2q tremolo 24 100 | swell 0.03 0.15; }
-shivering() { noise 1.6 bandpass 2400 2q tremolo 18 80 | seamless; }
+# One downstroke of a wing: the feathers' rustle, and the push of air under it.
+wing_beat() {
+  together <(crackle 0.1 600 1 bandpass 800 1.5q | swell 0.01 0.08) \
+    <(crackle 0.1 150 1 bandpass 2600 2q | swell 0.01 0.07 | fx gain -7) \
+    <(synth 0.08 sine 160-90 fade l 0.01 0.08 0.06 | fx gain -6) | fx gain "$1"
+}
+# A bird flying in: quick beats that slow as it comes to land.
+wings() {
+  local gap
+  for gap in 0.09 0.09 0.1 0.1 0.11 0.12 0.14; do wing_beat 0 | lasting "$gap"; done
+  wing_beat -3 | lasting 0.2
+}
+# A wet coat shaken dry: drops flung off in a quick spray, and the flap of the coat.
+shake_off() {
+  local speed beat
+  together <(for speed in 1.9 2.4 1.6 2.2 2.8 1.8 2.5 2.0 2.9 1.7; do drip | fx speed "$speed" | lasting 0.045; done) \
+    <(for beat in 1 2 3 4; do wing_beat -8 | lasting 0.1; done) | fx pad 0 0.3 reverb 15 50 25 | finish
+}
+# A cold bird: its beak chatters and its feathers tremble, and now and then it gives a small shaky peep.
+shivering() {
+  together <(crackle 1.6 17 0.15 bandpass 2300 4q highpass 900) \
+    <(crackle 1.6 60 1 bandpass 1400 2q tremolo 9 90 | fx gain -8) \
+    <(rest 0.5 && chirp 1.0 1.1 0.9 | fx tremolo 11 50 gain -6 | lasting 1.1) | seamless
+}

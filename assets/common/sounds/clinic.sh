@@ -44,6 +44,16 @@ spray_puff() {
   rest 0.3
 }
 
+# A wound dabbed clean: cotton pressed on, wet, three times, and a pause.
+dabbing() {
+  local speed
+  for speed in 1.5 1.6 1.45; do
+    together <(take scratch/Human/Slurp.mp3 trim 1.2 0.15 lowpass 2500 | fx speed "$speed" | swell 0.01 0.08) \
+      <(crackle 0.1 300 1 bandpass 900 2q | swell 0.01 0.08 | fx gain -8) | lasting 0.3
+  done
+  rest 0.4
+}
+
 # A swab of cotton dipped into the bottle.
 dip() { dabble | fx speed 1.2; }
 
@@ -76,17 +86,17 @@ merry_go_round() {
   rest 0.15
 }
 
-# squeal SECONDS FROM_HZ TO_HZ: a dry pivot that squeals as it turns, its metal ticking under it.
-squeal() {
+# pivot_squeal SECONDS FROM_HZ TO_HZ: a dry pivot that squeals as it turns, its metal ticking under it.
+pivot_squeal() {
   together <(synth "$1" sawtooth "$2-$3" bandpass "$3" 3q tremolo 31 55 | swell 0.04 0.1) \
     <(crackle "$1" 45 0.4 bandpass 2600 5q | fx gain -6)
 }
 
 # Up with a squeal, a soft bump at the bottom; then the other end.
 seesaw() {
-  squeal 0.45 520 640 | lasting 0.5
+  pivot_squeal 0.45 520 640 | lasting 0.5
   one_bounce -2 | fx speed 0.7 | lasting 0.35
-  squeal 0.45 600 500 | lasting 0.5
+  pivot_squeal 0.45 600 500 | lasting 0.5
   one_bounce -4 | fx speed 0.65 | lasting 0.4
 }
 
@@ -97,7 +107,7 @@ slide() {
 }
 
 # The swing's chain creaks out and back.
-swing_creak() { squeal 0.4 900 1150 | lasting 0.55; squeal 0.45 1050 850 | fx gain -3 | lasting 0.6; }
+swing_creak() { pivot_squeal 0.4 900 1150 | lasting 0.55; pivot_squeal 0.45 1050 850 | fx gain -3 | lasting 0.6; }
 
 # A rope slaps the ground under hopping feet.
 skipping() {
@@ -125,14 +135,14 @@ car_arrive() {
 }
 car_idle() { engine 4.24 12 | seamless; }
 
-# The hair dryer: its air, and the whine of the little motor that drives it.
+# The hair dryer: its air, the hum of the little motor that drives it and the whine of its fan.
 hair_dryer() {
-  together <(noise 3 highpass 200 lowpass 1500 equalizer 400 10q 12 equalizer 800 14q 8) \
-    <(synth 3 sawtooth 230 lowpass 1400 tremolo 5 10 | fx gain -6) | seamless
+  together <(noise 3 highpass 200 lowpass 1500 equalizer 400 10q 12 equalizer 800 14q 8 | fx gain -4) \
+    <(synth 3 sawtooth 230 lowpass 2400 tremolo 5 10) <(synth 3 sine 1840 tremolo 5 10 | fx gain -12) | seamless
 }
 
 # A summer park: a breeze in the leaves, and birds now and then.
-park_air() {
+summer_park() {
   together <(noise 5.2 bandpass 500 0.6q tremolo 0.4 40 | fx gain -16) <(
     rest 0.6
     birdsong | lasting 4.6
@@ -143,7 +153,12 @@ park_air() {
 
 # The dog's bounce: a spring in four paws, with a pause at the top.
 dog_jump() { one_bounce 0 | fx speed 0.8 | lasting 0.3; hop | fx speed 1.3 gain -4; rest 0.2; }
-whine() { take scratch/Animal/Dog1.wav lowpass 3000 | lasting 0.4 | glide 1.5 1.6 1.3 | fx tremolo 7 40 | swell 0.05 0.2; }
+# A dog's whine: a thin tone through the nose that rises, wavers and falls, twice.
+whine_once() { synth "$1" sawtooth 620 lowpass 2600 bandpass 1100 1q | glide "${@:2}" | swell 0.06 0.2; }
+whine() {
+  whine_once 0.7 1.0 1.35 1.25 1.4 1.0 | lasting 0.8
+  whine_once 0.9 1.1 1.45 1.3 0.85 | fx gain -2
+}
 yip() { bark | fx speed 1.35; }
 
 # The bird drops and lands on the table.

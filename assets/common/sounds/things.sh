@@ -121,6 +121,37 @@ till() {
   notes 0:9 "g/ c'4" | lasting 0.9 | swell 0.002 0.6
 }
 
+# --- Prizes and things of the room.
+
+# A metal cup set down: the knock of its foot, and the bowl that rings on over it.
+trophy() {
+  together <(metal 1 1.6 | fx gain -3) <(notes 0:14 "g'12" | lasting 1.6 | swell 0.002 1.0 | fx gain -2) \
+    <(notes 0:9 "d''8" | lasting 1.2 | swell 0.002 0.8 | fx gain -8 pad 0.02)
+}
+
+# A present unwrapped: the paper crinkles, tears open, and what is inside sparkles.
+gift_open() {
+  crackle 0.35 500 1 sinc 1500-8000 | glide 0.8 1.1 | swell 0.05 0.08 | fx gain -3
+  crackle 0.3 1800 1 sinc 900-6000 | glide 1.3 0.8 | swell 0.01 0.1
+  notes 0:8 "c'/e'/g'/c''3" | lasting 0.8 | swell 0.002 0.4 | fx gain -4
+}
+
+# A picture frame set down on a shelf: the wood knocks, and its glass gives a small rattle.
+frame_set_down() { together <(one_step 2 1.5) <(knuckle 1.3 | fx highpass 1500 gain -9 pad 0.02); }
+
+# A card pops up: a soft pop, and a little run up the celesta.
+pop_up() {
+  together <(take scratch/Effects/Pop.wav speed 0.85) \
+    <(notes 0:8 "g/c'/e'/g'2" | lasting 0.6 | swell 0.002 0.3 | fx gain -5 pad 0.05)
+}
+
+# A candle knocked out: it tips on its holder, and the flame flutters and dies with a puff.
+candle_out() {
+  together <(knuckle 0.9 | fx gain -2) <(one_step 1 1.7 | fx gain -6 pad 0.07)
+  together <(crackle 0.4 40 1 bandpass 1200 1.5q | swell 0.01 0.35) \
+    <(take scratch/Human/Slurp.mp3 trim 0.15 0.12 lowpass 1500 | swell 0.01 0.08 | fx gain -10)
+}
+
 # --- Travel.
 
 # engine SECONDS FIRINGS_HZ
@@ -154,9 +185,28 @@ bin_lid() {
 }
 window_shut() { door_close | fx speed 1.4; }
 wind() { noise 3 bandpass 500 0.6q tremolo 0.7 60 | seamless; }
-light_switch() { click | fx speed 1.5 highpass 600; }
-spray() { noise 1.2 highpass 2500 lowpass 9000 | seamless; }
-kiss() { notes 0:79 "c'" | lasting 0.12 | glide 1.4 2.0 | swell 0.004 0.06; }
+# A rocker switch: the lever gives with a small click and snaps over with a louder one, ringing in the plastic
+# of its box.
+switch_click() {
+  together <(crackle 0.05 20 0 bandpass "$1" 6q) <(crackle 0.05 20 0 bandpass "$2" 4q | fx gain -3) \
+    <(crackle 0.05 20 0 lowpass 700 | fx gain -6)
+}
+light_switch() {
+  switch_click 2200 4600 | fx gain -8 | lasting 0.035
+  together <(switch_click 1700 3900 | fx gain -9) <(notes 0:115 "g'" lowpass 3000 | lasting 0.12) \
+    <(take scratch/Effects/Pop.wav speed 0.6 lowpass 1500 | fx gain -3) |
+    fx pad 0 0.1 reverb 15 50 20 | finish | lasting 0.14
+}
+
+# A spray bottle, pumped twice: each pull of the trigger clicks, and a burst of mist follows it and thins.
+spray() { spray_puff | lasting 0.6; spray_puff | fx speed 1.05 gain -1; }
+
+# A kiss: the lips press and part with a wet smack, in a small room.
+kiss() {
+  together <(take scratch/Human/Slurp.mp3 trim 1.2 0.08 highpass 900 lowpass 5000 | swell 0.02 0.03 | fx gain -8) \
+    <(crackle 0.03 40 0 bandpass 1800 0.7q | fx pad 0.06) <(take scratch/Effects/Pop.wav speed 1.4 highpass 500 | fx gain -9 pad 0.062) |
+    fx pad 0 0.15 reverb 15 50 25 | finish
+}
 # Two snaps of the fingers, in a room.
 snap() {
   { take scratch/Human/FingerSnap.wav trim 0.02 | firm | lasting 0.2; take scratch/Human/FingerSnap.wav trim 0.02 | firm; } |

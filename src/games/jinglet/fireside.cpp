@@ -152,6 +152,9 @@ void JGStep3::setScreen() {
 
 void JGStep3::placeLevel() {
   swapChildren(child("lumi"), child("obj10"));
+  // Raised above the socks' press area, the sock would take the press that the tapping hand asks for; it
+  // answers nothing in the opening, and is parked when it ends.
+  child("obj10").setPresses(false, false);
   for (const char* still : {"lumi", "elf", "elf2", "elf3", "elf4", "hitPlaceCup", "flame", "fire", "wall",
                             "darkPatch2", "floor", "fullDarkPatch", "hitPlaceKeepWood", "hitPlaceCandle1",
                             "hitPlaceCandle2", "hitPlaceElf3", "hitPlaceKeepWood2", "hitPlaceShocks"})

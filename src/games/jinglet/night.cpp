@@ -7,7 +7,7 @@ namespace glowbox::jinglet {
 namespace {
 
 constexpr int kFullBar = 100;
-constexpr Point kBubblePlace{324.25f, 211.3f};
+constexpr Point kBubblePlace{235, 140};
 constexpr float kPickAway = -1000, kKeepAway = -500;
 
 // Hand hint frames.

@@ -6,7 +6,7 @@ namespace glowbox::jinglet {
 namespace {
 
 constexpr int kRubs = 10, kFullBar = 100;
-constexpr Point kBubblePlace{491.05f, 177.25f};
+constexpr Point kBubblePlace{636, 128};
 constexpr float kAway = -500, kSwitchX = 206.05f, kCryingX = 396.45f;
 
 // Hand hint frames.

@@ -30,25 +30,28 @@ struct Place {
   const char* order;
   Point at;
   bool mirrored;
-  // Turned over, hanging from its tail; its picture is drawn turned over too, so it reads upright.
+  // Turned over, hanging from its tail.
   bool upsideDown = false;
+  // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
+  float turn = 0;
 };
-constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{596, 186},
-    kLumiByTrampoline{388, 126}, kLumiInSandPit{162, 270}, kBird{540, 150}, kCatOnChairRight{306, 276},
-    kBirdOnSwing{446, 116}, kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{468, 250},
-    kCatOnChair{160, 300}, kCharlie{526, 200}, kRoxy{470, 280}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
+constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{462, 186},
+    kLumiByTrampoline{590, 224}, kLumiInSandPit{162, 270}, kBird{540, 150}, kCatOnChairRight{306, 276},
+    kBirdOnSwing{462, 118}, kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
+    kCatOnChair{160, 300}, kCharlie{500, 196}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
     kJakeInYard{530, 176}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
     kLiamAtTable{514, 256}, kLiamAtHoop{680, 176};
-// Mirrored, the tail points down to the left.
+// Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
+// head, with its tail swung level, clear of the faces on the trampoline and the swings.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, true},
     {"h_baby1", kLumiAtTable, true},
     {"h_baby7", {345.95f, 169.9f}, false, true},
     {"h_baby2", kLumiInYard, false},
-    {"h_baby3", kLumiByTrampoline, true},
+    {"h_baby3", kLumiByTrampoline, true, false, -40},
     {"open_door1", kLumiInSandPit, false},
     {"h_baby8", kLumiInSandPit, false},
-    {"h_baby9", kLumiByTrampoline, true},
+    {"h_baby9", kLumiByTrampoline, true, false, -40},
     {"h_gift", kLumiInSandPit, false},
     {"h_gift1", kLumiInSandPit, false},
     {"h_ribbon", kLumiInSandPit, false},
@@ -58,30 +61,30 @@ constexpr Place kPlaces[] = {
     {"h_muffin3", kLumiAtTable, true},
     {"h_fish", kLumiAtTable, true},
     {"h_baby5", kLumiAtTable, true},
-    {"h_hoop", kLumiByTrampoline, true},
-    {"b_chilli", kBird, false},
-    {"b_bird1", kBird, false},
-    {"r_tramp", kBunnyInYard, false},
+    {"h_hoop", {400, 140}, false},
+    {"b_chilli", kBird, true},
+    {"b_bird1", kBird, true},
+    {"r_tramp", kBunnyInYard, true},
     {"c_tramp", kCatInYard, false},
     {"c_milk", kCatOnChairRight, true},
-    {"ch_bird21", kCharlie, true},
+    {"ch_bird21", kCharlie, false},
     {"rx_cookie", kRoxy, true},
-    {"r_carrot", kBunnyAtSandPit, false},
+    {"r_carrot", kBunnyAtSandPit, true},
     {"b_chilli1", kBirdOnSwing, true},
-    {"b_chilli2", kCharlieOnSwing, false},
-    {"c_ribbon", kCatOnChair, true},
+    {"b_chilli2", kCharlieOnSwing, true},
+    {"c_ribbon", kCatOnChair, false},
     {"rx_ribbon", kRoxy, true},
-    {"r_tub", kBunnyAtSandPit, false},
-    {"t_tub", kTommy, false},
-    {"j_tramp", kJakeInYard, true},
+    {"r_tub", kBunnyAtSandPit, true},
+    {"t_tub", kTommy, true},
+    {"j_tramp", kJakeInYard, false},
     {"j_jake3", kJakeByTrampoline, true},
-    {"j_ribbon", kJakeAtSandPit, false},
-    {"j_jake2", kJakeInYard, true},
-    {"j_muffin", kJakeAtTable, false},
-    {"l_sandwich", kLiamAtTable, false},
-    {"j_juice", kJakeAtTable, false},
-    {"l_tweedy", {524, 256}, true},
-    {"l_liam3", kLiamAtTable, false},
+    {"j_ribbon", kJakeAtSandPit, true},
+    {"j_jake2", kJakeInYard, false},
+    {"j_muffin", kJakeAtTable, true},
+    {"l_sandwich", kLiamAtTable, true},
+    {"j_juice", kJakeAtTable, true},
+    {"l_tweedy", {414, 250}, false},
+    {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, false},
     {"l_tommy", kLiamAtHoop, false},
 };
@@ -715,6 +718,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitJake3", false);
              arrive("jake3");
              rest(jake_);
              nextAction = "h_gift";
@@ -740,6 +744,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitJake4", false);
              arrive("jake4");
              pose("baby6", "normal");
              rest(jake_);
@@ -755,6 +760,7 @@ void Step3_Romparoo::dropsOfFriends() {
        .then =
            [this] {
              rightAction();
+             setPresses("hitLiam4", false);
              arrive("liam4");
              askFriend(liam_, "l_hoop");
            }},
@@ -879,6 +885,7 @@ void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
   const bool known = found != std::end(kPlaces);
   const Point scale = bubble.clip().stance().scale;
   bubble.clip().setScale({scale.x, known && found->upsideDown ? -std::abs(scale.y) : std::abs(scale.y)});
+  bubble.clip().child("tail").setRotation(known ? found->turn : 0);
   if (known) bubble.moveTo(found->at, found->mirrored);
 }
 

@@ -26,9 +26,10 @@ const EffectTable kOwnEffects{
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kBunnyBubble{330, 250}, kCatBubble{310, 290}, kDoorBubble{186, 214}, kLumiAtDoor{250, 150},
-    kBunnyThought{460, 250}, kLumiAtTable{398, 108}, kBirdBubble{318, 76}, kBunnyOnFloor{580, 290},
-    kBunnyByDoor{250, 300}, kLumiAtCage{450, 130};
+// Lumi's stand clear of the cage: over the door beside her, or over the window when she is by the table.
+constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{86, 148},
+    kBunnyThought{460, 250}, kLumiAtTable{372, 140}, kBirdBubble{340, 118}, kBunnyOnFloor{580, 290},
+    kBunnyByDoor{250, 300}, kLumiAtCage{424, 140};
 
 constexpr int kMeowTicks = 70, kFishTicks = 85;
 
@@ -838,7 +839,7 @@ void Step2_Romparoo::lumi1CameIn() {
   posH1 = true;
   pose("baby1", "normal");
   hintH.clip().setScale({1, 1});
-  hintH.moveTo(kLumiAtDoor, true);
+  hintH.moveTo(kLumiAtDoor, false);
   rest(lumi_);
   lookBunny_.start();
 }

@@ -24,7 +24,7 @@ const EffectTable kOwnEffects{
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Bubbles over whoever asks, the tail towards them.
-constexpr Point kFluteBubble{347.8F, 255.6F}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{566, 140},
+constexpr Point kFluteBubble{302, 290}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{566, 140},
     kHoopBubble{384.35F, 154.5F}, kLumiBesideBubble{189.7F, 153.6F};
 constexpr int kBirdWaits = 10, kDanceFrom = 10, kTalkFrom = 40;
 

@@ -64,6 +64,17 @@ void Step_Romparoo::onEnter(Event&) {
   if (find("hint")) hint.showWhenDue(showBubble_, bubbleCnt_, rules_.petBubbleDelay, nextAction);
   // The friends count on the pets' count.
   if (find("hintF")) hintF.showWhenDue(showBubbleF_, bubbleCnt_, kBubbleDelay, nextAction);
+  keepPicturesUpright();
+}
+
+// A bubble is turned about to aim its tail; its picture is not, so that a place or a hop reads as on the
+// stage.
+void Step_Romparoo::keepPicturesUpright() const {
+  for (const Bubble* bubble : {&hintH, &hint, &hintF}) {
+    if (!bubble->showing()) continue;
+    const Point turned = bubble->clip().stance().scale;
+    bubble->picture().setScale({turned.x < 0 ? -1.f : 1.f, turned.y < 0 ? -1.f : 1.f});
+  }
 }
 
 bool Step_Romparoo::carrying(const Waiter& who) const {

@@ -158,6 +158,7 @@ class Step_Romparoo : public CareLevel {
   void gameOver(Outcome outcome);
   bool wins() const { return posed(rules_.winner, Frame(rules_.winPose)); }
   bool carrying(const Waiter& who) const;
+  void keepPicturesUpright() const;
 
   Rules rules_;
   bool barFilling_ = false, showBubbleH_ = false, showBubble_ = false, showBubbleF_ = false;

@@ -165,7 +165,7 @@ void Step1_Splasha::lookMomDone() {
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  placeBubble(heroine.bubble.clip(), {512, 230}, -1, 1);
+  placeBubble(heroine.bubble.clip(), {530, 345}, -1, 1);
   ask(heroine, "wantHoldMomHand");
 }
 
@@ -190,14 +190,15 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  placeBubble(dad.bubble.clip(), {790, 194}, -1, -1);
+  // Smaller, so that it fits between his head and the stage's edge.
+  placeBubble(dad.bubble.clip(), {690, 262}, 0.8f, 0.8f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {575, 187}, -1, kKeep);
+  placeBubble(mom.bubble.clip(), {405, 272}, -1, 1);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -229,7 +230,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {232, 288}, 1, kKeep);
+  placeBubble(ashley.bubble.clip(), {385, 345}, 1, 1);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -237,12 +238,12 @@ void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
   // Low, so that its tail reaches Lumi and not mom behind her.
-  placeBubble(heroine.bubble.clip(), {338, 362}, 1, 1);
+  placeBubble(heroine.bubble.clip(), {312, 345}, 1, 1);
   ask(heroine, "wantStatue");
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {282, 318}, 1, 1);
+  placeBubble(mom.bubble.clip(), {255, 285}, 1, 1);
   ask(mom, "clickMeWantCamera");
 }
 
@@ -268,7 +269,7 @@ void Step1_Splasha::randActionSeeSaw() {
     ask(heroine, "wantSeeSawH");
   } else if (drawn == "ashley") {
     setPresses("hitSeeSawA", true);
-    placeBubble(ashley.bubble.clip(), {470, 240}, -1, kKeep);
+    placeBubble(ashley.bubble.clip(), {482, 330}, -1, 1);
     ask(ashley, "wantSeeSawA");
   } else {
     pose("seeSaw", "play");
@@ -283,7 +284,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     placeBubble(heroine.bubble.clip(), {560, 354}, 1, kKeep);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {490, 165}, -1, 1);
+    placeBubble(mom.bubble.clip(), {500, 268}, 1, 1);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
@@ -299,11 +300,11 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    placeBubble(ashley.bubble.clip(), {256, 290}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 330}, 1, 1);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {222, 282}, -1, 1);
+    placeBubble(dad.bubble.clip(), {215, 285}, 1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -336,8 +337,9 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // High over dad, leaning away from the guard who has just said no.
-    placeBubble(dad.bubble.clip(), {160, 268}, 1, kKeep);
+    // Over dad, leaning away from the guard who has just said no; small, to stay clear of the ice cream
+    // seller's face and of mom's head.
+    placeBubble(dad.bubble.clip(), {180, 280}, 0.85f, 0.85f);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
@@ -435,7 +437,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {572, 194}, kKeep, kKeep);
+    placeBubble(dad.bubble.clip(), {520, 300}, 1, 1);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();

@@ -16,6 +16,10 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
               kAtDolly3 = 19;
+// Where a bubble stands so that its tail ends at the wisher's head: Lumi on the instructor's lap at the edge
+// (tail to the left), Lumi on the deck (to the left, clear of the instructor beside her), the instructor on
+// the deck at the left.
+constexpr Point kLumiInArmsBubble{517, 145}, kLumiOnDeckBubble{352, 217}, kInstructorOnDeckBubble{250, 140};
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -187,7 +191,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitPlaceBabyNearInstructor"}, false);
              act(instructor, "instructor4", "babyNormal");
              ask(heroine, "wantBucket");
-             Bubble(*this, "bubbleH").moveTo({390, 255});
+             Bubble(*this, "bubbleH").moveTo(kLumiInArmsBubble, true);
              updateScoreBar();
            }},
       {.copy = "Dbucket",
@@ -277,7 +281,8 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitInstructorOnDolly", "hitPlaceInstructor2"}, false);
              act(instructor, "instructor2", "normal");
              ask(instructor, "wantDolly3NearEdge");
-             Bubble(*this, "bubbleI").moveTo({470, 175});
+             Bubble(*this, "bubbleI").clip().setScale({1.2f, 1.2f});
+             Bubble(*this, "bubbleI").moveTo({427, 157});
              updateScoreBar();
            }},
       {.copy = "Dbaby",
@@ -291,9 +296,9 @@ Step4_Splasha::Step4_Splasha(Game& game)
              act(instructor, "instructor6", "babyOnDollyNormal");
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
-             Clip& bubble = child("bubbleA");
-             bubble.setPosition({630, 200});
-             bubble.setScale({-1, -1});
+             // Smaller, under the chin of Lumi on her ride.
+             Bubble(*this, "bubbleA").clip().setScale({0.9f, 0.9f});
+             Bubble(*this, "bubbleA").moveTo({461, 294});
              updateScoreBar();
            }},
   };
@@ -307,7 +312,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
          act(ashley, "ashley1", "normal");
          show({"ballH", "ballA"});
          ask(instructor, "wantHulahoop");
-         Bubble(*this, "bubbleI").moveTo({470, 165});
+         Bubble(*this, "bubbleI").moveTo(kInstructorOnDeckBubble);
          areas({"hitHulahoop"}, true);
        }},
       {"instructor4", "laughBabyAfterShakeHead",
@@ -660,7 +665,7 @@ void Step4_Splasha::rubDollyDone() {
 void Step4_Splasha::dial_BannerDone() {
   pose("instructor4", "babyNormal");
   ask(heroine, "wantBanner");
-  Bubble(*this, "bubbleH").moveTo({314, 229}, true);
+  Bubble(*this, "bubbleH").moveTo(kLumiInArmsBubble, true);
 }
 
 void Step4_Splasha::bannerDone() {
@@ -671,10 +676,14 @@ void Step4_Splasha::bannerDone() {
 
 void Step4_Splasha::randActionWantBall() {
   const std::optional<std::string> who = randActionArrWantBall.draw();
-  if (!who) return ask(heroine, "wantToThrowBall");
+  if (!who) {
+    ask(heroine, "wantToThrowBall");
+    Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
+    return;
+  }
   if (*who == "baby") {
     ask(heroine, "wantBallH");
-    Bubble(*this, "bubbleH").moveTo({370, 229}, true);
+    Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
   } else {
     ask(ashley, "wantBallA");
   }
@@ -683,12 +692,14 @@ void Step4_Splasha::randActionWantBall() {
 void Step4_Splasha::twoFingerAnimDone() {
   pose("baby2", "normal");
   ask(heroine, "wantHulahoop");
+  Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
   areas({"hitHulahoopBaby"}, true);
 }
 
 void Step4_Splasha::twoFingerAnimTurn1Done() {
   pose("baby2", "normal");
   ask(heroine, "clickMeForDance");
+  Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
 }
 
 void Step4_Splasha::babyShakeBodyDone() {
@@ -703,13 +714,14 @@ void Step4_Splasha::dial_IWillShowDone() { everyone({"baby2", "ashley1"}, "dial_
 void Step4_Splasha::dial_yesDone() {
   pose(instructor.holder, "normal");
   ask(instructor, "wantToGoNearEdge");
+  Bubble(*this, "bubbleI").moveTo(kInstructorOnDeckBubble);
 }
 
 void Step4_Splasha::goNearEdgeDone() {
   pose("instructor1", "blank");
   act(instructor, "instructor3", "normal");
   ask(instructor, "wantDolphinToHoldFin");
-  Bubble(*this, "bubbleI").moveTo({450, 175});
+  Bubble(*this, "bubbleI").moveTo({333, 145}, true);
 }
 
 void Step4_Splasha::dollyHoldFinDone() {
@@ -722,7 +734,9 @@ void Step4_Splasha::dolly3ComingInDone() {
   playEffects("stopRideSplash");
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
-  Bubble(*this, "bubbleI").moveTo({613, 355});
+  // Up on the dolphin her head is near the top buttons: a smaller bubble fits beside it.
+  Bubble(*this, "bubbleI").clip().setScale({0.9f, 0.9f});
+  Bubble(*this, "bubbleI").moveTo({590, 108});
   areas({"hitInstructorOnDolly"}, true);
 }
 

@@ -1,0 +1,19 @@
+// Part of every program in a build with ThreadSanitizer.
+
+// These libraries are not built with the sanitizer. They guard their caches with atomics of their own, inline
+// in their code, which the sanitizer cannot see, so every first use from two threads looks like a race:
+// - GLib's slices and once-only initialisers, which Pango and librsvg use for every shape and text;
+// - Fontconfig's configuration, which is reference-counted and swapped with atomics;
+// - Pango's font map and HarfBuzz's lazily loaded tables, filled once under a compare-and-swap;
+// - librsvg, whose parsing code keeps its shared state behind atomics of its own;
+// - Cairo's pools of paths and glyphs, which are taken and given back with atomics.
+// Our threads reach them only through the art library's measuring and rasterising, which its own tests run
+// from several threads.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:libglib-2.0.so\n"
+         "race:libfontconfig.so\n"
+         "race:libpangoft2-1.0.so\n"
+         "race:libharfbuzz.so\n"
+         "race:librsvg-2.so\n"
+         "race:libcairo.so\n";
+}
