@@ -148,40 +148,14 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 4", "rx_roxy3", Flaw::CoversFace},
       {"Romparoo 4", "hoop", Flaw::CutOff},
 
-      {"Vetmend 1", "h_seesaw", Flaw::Spills},
-      {"Vetmend 1", "h_tommy", Flaw::Spills},
       {"Vetmend 1", "h_tommy", Flaw::TailAway},
-      {"Vetmend 1", "h_slide", Flaw::Spills},
       {"Vetmend 1", "h_click1", Flaw::TailAway},
-      {"Vetmend 1", "h_lumi", Flaw::Spills},
-      {"Vetmend 1", "h_liam", Flaw::Spills},
       {"Vetmend 1", "h_liam", Flaw::TailAway},
       {"Vetmend 1", "skipping", Flaw::CutOff},
-      {"Vetmend 1", "h_friends", Flaw::Spills},
-      {"Vetmend 1", "h_swing", Flaw::Spills},
       {"Vetmend 1", "hand", Flaw::HandOverFace},
-      {"Vetmend 1", "h_friends1", Flaw::Spills},
 
-      {"Vetmend 2", "h_bunny4", Flaw::Spills},
-      {"Vetmend 2", "h_bunny", Flaw::Spills},
-      {"Vetmend 2", "h_bunny3", Flaw::Spills},
-      {"Vetmend 2", "h_bunny1", Flaw::Spills},
-
-      {"Vetmend 3", "h_opener2", Flaw::Spills},
-      {"Vetmend 3", "roxyZoom.brush", Flaw::UnderTopBand},
-      {"Vetmend 3", "h_opener6", Flaw::Spills},
-
-      {"Vetmend 4", "h_charlie", Flaw::Spills},
-      {"Vetmend 4", "h_charlie1", Flaw::Spills},
-      {"Vetmend 4", "h_charlie2", Flaw::Spills},
-      {"Vetmend 4", "h_charlie3", Flaw::Spills},
-      {"Vetmend 4", "h_charlie4", Flaw::Spills},
-
-      {"Vetmend 5", "h_tommy2", Flaw::Spills},
-      {"Vetmend 5", "h_tommy3", Flaw::Spills},
       {"Vetmend 5", "h_tommy3", Flaw::SamePicture},
       {"Vetmend 5", "shower", Flaw::UnderTopBand},
-      {"Vetmend 5", "h_dryer", Flaw::Spills},
 
       {"Whisko 1", "pickMe", Flaw::Spills},
 
