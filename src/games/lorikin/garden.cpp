@@ -5,7 +5,9 @@ namespace {
 
 constexpr float kAwayX = -500;
 constexpr int kTreeDelay = 10;
-constexpr Point kBubbleByMom{503.1f, 136.5f}, kBubbleByMomAtTree{522.95f, 154.25f};
+// Mom's bubbles stand left of her head, clear of the food tin on the wall, and not on her head; with her arms
+// up, further out, clear of her hand.
+constexpr Point kBubbleLeftOfMom{426, 142}, kBubbleByMomArmsUp{384, 148}, kBubbleByMomAtTree{396, 177};
 constexpr Point kBubbleByCage{378.75f, 267.8f}, kBubbleByLumiAtCage{365.35f, 240.25f};
 constexpr Point kBubbleAtTree{185.1f, 187};
 
@@ -235,7 +237,7 @@ void Step3_Lorikin::takeDog(const char* dog) {
 void Step3_Lorikin::dogToMom() {
   met(bubble1);
   pose("mom", "normal1");
-  bubble1.moveTo(kBubbleByMom);
+  bubble1.moveTo(kBubbleLeftOfMom, true);
   bubble.close();
   ask1("wantBrush");
 }
@@ -393,6 +395,7 @@ void Step3_Lorikin::dogsRoamed() {
   child("butteryFlyOutside").gotoAndPlay(1);
   pose("dog1", "normal");
   makeWhole("dog1");
+  bubble1.moveTo(kBubbleLeftOfMom, true);
   ask1("wantDog");
   secondMood.stop();
 }
@@ -482,6 +485,7 @@ void Step3_Lorikin::callMomToHelp() {
   pose("mom", "normalUp");
   makeWhole("mom");
   stopClock();
+  bubble1.moveTo(kBubbleByMomArmsUp, true);
   ask1("wantLumi");
 }
 
@@ -495,7 +499,7 @@ void Step3_Lorikin::momTalkDone() {
 void Step3_Lorikin::babyTalkDone() {
   pose("baby2", "lookMom");
   pose("mom1", "lookBird");
-  bubble1.moveTo(kBubbleByMomAtTree);
+  bubble1.moveTo(kBubbleByMomAtTree, true);
   nextAction1 = "takeJerry";
 }
 

@@ -26,7 +26,7 @@ enum Hand {
 // Bubble places. Each sends its tail to the head of the one who wishes: at the table it comes from her
 // right, turned, so that it cannot be taken for Jerry's beside her.
 constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{504, 182},
-    kByMedicine{284, 184.5f}, kByParrot{628, 140}, kByDog{424, 261}, kByCage{234, 261};
+    kByMedicine{284, 184.5f}, kByParrot{584, 140}, kByDog{374, 261}, kByCage{234, 261};
 
 // Where the things of the first-aid box glide back to, on the lower edge.
 constexpr Point kBoxHome{158, 173}, kCottonHome{407, 495}, kAntisepticHome{500, 481}, kCreamHome{420, 479},
