@@ -108,7 +108,7 @@ void Step5_Vetmend::setInitState() {
   petMood.timer.reset();
   doctorMood.timer.reset();
   showJHint("h_charlie");
-  setJHintPos({600, 113});
+  setJHintPos(kJakeAsksAt);
   SetHand();
   pose("jack", Frame("ExpnormalCharlieleg"));
 }
@@ -393,7 +393,7 @@ void Step5_Vetmend::setDrops() {
                      enable("hitfloor", false);
                      updateScoreBar();
                      showDHint("h_sscope");
-                     setDHintPos({315, 95});
+                     setDHintPos(kDoctorAsksAt);
                      pose("jack", Frame("normal"));
                    }});
   drops.push_back({.copy = "Dxray",
@@ -425,7 +425,7 @@ void Step5_Vetmend::setDrops() {
     removeDragObject();
     pose("jack", Frame("show chilli to charlie"));
     showCHint("h_jack");
-    setCHintPos({527, 120});
+    setCHintPos(kCharlieAsksAt);
     updateScoreBar();
   });
   toJake(

@@ -43,14 +43,13 @@ void Step5_Vetmend::scriptCharlie(LevelScripts& clips) {
   clips["Charlielegbrakecryingcopy_895"].actsDownTo(2).countsAt(1, cryingCount).at(11, [this](Clip& cry) {
     if (cryingCount != 4) return cry.gotoAndPlay(1);
     showJHint("h_charlie1");
-    setJHintPos({586, 108});
+    setJHintPos(kJakeAsksAt);
   });
   clips["Charlielegbrakesayno_244"].actsDownTo(2).endsAt(22, [this](Clip&) {
     stopSound(SOUND_CHARLIENO);
     pose("jack", Frame("normal"));
-    // Over Jake and clear of Charlie on his bath, so the chilli reads as Jake's wish.
     showJHint("h_chilli");
-    setJHintPos({500, 150});
+    setJHintPos(kJakeAsksAt);
     mirrorJHint(false);
     pose("charlie2", Frame("ExpnormalCharlie"));
   });
@@ -112,7 +111,7 @@ void Step5_Vetmend::scriptJake(LevelScripts& clips) {
   const auto backToJake = [this](std::string_view wish) {
     return [this, wish = std::string(wish)](Clip&) {
       showJHint(wish);
-      setJHintPos({586, 108});
+      setJHintPos(kJakeAsksAt);
       pose("jack", Frame("ExpnormalCharlieleg"));
     };
   };
@@ -130,7 +129,7 @@ void Step5_Vetmend::scriptJake(LevelScripts& clips) {
     stopSound(SOUND_CHARLIEENTRY);
     pose("doctor", Frame("normal"));
     showJHint("h_charlie4");
-    setJHintPos({586, 108});
+    setJHintPos(kJakeAsksAt);
     pose("jack", Frame("normal"));
   });
   talk("Mc_Jackwithcharliedialogcopy_912", 5, 22, 25, [this](Clip&) {
@@ -190,7 +189,7 @@ void Step5_Vetmend::scriptCloseUps(LevelScripts& clips) {
               })
       .at("zoomout",
           [this](Clip& zoom) {
-            zoom.child("leg").gotoAndStop(Frame("limb"));
+            zoom.child("leg").gotoAndStop(Frame("bandaged"));
             hide({"cottonroll", "gauzeband"});
           })
       .at(7,

@@ -428,7 +428,7 @@ void Step4_Vetmend::setDrops() {
     enable("hitfloor", false);
     updateScoreBar();
     showDHint("h_sscope");
-    setDHintPos({310, 110});
+    setDHintPos(kDoctorAsksAt);
   });
   onBunny("Dbandage", doctorAsks, "h_bandage", [this] {
     resetDHint();

@@ -20,6 +20,11 @@ class Step4_Vetmend : public Step_Ward {
   void attachCotton();
   void attachDropper();
 
+  // Each bubble stands just above its wisher's head with its tail dots ending there: one over the bed reads
+  // as the bunny's.
+  static constexpr Point kLumiAsksAt{178, 206};
+  static constexpr Point kDoctorAsksAt{648, 140};
+
   int tenseCount = 0;
   bool flag1 = false;  // the torch bar is full
   bool isWound = true, isCream = false, isBandage = false, isBandage1 = false;

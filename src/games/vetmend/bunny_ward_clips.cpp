@@ -33,7 +33,7 @@ void Step4_Vetmend::scriptLumi(LevelScripts& clips) {
   clips["Mc_DoctorAnormaldialoghitolumi_698"].playsAt(6, "dochi").endsAt(24, [this](Clip&) {
     stopSound(SOUND_DOCHI);
     showHint("h_bunny4");
-    setHintPos({465, 165});
+    setHintPos(kLumiAsksAt);
     pose("baby1", Frame("Expnormalbunny1"));
     pose("doctor", Frame("normal"));
   });
@@ -56,7 +56,7 @@ void Step4_Vetmend::scriptLumi(LevelScripts& clips) {
     if (++tenseCount == 2) {
       stopSound(SOUND_TENSED);
       showDHint("h_cotton");
-      setDHintPos({310, 110});
+      setDHintPos(kDoctorAsksAt);
     } else {
       pose.gotoAndPlay(1);
     }
@@ -85,7 +85,7 @@ void Step4_Vetmend::scriptLumi(LevelScripts& clips) {
   clips["Babywithbunnymovehanddust_751"].afterPasses(11, talkCount, 3, [this](Clip&) {
     if (lumi.bubble.wish() == "h_bunny2") {
       showHint("h_bunny3");
-      setHintPos({413, 183});
+      setHintPos(kLumiAsksAt);
     } else {
       pose("baby1", Frame("Say dont worry"));
     }
@@ -174,10 +174,9 @@ void Step4_Vetmend::scriptProps(LevelScripts& clips) {
       .endsAt(Frame("activity"),
               [this](Clip&) {
                 if (!dhintShows("h_torch")) return;
-                mirrorsDHint = true;
                 doctorAsks.bubble.clip().show();
                 doctorAsks.bubble.picture().gotoAndStop(Frame("h_btorchmoving"));
-                setDHintPos({160, 190});
+                setDHintPos(kDoctorAsksAt);
               })
       .endsAt(8, [this](Clip& zoom) {
         if (dhintShows("h_btorchmoving")) pose("doctor", Frame("eyes infect"));

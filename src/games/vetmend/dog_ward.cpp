@@ -96,7 +96,7 @@ void Step7_Vetmend::setInitState() {
   pose("liam", Frame("normal"));
   friendMood.hintCalled = false;
   showDHint("h_sscope");
-  setDHintPos({318, 109});
+  setDHintPos(kWardAsksAt);
 }
 
 void Step7_Vetmend::both(const Frame& doctor, const Frame& liam) const {

@@ -24,6 +24,8 @@ class Step7_Vetmend : public Step_Ward {
   // In the bathroom the doctor stands at the right edge: his bubbles sit beside his head, clear of the tools
   // above.
   static constexpr Point kBathAsksAt{612, 270};
+  // In the ward his bubble stands just above his head, its tail dots ending there.
+  static constexpr Point kWardAsksAt{534, 136};
 
   int laughCount = 0, condCount = 0;
   int rubTimer2 = 0, rubTimer3 = 0, rubTimer4 = 0, rubTimer5 = 0;

@@ -5,7 +5,7 @@ namespace {
 
 // Liam's bubble over him, clear of Tommy in the tub; the ring's over the doctor's head, clear of the ring by
 // the tap.
-constexpr Point kLiamAsksAt{190, 200}, kRingAsksAt{620, 150};
+constexpr Point kLiamAsksAt{214, 228}, kRingAsksAt{620, 150};
 
 }  // namespace
 

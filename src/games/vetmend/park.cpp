@@ -349,7 +349,7 @@ void Step1_Vetmend::clickActivity(const std::string& name) {
     pose("car", Frame("carStop"));
     resetHint(lumi);
     updateScoreBar();
-    ask(lumi, "h_friends1", {696, 188});
+    ask(lumi, "h_friends1", {400, 112}, true);
   } else if (name == "hitcar" && pointsAt("hand_car11") && !lumi.bubble.showing()) {
     enable("hitcar", false);
     pointAt(1);
@@ -479,7 +479,7 @@ void Step1_Vetmend::setDrops() {
              enable("hitfloor1", false);
              for (const char* holder : {"liam1", "tommy1", "lumi3"}) pose(holder, Frame("normal"));
              friendMood.subject = "liam1";
-             ask(lumi, "h_skipping", {330, 190});
+             ask(lumi, "h_skipping", {304, 192});
              updateScoreBar();
            }},
       {.copy = "Dskipping",

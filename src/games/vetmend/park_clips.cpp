@@ -75,7 +75,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
       .at(1, [this](Clip&) { playEffects("laugh"); })
       .afterPasses(20, talkCount, 2, [this](Clip&) {
         stopSound(SOUND_LAUGH);
-        ask(lumi, "h_lumi", {330, 230});
+        ask(lumi, "h_lumi", {318, 150});
         pose("lumi2", Frame("Expnormalbunny"));
       });
   clips["LumiDialog"]
@@ -263,7 +263,7 @@ void Step1_Vetmend::scriptRides(LevelScripts& clips) {
   clips["SeesawPlay"].at(16, [this](Clip&) {
     if (++seasawCount != 1) return;
     pose("lumi1", Frame("normal"));
-    ask(lumi, "h_bunny", {330, 190});
+    ask(lumi, "h_bunny", {304, 192});
   });
   clips["MerryPlay"].at(40, [this](Clip&) {
     if (++counter != 1) return;
