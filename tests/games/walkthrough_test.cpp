@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
 #include <set>
 
 #include "core/game.h"
@@ -112,19 +111,7 @@ TEST_P(EveryLevel, TakesEachStepWhereItsHandPoints) {
   EXPECT_THAT(hidden, IsEmpty()) << "hands mostly off the stage";
 }
 
-// Where a thing that is wanted still lies behind another that takes its press.
-const std::map<std::string, std::string> kHiddenThings{
-    {"Romparoo_2",
-     "the pet on the dressing table lies under the place at the table where things are brought to it"},
-    {"Vetmend_3", "the middle of the brush, with the paste squeezed onto it, is the tube in its place"},
-};
-
-TEST_P(EveryLevel, TakesEachStepAtTheMiddleOfWhatIsDrawn) {
-  const std::string name = GetParam()->module + "_" + std::to_string(GetParam()->level);
-  if (const auto hidden = kHiddenThings.find(name); hidden != kHiddenThings.end())
-    GTEST_SKIP() << hidden->second;
-  expectFinishes(13, {.aim = Aim::AtTheMiddle});
-}
+TEST_P(EveryLevel, TakesEachStepAtTheMiddleOfWhatIsDrawn) { expectFinishes(13, {.aim = Aim::AtTheMiddle}); }
 
 TEST_P(EveryLevel, IsLostOnTheRightTickWhenLeftAlone) {
   Driver driver;
