@@ -32,12 +32,12 @@ constexpr std::string_view kLetteringFont = "Quicksand";
 const std::string& letteringFamily();
 
 // Drawings that name the lettering's font, as titles do, follow it to its stand-in.
-std::string inFamily(std::string content, const std::string& family) {
-  if (family == kLetteringFont) return content;
+void toFamily(std::string& content, size_t from, const std::string& family) {
+  if (family == kLetteringFont) return;
   const std::string named = "font-family=\"" + std::string(kLetteringFont) + "\"";
-  for (size_t at = 0; (at = content.find(named, at)) != content.npos; at += named.size())
-    content.replace(at, named.size(), "font-family=\"" + family + "\"");
-  return content;
+  const std::string standIn = "font-family=\"" + family + "\"";
+  for (size_t at = from; (at = content.find(named, at)) != content.npos; at += standIn.size())
+    content.replace(at, named.size(), standIn);
 }
 
 // Where a drawing of that size, at that scale, lies in its bitmap.
@@ -63,11 +63,18 @@ Plan planFor(const Rect& area, float scale) {
 class Document {
  public:
   explicit Document(const Source& content, const std::string& family = letteringFamily()) {
-    const std::string text =
+    // Put together once, since a shared style sheet may be long.
+    std::string text =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
         R"(stroke-linecap="round" stroke-linejoin="round" font-weight="700" font-family=")" +
-        family + "\">" + inFamily((content.shared ? content.shared->text() : "") + content.own, family) +
-        "</svg>";
+        family + "\">";
+    const size_t start = text.size();
+    const std::string_view shared = content.shared ? std::string_view(content.shared->text()) : "";
+    text.reserve(start + shared.size() + content.own.size() + 6);
+    text += shared;
+    text += content.own;
+    text += "</svg>";
+    toFamily(text, start, family);
     handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
   }
   Document(const Document&) = delete;

@@ -57,7 +57,9 @@ XmlDocument parseXml(const std::filesystem::path& file, const std::string& conte
 }  // namespace
 
 std::string readFile(const std::filesystem::path& file) {
-  WholeFile whole = readWholeFile(file);
+  // Hundreds of times the largest of the pack's own: every styled drawing's document holds its style sheets.
+  constexpr size_t kLargestArtFile = size_t{16} << 20;
+  WholeFile whole = readWholeFile(file, kLargestArtFile);
   if (whole.outcome != WholeFile::Outcome::Read) throw ArtError({file.string(), 1}, whole.fault());
   return std::move(whole.bytes);
 }

@@ -6,7 +6,7 @@
 
 namespace glowbox {
 
-// Larger than any file of the game's own, and small enough to hold in memory.
+// Larger than any file of the game's own, such as a long sound, and small enough to hold in memory.
 constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
 // A file read whole, if it could be. A file's size is not believed, since one such as a device has none.

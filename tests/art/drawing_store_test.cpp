@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -303,6 +304,19 @@ TEST_F(DrawingStoreTest, CopiesOfASheetInOtherFoldersShareTheirEntries) {
   EXPECT_EQ(std::ranges::count_if(
                 files(), [&](const fs::path& file) { return file.parent_path().parent_path() == store(); }),
             1);
+}
+
+TEST_F(DrawingStoreTest, ALongSharedPartIsHashedOnceForAllItsSources) {
+  const SharedText style(std::string(64 << 20, 'x'));
+  const auto started = std::chrono::steady_clock::now();
+  for (int drawing = 0; drawing < 100; ++drawing) {
+    const Source source(&style, "drawing " + std::to_string(drawing));
+    DrawingStore::keepBytes(source, "shape");
+    EXPECT_EQ(DrawingStore::bytes(source, 5), "shape");
+  }
+  // Each would take tens of milliseconds to hash anew.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_FALSE(DrawingStore::bytes(Source(std::string(64 << 20, 'x') + "drawing 0"), 5)) << "shared or not";
 }
 
 TEST(DrawingStoreFolder, IsOnlyEverUnderAnAbsoluteHome) {

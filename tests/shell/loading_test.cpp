@@ -96,6 +96,55 @@ TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
   }
 }
 
+// The game's art, each file linked but `changed`, which takes the setting `content` or is linked to `target`.
+void relinkArt(const fs::path& art, const std::string& changed, const std::string& content,
+               const fs::path& target = {}) {
+  const fs::path own = programFolder() / "assets" / art.filename();
+  emptyFolder(art);
+  for (const auto& file : fs::directory_iterator(own)) {
+    if (file.path().filename() != changed) fs::create_symlink(file.path(), art / file.path().filename());
+  }
+  if (!target.empty()) {
+    fs::create_symlink(target, art / changed);
+  } else {
+    std::ifstream in(own / changed);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    // The first setting of that name takes the new value.
+    const size_t at = text.find(content.substr(0, content.find('=') + 1));
+    text.replace(at, text.find_first_of(" \n", at) - at, content);
+    std::ofstream(art / changed) << text;
+  }
+}
+
+TEST(Loading, TheReportNamesTheFileThatIsAtFault) {
+  using Path = const fs::path&;
+  const std::pair<const char*, void (*)(Path module, Path art)> damages[] = {
+      {"Bublin.so.digest: not a digest",
+       [](Path module, Path) { std::ofstream(module.string() + ".digest") << "d1g3st"; }},
+      {"Bublin.so: not a library",
+       [](Path module, Path) {
+         fs::remove(module);
+         fs::create_symlink("/dev/zero", module);
+       }},
+      {"beach.svg:1: is larger than", [](Path, Path art) { relinkArt(art, "beach.svg", "", "/dev/zero"); }},
+      {"beach.yaml:1: is larger than", [](Path, Path art) { relinkArt(art, "beach.yaml", "", "/dev/zero"); }},
+      {"beach.puppets:1: is larger than",
+       [](Path, Path art) { relinkArt(art, "beach.puppets", "", "/dev/zero"); }},
+      {"cards.yaml:5: \"1e40\" is not a number (in Carried",
+       [](Path, Path art) { relinkArt(art, "cards.yaml", "size=1e40"); }},
+  };
+  for (const auto& [says, damage] : damages) {
+    SCOPED_TRACE(says);
+    const Installation installation;
+    damage(installation.folder / "Bublin.so", installation.folder / "assets/bublin");
+    Driver driver({.folder = installation.folder});
+    driver.menu();
+    driver.click("Bublin");
+    driver.tick(kLoadTicks);
+    EXPECT_THAT(driver.log().reports, ElementsAre(testing::HasSubstr(says)));
+  }
+}
+
 TEST(Loading, AFailedLoadIsTriedAgainAndAGoodOneIsNeverRepeated) {
   const Installation installation;
   const fs::path module = installation.folder / "Bublin.so", aside = installation.folder / "aside";
