@@ -10,6 +10,7 @@
 
 #include "desktop.h"
 #include "host/program_folder.h"
+#include "stage/stage.h"
 
 namespace glowbox {
 namespace {
@@ -19,6 +20,9 @@ using namespace std::chrono_literals;
 
 constexpr int kDefaultSeconds = 40;
 constexpr long kMostGrowthKb = 50 << 10;
+
+// The menu's back button, which leads to the question whether to quit, is never pressed.
+constexpr Rect kQuitting{0, 0, 80, 80};
 
 long residentKb(pid_t process) {
   std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -51,18 +55,40 @@ TEST(WindowStorm, IsOutlivedWithinBoundedMemory) {
       [&] { return "windowsize " + window + " " + below(1000) + " " + below(600); },
       [&] { return "windowmove " + window + " " + below(400) + " " + below(200); },
       [&] {
+        // Where the stage lies in the window, fitted and centred.
+        Process geometry(desktop.here("xdotool getwindowgeometry " + window + " 2>/dev/null"));
+        const std::string told = geometry.readRest();
+        int width = 0, height = 0;
+        if (const size_t at = told.find("Geometry: "); at != told.npos)
+          std::sscanf(told.c_str() + at, "Geometry: %dx%d", &width, &height);
+        const float scale = std::min(width / kStageRect.width, height / kStageRect.height);
         std::string clicks;
-        for (int i = 0; i < 5; ++i) clicks += " mousemove " + below(800) + " " + below(480) + " click 1";
-        return clicks;
+        for (int i = 0; i < 5 && scale > 0; ++i) {
+          Point point;
+          do {
+            point = {float(std::stoi(below(800))), float(std::stoi(below(480)))};
+          } while (kQuitting.contains(point));
+          clicks += " mousemove --window " + window + " " +
+                    std::to_string(int((width - kStageRect.width * scale) / 2 + point.x * scale)) + " " +
+                    std::to_string(int((height - kStageRect.height * scale) / 2 + point.y * scale)) +
+                    " click 1";
+        }
+        return clicks.empty() ? "windowactivate " + window : clicks;
       },
   };
   const auto started = std::chrono::steady_clock::now();
   long settledKb = 0, mostKb = 0;
+  auto lastTold = started;
   for (auto now = started; now < started + length && !game.status(); now = std::chrono::steady_clock::now()) {
     // Failures are part of the storm: the window may be gone for the moment.
     std::system(desktop.here("xdotool " + actions[dice() % std::size(actions)]() + " 2>/dev/null").c_str());
     if (!settledKb && now > started + length / 4) settledKb = residentKb(game.id());
     mostKb = std::max(mostKb, residentKb(game.id()));
+    if (now > lastTold + 30s) {
+      lastTold = now;
+      std::cout << std::chrono::duration_cast<std::chrono::seconds>(now - started).count()
+                << " s: " << residentKb(game.id()) / 1024 << " MB" << std::endl;
+    }
   }
   const long endKb = residentKb(game.id());
   ASSERT_FALSE(game.status()) << game.readRest();
