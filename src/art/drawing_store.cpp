@@ -118,9 +118,10 @@ void trim(const fs::path& store) {
   std::error_code error;
   for (auto at = fs::recursive_directory_iterator(store, error); !error && at != fs::end(at);
        at.increment(error)) {
-    if (!at->is_regular_file(error)) continue;
-    Kept file{at->last_write_time(error), at->file_size(error), at->path()};
-    if (error) continue;
+    std::error_code gone;  // another run may be trimming too
+    if (!at->is_regular_file(gone)) continue;
+    Kept file{at->last_write_time(gone), at->file_size(gone), at->path()};
+    if (gone) continue;
     total += file.size;
     kept.push_back(std::move(file));
   }
