@@ -53,6 +53,11 @@ TEST(WindowStorm, IsOutlivedWithinBoundedMemory) {
       [&] { return "windowunmap " + window; },
       [&] { return "windowmap " + window; },
       [&] { return "windowsize " + window + " " + below(1000) + " " + below(600); },
+      // The game answers a new size with one of its own, while the manager takes its frame away.
+      [&] {
+        return "windowsize " + window + " " + below(1000) + " " + below(600) + " windowunmap " + window +
+               " windowmap " + window;
+      },
       [&] { return "windowmove " + window + " " + below(400) + " " + below(200); },
       [&] {
         // Where the stage lies in the window, fitted and centred.
