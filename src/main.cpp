@@ -33,7 +33,7 @@ int main(int argc, char** argv) try {
       std::cout << kHelp;
       return EXIT_SUCCESS;
     } else {
-      std::cerr << "glowbox: unknown option " << option << " (try --help)\n";
+      std::cerr << "glowbox: unknown option \"" << option << "\" (try --help)\n";
       return kBadUsage;
     }
   }

@@ -103,26 +103,38 @@ const ClipDef* ClipMaker::clipFor(Direction& direction) {
   if (!found->entry("takes") && !entries_.contains(found->key)) return parent_->find(found->key);
 
   std::string signature = found->key;
-  const Node body = filledIn(*found, direction, signature);
+  Arguments given;
+  const Node body = filledIn(*found, direction, signature, given);
   const ClipDef*& made = made_[signature];
   if (!made) {
-    made = &defs_.emplace_back(defineEntry(*found, body));
+    try {
+      made = &defs_.emplace_back(defineEntry(*found, body));
+    } catch (const ArtError& error) {
+      // A value that the use gave is the use's fault, wherever it was found wanting.
+      for (const auto& [name, value] : given)
+        if (!value.empty() && error.fault().find("\"" + value + "\"") != std::string::npos)
+          throw ArtError(direction.where, error, found->key);
+      throw;
+    }
     publish(*made);
   }
   return made;
 }
 
-// The entry with the arguments that the use gives it, which are also appended to `signature`.
-Node ClipMaker::filledIn(const Node& entry, Direction& use, std::string& signature) const {
+// The entry with the arguments that the use gives it, which are also appended to `signature` and kept in
+// `given`.
+Node ClipMaker::filledIn(const Node& entry, Direction& use, std::string& signature,
+                         std::map<std::string, std::string>& given) const {
   Node body = entry;
   const Node* takes = entry.entry("takes");
   if (!takes) return body;
   Arguments arguments;
   for (const Node& parameter : takes->asMap()) {
-    const auto given = use.settings.take(parameter.key);
-    if (!given && parameter.kind == Node::Kind::Nothing)
+    const auto value = use.settings.take(parameter.key);
+    if (!value && parameter.kind == Node::Kind::Nothing)
       throw ArtError(use.where, entry.key + " needs " + parameter.key + "=");
-    arguments[parameter.key] = given ? *given : parameter.asText();
+    if (value) given[parameter.key] = *value;
+    arguments[parameter.key] = value ? *value : parameter.asText();
     signature += "\n" + arguments[parameter.key];
   }
   substitute(body, arguments);

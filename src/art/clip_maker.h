@@ -23,7 +23,8 @@ class ClipMaker {
  private:
   const Node* entry(std::string_view name) const;
   const ClipDef* clipFor(Direction& direction);
-  Node filledIn(const Node& entry, Direction& use, std::string& signature) const;
+  Node filledIn(const Node& entry, Direction& use, std::string& signature,
+                std::map<std::string, std::string>& given) const;
   ClipDef defineEntry(const Node& entry, const Node& body);
   ClipDef defineLine(const Node& line);
   ClipDef clipShowing(Direction direction);

@@ -1,6 +1,8 @@
 #include "art/puppet_file.h"
 
-#include <fstream>
+#include <sstream>
+
+#include "art/sheets.h"
 
 namespace glowbox::puppet {
 
@@ -23,9 +25,8 @@ void Statement::finish() const {
 }
 
 std::vector<Block> readBlocks(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::istringstream in(readFile(file));
   Where where{file.string(), 0};
-  if (!in) throw ArtError(where, "cannot be read");
 
   std::vector<Block> blocks;
   for (std::string line; std::getline(in, line);) {

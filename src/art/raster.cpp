@@ -32,21 +32,49 @@ constexpr std::string_view kLetteringFont = "Quicksand";
 const std::string& letteringFamily();
 
 // Drawings that name the lettering's font, as titles do, follow it to its stand-in.
-std::string inFamily(std::string content, const std::string& family) {
-  if (family == kLetteringFont) return content;
+void toFamily(std::string& content, size_t from, const std::string& family) {
+  if (family == kLetteringFont) return;
   const std::string named = "font-family=\"" + std::string(kLetteringFont) + "\"";
-  for (size_t at = 0; (at = content.find(named, at)) != content.npos; at += named.size())
-    content.replace(at, named.size(), "font-family=\"" + family + "\"");
-  return content;
+  const std::string standIn = "font-family=\"" + family + "\"";
+  for (size_t at = from; (at = content.find(named, at)) != content.npos; at += standIn.size())
+    content.replace(at, named.size(), standIn);
+}
+
+// Where a drawing of that size, at that scale, lies in its bitmap.
+struct Plan {
+  float scale = 1, left = 0, top = 0;
+  int width = 1, height = 1;
+  Rect area{0, 0, 1, 1};
+};
+
+// On the pixel grid of the pivot, so that a backdrop lands on whole pixels.
+Plan planFor(const Rect& area, float scale) {
+  if (area.empty()) return {};
+  const float most = (kLargestSide - 4) / std::max(area.width, area.height);
+  Plan plan{.scale = std::clamp(scale, std::min(1e-3f, most), most)};
+  plan.left = std::floor(area.x * plan.scale) - 1, plan.top = std::floor(area.y * plan.scale) - 1;
+  plan.width = int(std::ceil(area.right() * plan.scale) + 1 - plan.left);
+  plan.height = int(std::ceil(area.bottom() * plan.scale) + 1 - plan.top);
+  plan.area = {plan.left / plan.scale, plan.top / plan.scale, float(plan.width) / plan.scale,
+               float(plan.height) / plan.scale};
+  return plan;
 }
 
 class Document {
  public:
-  explicit Document(const std::string& content, const std::string& family = letteringFamily()) {
-    const std::string text =
+  explicit Document(const Source& content, const std::string& family = letteringFamily()) {
+    // Put together once, since a shared style sheet may be long.
+    std::string text =
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000" overflow="visible" )"
         R"(stroke-linecap="round" stroke-linejoin="round" font-weight="700" font-family=")" +
-        family + "\">" + inFamily(content, family) + "</svg>";
+        family + "\">";
+    const size_t start = text.size();
+    const std::string_view shared = content.shared ? std::string_view(content.shared->text()) : "";
+    text.reserve(start + shared.size() + content.own.size() + 6);
+    text += shared;
+    text += content.own;
+    text += "</svg>";
+    toFamily(text, start, family);
     handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr);
   }
   Document(const Document&) = delete;
@@ -61,15 +89,12 @@ class Document {
     return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
   }
 
-  // On the pixel grid of the pivot, so that a backdrop lands on whole pixels.
   Bitmap render(const Rect& area, float scale) const {
     if (area.empty()) return {1, 1, {0, 0, 1, 1}, {0}};
-    const float most = (kLargestSide - 4) / std::max(area.width, area.height);
-    scale = std::clamp(scale, std::min(1e-3f, most), most);
-    const float left = std::floor(area.x * scale) - 1, top = std::floor(area.y * scale) - 1;
-    Bitmap bitmap{int(std::ceil(area.right() * scale) + 1 - left),
-                  int(std::ceil(area.bottom() * scale) + 1 - top)};
-    bitmap.area = {left / scale, top / scale, float(bitmap.width) / scale, float(bitmap.height) / scale};
+    const Plan plan = planFor(area, scale);
+    const float left = plan.left, top = plan.top;
+    scale = plan.scale;
+    Bitmap bitmap{plan.width, plan.height, plan.area};
     bitmap.pixels.resize(size_t(bitmap.width) * size_t(bitmap.height));
 
     // Each translucent group takes a surface as large as the target, so a large bitmap is made in strips.
@@ -92,9 +117,45 @@ class Document {
   RsvgHandle* handle_;
 };
 
+// What a shape or a raster must be to be believed, from its kept file as from a user's.
+bool isFinite(const Rect& rect) {
+  return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
+         std::isfinite(rect.height);
+}
+
+bool near(float kept, float made) { return std::abs(kept - made) <= 1e-4f * std::max(1.f, std::abs(made)); }
+
+bool near(const Rect& kept, const Rect& made) {
+  return near(kept.x, made.x) && near(kept.y, made.y) && near(kept.width, made.width) &&
+         near(kept.height, made.height);
+}
+
+// Empty if it could have been drawn, else what is wrong with it. Premultiplied, and clear at the rim.
+std::string faultOf(const Bitmap& bitmap, const Plan& plan) {
+  if (!near(bitmap.area, plan.area)) return "it covers another area";
+  const auto premultiplied = [](std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    return (pixel >> 16 & 0xFF) <= alpha && (pixel >> 8 & 0xFF) <= alpha && (pixel & 0xFF) <= alpha;
+  };
+  if (!std::ranges::all_of(bitmap.pixels, premultiplied)) return "its colours are not premultiplied";
+  const auto at = [&](int x, int y) {
+    return bitmap.pixels[size_t(y) * size_t(bitmap.width) + size_t(x)] >> 24;
+  };
+  for (int x = 0; x < bitmap.width; ++x)
+    if (at(x, 0) >= kLeastInk || at(x, bitmap.height - 1) >= kLeastInk) return "its rim is inked";
+  for (int y = 0; y < bitmap.height; ++y)
+    if (at(0, y) >= kLeastInk || at(bitmap.width - 1, y) >= kLeastInk) return "its rim is inked";
+  return {};
+}
+
+void complain(const std::string& what, const std::string& name, const std::string& fault) {
+  std::fprintf(stderr, "The kept %s of \"%s\" is wrong, since %s: it is drawn again\n", what.c_str(),
+               name.c_str(), fault.c_str());
+}
+
 class SvgDrawing : public Drawing {
  public:
-  SvgDrawing(std::string name, std::optional<Where> where, Ink ink, std::function<std::string()> content)
+  SvgDrawing(std::string name, std::optional<Where> where, Ink ink, std::function<Source()> content)
       : name_(std::move(name)), where_(std::move(where)), ink_(ink), content_(std::move(content)) {}
 
   const std::string& name() const override { return name_; }
@@ -110,10 +171,15 @@ class SvgDrawing : public Drawing {
 
   // A parsed document may not change threads, and parsing is quick, so none is kept.
   Bitmap rasterise(float scale) const override {
-    const std::string document = content_();
-    const std::string source =
-        "raster " + std::to_string(std::bit_cast<std::uint32_t>(scale)) + "\n" + document;
-    if (auto kept = DrawingStore::raster(source)) return std::move(*kept);
+    const Source document = content_();
+    const Source source(document.shared, "raster " + std::to_string(std::bit_cast<std::uint32_t>(scale)) +
+                                             "\n" + document.own);
+    const Plan plan = planFor(bounds(), scale);
+    if (auto kept = DrawingStore::raster(source, plan.width, plan.height)) {
+      const std::string fault = faultOf(*kept, plan);
+      if (fault.empty()) return std::move(*kept);
+      complain("raster", name_, fault);
+    }
     Bitmap bitmap = Document(document).render(bounds(), scale);
     DrawingStore::keepRaster(source, bitmap);
     return bitmap;
@@ -127,6 +193,9 @@ class SvgDrawing : public Drawing {
     int columns = 0;
     std::vector<bool> cells;
   };
+  static constexpr size_t kHead = sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int);
+  // A drawing's side at its measuring scale, with a pixel of rim on either side and one for rounding.
+  static constexpr int kMostCells = int(kLargestMeasure) + 4;
 
   const Shape& shape() const {
     std::call_once(measured_, [this] {
@@ -139,10 +208,16 @@ class SvgDrawing : public Drawing {
   }
 
   Shape measure() const {
-    const std::string text = content_();
-    const std::string source = "shape\n" + text;
-    if (const auto kept = DrawingStore::bytes(source)) {
-      if (auto shape = unpacked(*kept)) return std::move(*shape);
+    const Source text = content_();
+    const Source source(text.shared, "shape\n" + text.own);
+    if (const auto kept = DrawingStore::bytes(source, kHead + size_t(kMostCells) * kMostCells)) {
+      std::string fault;
+      if (auto shape = unpacked(*kept, fault)) {
+        // Whether it truly draws nothing, which stops the game, only the drawing itself can tell.
+        if (!shape->bounds.empty() || ink_ == Ink::Optional) return std::move(*shape);
+        fault = "it draws nothing";
+      }
+      complain("shape", name_, fault);
     }
     Shape shape = measure(text);
     DrawingStore::keepBytes(source, packed(shape));
@@ -150,7 +225,7 @@ class SvgDrawing : public Drawing {
   }
 
   static std::string packed(const Shape& shape) {
-    std::string bytes(sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int), '\0');
+    std::string bytes(kHead, '\0');
     char* at = bytes.data();
     std::memcpy(at, &shape.bounds, sizeof(Rect));
     std::memcpy(at += sizeof(Rect), &shape.origin, sizeof(Point));
@@ -160,8 +235,9 @@ class SvgDrawing : public Drawing {
     return bytes;
   }
 
-  static std::optional<Shape> unpacked(const std::string& bytes) {
-    constexpr size_t kHead = sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int);
+  // Only a shape that measuring could have made: its bounds hold its inked cells, within its grid.
+  static std::optional<Shape> unpacked(const std::string& bytes, std::string& fault) {
+    fault = "it is cut short";
     if (bytes.size() < kHead) return std::nullopt;
     Shape shape;
     const char* at = bytes.data();
@@ -170,15 +246,51 @@ class SvgDrawing : public Drawing {
     std::memcpy(&shape.scale, at += sizeof(Point), sizeof(float));
     std::memcpy(&shape.columns, at += sizeof(float), sizeof(int));
     const size_t cells = bytes.size() - kHead;
-    if (shape.columns < 0 || (shape.columns == 0 && cells > 0) ||
-        (shape.columns > 0 && cells % shape.columns != 0))
+    fault = "its numbers are out of range";
+    if (!isFinite(shape.bounds) || shape.bounds.width < 0 || shape.bounds.height < 0 ||
+        !std::isfinite(shape.origin.x) || !std::isfinite(shape.origin.y) ||
+        !(shape.scale > 0 && shape.scale <= 1 && near(1 / shape.scale, std::round(1 / shape.scale))) ||
+        std::abs(shape.origin.x) > 2 * kLargestDrawing || std::abs(shape.origin.y) > 2 * kLargestDrawing)
+      return std::nullopt;
+    fault = "its cells are not a picture";
+    if (shape.columns < 0 || shape.columns > kMostCells || (shape.columns == 0 && cells > 0) ||
+        (shape.columns > 0 && (cells % shape.columns != 0 || cells / shape.columns > size_t(kMostCells))))
       return std::nullopt;
     shape.cells.reserve(cells);
     for (size_t i = kHead; i < bytes.size(); ++i) shape.cells.push_back(bytes[i] != 0);
+    fault = "its bounds are not those of its cells";
+    const Matrix fromCells = Matrix{}.translated(shape.origin).scaled(1 / shape.scale);
+    const int rows = shape.columns == 0 ? 0 : int(cells) / shape.columns;
+    const Rect grid = fromCells(Rect{0, 0, float(shape.columns), float(rows)});
+    const Rect inked = inkedBounds(shape, rows, fromCells);
+    const auto within = [](const Rect& inner, const Rect& outer) {
+      const float slack =
+          1e-4f * std::max({1.f, std::abs(outer.x), std::abs(outer.y), outer.width, outer.height});
+      return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+             inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+    };
+    if (!shape.bounds.empty() &&
+        (!within(shape.bounds, grid) || (!inked.empty() && !within(inked, shape.bounds))))
+      return std::nullopt;
+    if (shape.bounds.empty() && !inked.empty()) return std::nullopt;
     return shape;
   }
 
-  Shape measure(const std::string& text) const {
+  // Of the cells that hold enough ink.
+  static Rect inkedBounds(const Shape& shape, int rows, const Matrix& fromCells) {
+    int left = shape.columns, right = 0, top = rows, bottom = 0;
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < shape.columns; ++x) {
+        if (!shape.cells[size_t(y * shape.columns + x)]) continue;
+        left = std::min(left, x), right = std::max(right, x + 1);
+        top = std::min(top, y), bottom = std::max(bottom, y + 1);
+      }
+    }
+    if (left >= right) return {};
+    return fromCells(Rect{float(left), float(top), float(right - left), float(bottom - top)});
+  }
+
+  Shape measure(const Source& text) const {
     const Document document(text);
     const Rect extent = document.extent();
     const bool sensible = std::ranges::all_of(std::array{extent.x, extent.y, extent.width, extent.height},
@@ -216,7 +328,7 @@ class SvgDrawing : public Drawing {
   std::string name_;
   std::optional<Where> where_;
   Ink ink_;
-  std::function<std::string()> content_;
+  std::function<Source()> content_;
   mutable std::once_flag measured_;
   mutable Shape shape_;
 };
@@ -224,7 +336,7 @@ class SvgDrawing : public Drawing {
 }  // namespace
 
 std::unique_ptr<Drawing> drawingFromSvg(std::string name, std::optional<Where> where, Ink ink,
-                                        std::function<std::string()> content) {
+                                        std::function<Source()> content) {
   return std::make_unique<SvgDrawing>(std::move(name), std::move(where), ink, std::move(content));
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "art/raster.h"
+#include "stage/whole_file.h"
 
 namespace glowbox {
 namespace {
@@ -28,10 +29,9 @@ void appendEscaped(std::string& out, std::string_view raw) {
 
 using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 
-XmlDocument parseXml(const std::filesystem::path& file) {
+XmlDocument parseXml(const std::filesystem::path& file, const std::string& content) {
   static std::once_flag ready;
   std::call_once(ready, xmlInitParser);
-  const std::string content = readFile(file);
   const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> parser(xmlNewParserCtxt(),
                                                                             xmlFreeParserCtxt);
 
@@ -57,24 +57,25 @@ XmlDocument parseXml(const std::filesystem::path& file) {
 }  // namespace
 
 std::string readFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw ArtError({file.string(), 1}, "cannot be read");
-  std::ostringstream content;
-  content << stream.rdbuf();
-  return std::move(content).str();
+  // Hundreds of times the largest of the pack's own: every styled drawing's document holds its style sheets.
+  constexpr size_t kLargestArtFile = size_t{16} << 20;
+  WholeFile whole = readWholeFile(file, kLargestArtFile);
+  if (whole.outcome != WholeFile::Outcome::Read) throw ArtError({file.string(), 1}, whole.fault());
+  return std::move(whole.bytes);
 }
 
 // Reads one sheet into its owner's elements, and joins the links that stay within it.
 class SheetReader {
  public:
-  SheetReader(Sheets& sheets, const std::filesystem::path& file)
-      : sheets_(sheets),
-        file_(file.string()),
-        mark_("s" + std::to_string(std::hash<std::string>()(file_)) + "-") {}
+  SheetReader(Sheets& sheets, const std::filesystem::path& file) : sheets_(sheets), file_(file.string()) {}
 
   void read() {
     const size_t first = sheets_.elements_.size();
-    readChildren(*xmlDocGetRootElement(parseXml(file_).get()));
+    const std::string content = readFile(file_);
+    // Of what the sheet holds rather than where it lies, so that copies of the game in other folders draw
+    // the same documents.
+    mark_ = "s" + std::to_string(std::hash<std::string>()(content)) + "-";
+    readChildren(*xmlDocGetRootElement(parseXml(file_, content).get()));
     for (size_t i = first; i < sheets_.elements_.size(); ++i)
       for (auto& link : sheets_.elements_[i].links)
         if (const auto own = owners_.find(link.id); own != owners_.end()) link.target = own->second;
@@ -155,6 +156,9 @@ Sheets::Sheets(const std::vector<std::filesystem::path>& sheets,
     : parent_(parent), style_(parent ? parent->style_ : "") {
   for (const auto& file : styles) style_ += readFile(file);
   for (const auto& file : sheets) SheetReader(*this, file).read();
+  std::string styleElement = "<style>";
+  appendEscaped(styleElement, style_);
+  styleElement_ = std::make_unique<const SharedText>(styleElement + "</style>");
 
   for (Element& user : elements_) {
     // Backwards, so that the offsets still to come stay true.
@@ -171,18 +175,13 @@ const Sheets::Element* Sheets::element(std::string_view id) const {
   return parent_ ? parent_->element(id) : nullptr;
 }
 
-std::string Sheets::document(const Element& drawing, const std::string& skin) const {
+Source Sheets::document(const Element& drawing, const std::string& skin) const {
   std::vector<const Element*> used{&drawing};
   for (size_t i = 0; i < used.size(); ++i)
     for (const auto& link : used[i]->links)
       if (!std::ranges::count(used, link.target)) used.push_back(link.target);
 
   std::string out;
-  if (std::ranges::any_of(used, &Element::styled)) {
-    out += "<style>";
-    appendEscaped(out, style_);
-    out += "</style>";
-  }
   // One group for each class, so that both ".liam .far" and ".far" match. Used drawings are skinned too.
   std::string closing;
   std::istringstream classes(skin);
@@ -193,7 +192,8 @@ std::string Sheets::document(const Element& drawing, const std::string& skin) co
   }
   out += "<defs>";
   for (size_t i = 1; i < used.size(); ++i) out += used[i]->text;
-  return out + "</defs>" + drawing.text + closing;
+  return {std::ranges::any_of(used, &Element::styled) ? styleElement_.get() : nullptr,
+          out + "</defs>" + drawing.text + closing};
 }
 
 const Drawing* Sheets::drawing(std::string_view id, std::string_view skin) const {

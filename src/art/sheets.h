@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/art_error.h"
+#include "art/drawing_store.h"
 #include "stage/drawing.h"
 
 namespace glowbox {
@@ -48,10 +49,12 @@ class Sheets {
   };
 
   const Element* element(std::string_view id) const;
-  std::string document(const Element& element, const std::string& skin) const;
+  Source document(const Element& element, const std::string& skin) const;
 
   const Sheets* parent_;
   std::string style_;
+  // The style element that every styled drawing's document begins with.
+  std::unique_ptr<const SharedText> styleElement_;
   std::deque<Element> elements_;
   // Hashed: a puppet's parts are looked for by long names, many of which share their beginning.
   struct NameHash {

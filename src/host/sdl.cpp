@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/canvas.h"
+#include "host/x_errors.h"
 #include "stage/drawing.h"
 
 namespace glowbox {
@@ -65,6 +66,7 @@ Display::Video::Video(Mode mode) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display to open a window on");
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") outliveXErrors();
 }
 
 Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

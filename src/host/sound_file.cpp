@@ -1,11 +1,13 @@
 #include "host/sound_file.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
+#include <SDL.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+
+#include "stage/whole_file.h"
 
 namespace glowbox {
 namespace {
@@ -17,8 +19,10 @@ constexpr float kFullScale = 32767;
 
 std::unique_ptr<SoundFile> SoundFile::open(const std::filesystem::path& file) {
   std::unique_ptr<SoundFile> sound(new SoundFile);
-  std::ifstream stream(file, std::ios::binary);
-  sound->bytes_.assign(std::istreambuf_iterator(stream), {});
+  WholeFile whole = readWholeFile(file);
+  if (whole.outcome == WholeFile::Outcome::TooLarge)
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "The sound %s %s", file.c_str(), whole.fault().c_str());
+  sound->bytes_ = std::move(whole.bytes);
   FILE* memory = sound->bytes_.empty() ? nullptr : fmemopen(sound->bytes_.data(), sound->bytes_.size(), "r");
   if (!memory) return nullptr;
 

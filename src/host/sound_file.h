@@ -35,7 +35,7 @@ class SoundFile {
  private:
   SoundFile() = default;
 
-  std::vector<char> bytes_;
+  std::string bytes_;
   std::unique_ptr<OggVorbis_File> vorbis_;
 };
 

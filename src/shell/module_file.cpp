@@ -4,11 +4,16 @@
 #include <glib.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <system_error>
+
+#include "stage/whole_file.h"
 
 namespace glowbox {
 namespace {
@@ -27,6 +32,10 @@ std::string readWhole(const std::filesystem::path& file) {
 }
 
 void requireWhole(const std::filesystem::path& file) {
+  // A device or a pipe never ends, and no section table would tell.
+  if (std::error_code error;
+      !std::filesystem::is_regular_file(file, error) && std::filesystem::exists(file, error))
+    throw std::runtime_error(file.string() + ": not a library");
   std::ifstream stream = opened(file);
 
   ElfW(Ehdr) header{};
@@ -39,9 +48,17 @@ void requireWhole(const std::filesystem::path& file) {
 // A damaged library can crash the system's loader, and another game's would run under this one's name. So
 // the file must match the digest that the build wrote beside it.
 void requireDigest(const std::filesystem::path& file) {
-  std::ifstream written(file.string() + ".digest");
+  const std::string digestFile = file.string() + ".digest";
+  const WholeFile written = readWholeFile(digestFile, 4096);
+  if (written.outcome != WholeFile::Outcome::Read)
+    throw std::runtime_error(digestFile + ": " + written.fault());
   std::string expected;
-  if (!(written >> expected)) throw std::runtime_error(file.string() + ".digest: cannot be read");
+  std::istringstream(written.bytes) >> expected;
+  // A damaged digest is no fault of the module's.
+  constexpr size_t kSha256Letters = 64;
+  if (expected.size() != kSha256Letters ||
+      !std::ranges::all_of(expected, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    throw std::runtime_error(digestFile + ": not a digest");
   const std::string content = readWhole(file);
   const std::unique_ptr<gchar, decltype(&g_free)> digest(
       g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(content.data()),

@@ -42,7 +42,7 @@ class ClipFiles : public testing::Test {
 
 TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
   struct Case {
-    const char *file, *text, *report;
+    std::string file, text, report;
   };
   const Case cases[]{
       {"b.svg", "<svg>\n<g id=\"x\">\n</svg>", "b.svg:3"},
@@ -60,6 +60,8 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
       {"b.yaml", "A:\n  frames: 3\n  show: disc on=2-4", "b.yaml:3: there is no frame"},
       {"b.yaml", "A:\n  show: B\nB:\n  show: A", "contains itself"},
       {"b.yaml", "A:\n  takes: {what: ~}\n  show: $what\nB: A", "b.yaml:4: A needs what="},
+      {"b.yaml", "A:\n  takes: {size: ~}\n  show: disc scale=$size\nB: A size=huge",
+       "b.yaml:4: \"huge\" is not a number (in A, " + (folder_ / "b.yaml:3)").string()},
   };
   for (const Case& c : cases) {
     write(c.file, c.text);
@@ -67,6 +69,14 @@ TEST_F(ClipFiles, AFaultIsReportedWithItsFileAndLine) {
     fs::remove(folder_ / c.file);
   }
   EXPECT_THROW(Library({folder_ / "missing"}), ArtError);
+
+  for (const char* endless : {"b.svg", "b.yaml", "b.css", "b.puppets"}) {
+    fs::create_symlink("/dev/zero", folder_ / endless);
+    EXPECT_THAT(
+        [&] { Library({folder_}); },
+        testing::ThrowsMessage<ArtError>(HasSubstr(std::string(endless) + ":1: is larger than 16 MB")));
+    fs::remove(folder_ / endless);
+  }
 }
 
 TEST_F(ClipFiles, AFileIsReadAnewForEachLibraryOnceItHasChanged) {

@@ -11,7 +11,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     std::string arguments, says;
     int status;
   } cases[] = {
-      {"--loud", "glowbox: unknown option --loud[^\n]*\n", 2},
+      {"--loud", "glowbox: unknown option \"--loud\"[^\n]*\n", 2},
+      {"''", "glowbox: unknown option \"\"[^\n]*\n", 2},
       {"", "glowbox: no display[^\n]*\n", 1},
       {"--help", ".*--fullscreen.*", 0},
   };

@@ -13,7 +13,9 @@ namespace glowbox {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr int kLoadTicks = 3;
@@ -43,8 +45,29 @@ void emptyFolder(const fs::path& folder) {
   fs::create_directory(folder);
 }
 
-TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
+// The game's art, each file linked but `changed`, which takes the setting `content` or is linked to `target`.
+void relinkArt(const fs::path& art, const std::string& changed, const std::string& content,
+               const fs::path& target = {}) {
+  const fs::path own = programFolder() / "assets" / art.filename();
+  emptyFolder(art);
+  for (const auto& file : fs::directory_iterator(own)) {
+    if (file.path().filename() != changed) fs::create_symlink(file.path(), art / file.path().filename());
+  }
+  if (!target.empty()) {
+    fs::create_symlink(target, art / changed);
+  } else {
+    std::ifstream in(own / changed);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    // The first setting of that name takes the new value.
+    const size_t at = text.find(content.substr(0, content.find('=') + 1));
+    text.replace(at, text.find_first_of(" \n", at) - at, content);
+    std::ofstream(art / changed) << text;
+  }
+}
+
+TEST(Loading, ADamagedGameIsReportedWithTheFileAtFaultAndLeavesAWorkingMenu) {
   using Path = const fs::path&;
+  // Where the report must name the file at fault, the name says how.
   const std::pair<const char*, void (*)(Path module, Path art)> damages[] = {
       {"missing", [](Path module, Path) { fs::remove(module); }},
       {"empty", [](Path module, Path) { fs::resize_file(module, 0); }},
@@ -78,6 +101,19 @@ TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
          emptyFolder(art);
          std::ofstream(art / "screens.yaml") << "Welcome_Bublin: [";
        }},
+      {"Bublin.so.digest: not a digest",
+       [](Path module, Path) { std::ofstream(module.string() + ".digest") << "d1g3st"; }},
+      {"Bublin.so: not a library",
+       [](Path module, Path) {
+         fs::remove(module);
+         fs::create_symlink("/dev/zero", module);
+       }},
+      {"beach.svg:1: is larger than", [](Path, Path art) { relinkArt(art, "beach.svg", "", "/dev/zero"); }},
+      {"beach.yaml:1: is larger than", [](Path, Path art) { relinkArt(art, "beach.yaml", "", "/dev/zero"); }},
+      {"beach.puppets:1: is larger than",
+       [](Path, Path art) { relinkArt(art, "beach.puppets", "", "/dev/zero"); }},
+      {"cards.yaml:5: \"1e40\" is not a number (in Carried",
+       [](Path, Path art) { relinkArt(art, "cards.yaml", "size=1e40"); }},
   };
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
@@ -88,7 +124,10 @@ TEST(Loading, ADamagedGameIsReportedAndLeavesAWorkingMenu) {
     driver.click("Bublin");
     driver.tick(kLoadTicks);
     EXPECT_EQ(driver.shell().gtext(), "load failed");
-    EXPECT_THAT(driver.log().reports, ElementsAre(StartsWith("Cannot load the specified file.")));
+    EXPECT_THAT(driver.log().reports,
+                ElementsAre(AllOf(
+                    StartsWith("Cannot load the specified file."),
+                    HasSubstr(std::string_view(name).find(':') != std::string_view::npos ? name : ""))));
 
     driver.click("Whisko");
     driver.tick(kLoadTicks);

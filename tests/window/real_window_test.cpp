@@ -41,8 +41,11 @@ bool eventually(const std::function<bool()>& holds) {
 // tells where things are and what they should look like.
 class RealWindow : public testing::Test {
  protected:
+  ~RealWindow() override { fs::remove_all(cache); }
+
   void start(const fs::path& program) {
-    game.emplace("env -C / " + desktop.here("SDL_AUDIODRIVER=dummy '" + program.string() + "' --fullscreen"));
+    game.emplace("env -C / XDG_CACHE_HOME=" + cache.string() + " " +
+                 desktop.here("SDL_AUDIODRIVER=dummy '" + program.string() + "' --fullscreen"));
     before = desktop.look();
   }
 
@@ -110,6 +113,8 @@ class RealWindow : public testing::Test {
 
   Image twinsPicture() { return twin.camera().shoot(twin.stage(), {800, 480}); }
 
+  // Never the user's own.
+  const fs::path cache = fs::temp_directory_path() / ("glowbox-cache-" + std::to_string(getpid()));
   Desktop desktop;
   Driver twin;
   std::optional<Process> game;
