@@ -101,7 +101,10 @@ TEST(WindowStorm, IsOutlivedWithinBoundedMemory) {
   const std::string said = game.readRest();
   std::cout << "resident: " << settledKb / 1024 << " MB settled, " << endKb / 1024 << " MB at the end, "
             << mostKb / 1024 << " MB at most" << std::endl;
+#ifndef __SANITIZE_THREAD__
+  // The thread checker's own records grow with everything it has seen, so only a plain game's memory is held.
   EXPECT_LT(endKb, settledKb + kMostGrowthKb);
+#endif
   EXPECT_LE(std::ranges::count(said, '\n'), 1) << said;
   fs::remove_all(cache);
 }
