@@ -101,8 +101,9 @@ TEST(WindowStorm, IsOutlivedWithinBoundedMemory) {
   const std::string said = game.readRest();
   std::cout << "resident: " << settledKb / 1024 << " MB settled, " << endKb / 1024 << " MB at the end, "
             << mostKb / 1024 << " MB at most" << std::endl;
-#ifndef __SANITIZE_THREAD__
-  // The thread checker's own records grow with everything it has seen, so only a plain game's memory is held.
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+  // The checkers' own records grow with what they have seen (the address checker keeps freed memory in
+  // quarantine up to a quarter of a gigabyte), so only a plain game's memory is held.
   EXPECT_LT(endKb, settledKb + kMostGrowthKb);
 #endif
   EXPECT_LE(std::ranges::count(said, '\n'), 1) << said;
