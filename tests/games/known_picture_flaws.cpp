@@ -5,7 +5,6 @@ namespace glowbox {
 // Pictures still to be redrawn, by level. Once one is mended its line must go, so the list only shrinks.
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
-      {"Bublin 1", "h_pool", Flaw::Spills},
 
       {"Furlow 1", "h_lumi", Flaw::Spills},
 
@@ -48,20 +47,10 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Jinglet 3", "fr_headPhone", Flaw::Spills},
       {"Jinglet 3", "fr_hanky", Flaw::Spills},
 
-      {"MainClass_Splasha 1", "wantSeeSawH", Flaw::Spills},
       {"MainClass_Splasha 1", "hand1", Flaw::HandOverFace},
-      {"MainClass_Splasha 1", "wantSwingA", Flaw::Spills},
       {"MainClass_Splasha 1", "wantToGoMom", Flaw::Spills},
       {"MainClass_Splasha 1", "wantToGoMom", Flaw::CoversFace},
-      {"MainClass_Splasha 1", "wantAshleySwing", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantSwingD", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantIceCream", Flaw::Spills},
-      {"MainClass_Splasha 1", "clickUsForPopcorn", Flaw::Spills},
       {"MainClass_Splasha 1", "wantIceCreamSeller", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantDadForStare", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantBabyForPatchUp", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantEntrance", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantStatue", Flaw::Spills},
       {"MainClass_Splasha 1", "DashleySob", Flaw::OtherSize},
 
       {"MainClass_Splasha 2", "wantTouchMirror", Flaw::Spills},
@@ -132,11 +121,9 @@ const std::vector<KnownBlemish>& knownBlemishes() {
 
       {"Whisko 3", "wantPins", Flaw::Spills},
 
-      {"Whisko 4", "pickMe", Flaw::Spills},
       {"Whisko 4", "wantCat", Flaw::Spills},
       {"Whisko 4", "wantFish", Flaw::Spills},
       {"Whisko 4", "takeMe", Flaw::Spills},
-      {"Whisko 4", "saveFish", Flaw::Spills},
       {"Whisko 4", "putCatAside", Flaw::Spills},
       {"Whisko 4", "wannaSit", Flaw::Spills},
       {"Whisko 4", "makeStand", Flaw::Spills},
