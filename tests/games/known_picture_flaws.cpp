@@ -47,25 +47,7 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Jinglet 3", "fr_headPhone", Flaw::Spills},
       {"Jinglet 3", "fr_hanky", Flaw::Spills},
 
-      {"MainClass_Splasha 1", "hand1", Flaw::HandOverFace},
-      {"MainClass_Splasha 1", "wantToGoMom", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantToGoMom", Flaw::CoversFace},
-      {"MainClass_Splasha 1", "wantIceCreamSeller", Flaw::Spills},
-      {"MainClass_Splasha 1", "DashleySob", Flaw::OtherSize},
-
-      {"MainClass_Splasha 2", "wantTouchMirror", Flaw::Spills},
-      {"MainClass_Splasha 2", "wantKnockMirror", Flaw::Spills},
-      {"MainClass_Splasha 2", "wantToTease", Flaw::Spills},
-
-      {"MainClass_Splasha 3", "clickMeToDance", Flaw::Spills},
       {"MainClass_Splasha 3", "baby", Flaw::CutOff},
-
-      {"MainClass_Splasha 4", "hand1", Flaw::HandOverFace},
-      {"MainClass_Splasha 4", "clickMeForDance", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantToGoNearEdge", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantDolphinSitPose", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantDolphinForKissing", Flaw::CoversFace},
-      {"MainClass_Splasha 4", "flipMeForPhoto", Flaw::CoversFace},
 
       {"Romparoo 1", "hand", Flaw::HandOverFace},
       {"Romparoo 1", "h_chilli1", Flaw::CoversFace},

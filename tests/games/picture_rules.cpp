@@ -101,6 +101,10 @@ float overreach(const Rect& inner, const Rect& outer) {
 
 std::string px(float amount) { return std::to_string(static_cast<int>(std::lround(amount))) + " px"; }
 
+std::string at(Point point) {
+  return " at " + std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
+
 // Of each wish in a move's reason, as "wish h_tap and seen x".
 std::vector<std::string> wishesIn(const std::string& reason) {
   std::vector<std::string> labels;
@@ -356,7 +360,8 @@ void PictureRules::look(Driver& driver, const Move& move) {
     const Rect box = hand->inkBox();
     for (const Face& face : faces) {
       if (box.contains(face.at))
-        note(nameIn(level, *hand), Flaw::HandOverFace, "over the face of " + nameIn(level, *face.clip));
+        note(nameIn(level, *hand), Flaw::HandOverFace,
+             "over the face of " + nameIn(level, *face.clip) + at(face.at));
     }
   }
 
@@ -376,7 +381,7 @@ void PictureRules::look(Driver& driver, const Move& move) {
 
     for (const Face& face : faces) {
       if (bubble.cloud.contains(face.at)) {
-        note(wish, Flaw::CoversFace, "cloud over the face of " + nameIn(level, *face.clip));
+        note(wish, Flaw::CoversFace, "cloud over the face of " + nameIn(level, *face.clip) + at(face.at));
         break;
       }
     }
