@@ -102,8 +102,11 @@ Plan dropOn(std::string target, std::string part) {
   return [=](const View&) { return Move{Move::Kind::Drop, target, part}; };
 }
 
-// A bare hand's strokes: whatever is carried is put back first.
 Plan rub(std::string path) {
+  return [=](const View&) { return Move{Move::Kind::Rub, path}; };
+}
+
+Plan stroke(std::string path) {
   return [=](const View& view) -> std::optional<Move> {
     if (!view.carried().empty()) return std::nullopt;
     return Move{Move::Kind::Rub, path};
