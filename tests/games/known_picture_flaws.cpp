@@ -44,9 +44,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Furlow 5", "h_broom", Flaw::TailAway},
       {"Furlow 5", "h_ball1", Flaw::TailAway},
 
-      {"Jinglet 3", "fr_headPhone", Flaw::Spills},
-      {"Jinglet 3", "fr_hanky", Flaw::Spills},
-
       {"MainClass_Splasha 3", "baby", Flaw::CutOff},
 
       {"Romparoo 1", "hand", Flaw::HandOverFace},
@@ -86,31 +83,8 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 4", "rx_roxy3", Flaw::CoversFace},
       {"Romparoo 4", "hoop", Flaw::CutOff},
 
-      {"Vetmend 1", "h_tommy", Flaw::TailAway},
       {"Vetmend 1", "h_click1", Flaw::TailAway},
-      {"Vetmend 1", "h_liam", Flaw::TailAway},
-      {"Vetmend 1", "skipping", Flaw::CutOff},
-      {"Vetmend 1", "hand", Flaw::HandOverFace},
 
-      {"Vetmend 5", "h_tommy3", Flaw::SamePicture},
-      {"Vetmend 5", "shower", Flaw::UnderTopBand},
-
-      {"Whisko 1", "pickMe", Flaw::Spills},
-
-      {"Whisko 2", "takeMe", Flaw::Spills},
-      {"Whisko 2", "pickCat", Flaw::Spills},
-      {"Whisko 2", "clickLumi", Flaw::Spills},
-
-      {"Whisko 3", "wantPins", Flaw::Spills},
-
-      {"Whisko 4", "wantCat", Flaw::Spills},
-      {"Whisko 4", "wantFish", Flaw::Spills},
-      {"Whisko 4", "takeMe", Flaw::Spills},
-      {"Whisko 4", "putCatAside", Flaw::Spills},
-      {"Whisko 4", "wannaSit", Flaw::Spills},
-      {"Whisko 4", "makeStand", Flaw::Spills},
-      {"Whisko 4", "hand1", Flaw::HandOverFace},
-      {"Whisko 4", "wannaRead", Flaw::Spills},
   };
   return known;
 }

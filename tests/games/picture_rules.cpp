@@ -99,6 +99,14 @@ float overreach(const Rect& inner, const Rect& outer) {
                    inner.bottom() - outer.bottom(), 0.f});
 }
 
+// The side where the inner box reaches furthest out.
+std::string_view sideOfOverreach(const Rect& inner, const Rect& outer) {
+  const float left = outer.x - inner.x, right = inner.right() - outer.right(), top = outer.y - inner.y,
+              bottom = inner.bottom() - outer.bottom();
+  const float most = std::max({left, right, top, bottom});
+  return most == left ? "left" : most == right ? "right" : most == top ? "top" : "bottom";
+}
+
 std::string px(float amount) { return std::to_string(static_cast<int>(std::lround(amount))) + " px"; }
 
 std::string at(Point point) {
@@ -374,8 +382,12 @@ void PictureRules::look(Driver& driver, const Move& move) {
     const std::string wish(bubble.hint->currentLabel());
     if (std::ranges::find(wishes, wish) == wishes.end()) continue;
 
-    const float spill = overreach(ink(*bubble.hint, bubble.tailDrawing), bubble.cloud);
-    if (spill > kSlack) note(wish, Flaw::Spills, "picture " + px(spill) + " outside its cloud");
+    const Rect picture = ink(*bubble.hint, bubble.tailDrawing);
+    const float spill = overreach(picture, bubble.cloud);
+    if (spill > kSlack)
+      note(wish, Flaw::Spills,
+           "picture " + px(spill) + " outside its cloud, at the " +
+               std::string(sideOfOverreach(picture, bubble.cloud)));
     const float cut = overreach(bubble.cloud, kStageRect);
     if (cut > kSlack) note(wish, Flaw::CutOff, "cloud " + px(cut) + " past the stage's edge");
 
