@@ -5,7 +5,7 @@
 namespace glowbox::furlow {
 namespace {
 
-constexpr Point kPillowBubble{386, 115};
+constexpr Point kPillowBubble{309, 207};
 constexpr int kMugPoured = 3;  // the mug's frame after the second rinse
 
 const MoodTable kLumiUpset{

@@ -45,7 +45,6 @@ void Step5_Furlow::scriptLumi(LevelScripts clips) {
       .silencesAt(157, {SOUND_LAUGH})
       .endsAt("normal",
               [this](Clip&) {
-                isFlip = true;
                 mirrorBubble();
                 hint.clip().setPosition({508, 209});
                 hint.showHint("h_bunny");
@@ -231,7 +230,7 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
         stopSound(SOUND_JUMP);
         if (prevOrd != "h_ball") return;
         if (bunnyrunCount == 1) {
-          show("pickBaby");
+          askToGoBack();
           bunnyMood.reset();
           pose("bunny", "normal");
         } else if (bunnyrunCount == 2) {
@@ -245,7 +244,7 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
       .endsAt(19,
               [this](Clip&) {
                 stopSound(SOUND_POTTY);
-                show("pickBaby");
+                askToGoBack();
               })
       .endsAt(27, [this](Clip&) {
         hint.clip().setAlpha(1);
@@ -266,6 +265,7 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
         child("cock").setPressable(true);
         pose("baby", "normal");
         show("giveBunnyHand");
+        hint.showHint("h_hide");
         pose("bunny2", "normal");
       });
   clips["Symbol23copy4_534"]
