@@ -224,8 +224,6 @@ void Step5_Furlow::putLumiBack() {
   updateScoreBar();
 }
 
-void Step5_Furlow::mirrorBubble() { hint.clip().mirror(); }
-
 // Presses with nothing in hand: a press on Lumi, once the second bunny is out, starts the hide and seek.
 
 void Step5_Furlow::clickActivity(const std::string& name) {

@@ -37,7 +37,6 @@ class Step5_Furlow : public Step_Furlow {
   void putLumiBack();
   void askToGoBack();
   void liftLumi(int look);
-  void mirrorBubble();
 
   // In playground_clips.cpp
   void scriptClips(LevelScripts clips) override;

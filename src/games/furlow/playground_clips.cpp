@@ -4,6 +4,9 @@ namespace glowbox::furlow {
 namespace {
 
 const SoundGroup kBunnyVoice{SOUND_BNO, SOUND_BSOB, SOUND_BHAPPY};
+// Her bubble, turned to her free side: for hide and seek away from the bunny on the lawn, and beside her
+// where her search ends.
+constexpr Point kHideBubble{327, 214}, kFoundBubble{508, 209};
 
 }  // namespace
 
@@ -45,8 +48,7 @@ void Step5_Furlow::scriptLumi(LevelScripts clips) {
       .silencesAt(157, {SOUND_LAUGH})
       .endsAt("normal",
               [this](Clip&) {
-                mirrorBubble();
-                hint.clip().setPosition({508, 209});
+                hint.moveTo(kFoundBubble, true);
                 hint.showHint("h_bunny");
                 show("pickBunnyHand");
                 stopSounds(kLumiSounds);
@@ -265,6 +267,7 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
         child("cock").setPressable(true);
         pose("baby", "normal");
         show("giveBunnyHand");
+        hint.moveTo(kHideBubble, true);
         hint.showHint("h_hide");
         pose("bunny2", "normal");
       });
