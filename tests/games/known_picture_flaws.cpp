@@ -5,45 +5,6 @@ namespace glowbox {
 // Pictures still to be redrawn, by level. Once one is mended its line must go, so the list only shrinks.
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
-
-      {"Furlow 1", "h_lumi", Flaw::Spills},
-
-      {"Furlow 2", "h_mug1", Flaw::TailAway},
-      {"Furlow 2", "h_soap", Flaw::TailAway},
-      {"Furlow 2", "h_brush", Flaw::TailAway},
-      {"Furlow 2", "h_mug2", Flaw::TailAway},
-      {"Furlow 2", "pickLumiHand", Flaw::HandOverFace},
-      {"Furlow 2", "h_cloth", Flaw::TailAway},
-      {"Furlow 2", "h_injection", Flaw::TailAway},
-      {"Furlow 2", "h_bandage", Flaw::TailAway},
-      {"Furlow 2", "putbunny", Flaw::HandOverFace},
-      {"Furlow 2", "h_bunny", Flaw::TailAway},
-
-      {"Furlow 3", "h_fridge", Flaw::Spills},
-      {"Furlow 3", "h_milkjug1", Flaw::Spills},
-      {"Furlow 3", "h_lecttuse3", Flaw::TailAway},
-      {"Furlow 3", "h_eggplant", Flaw::TailAway},
-      {"Furlow 3", "h_lecttuse1", Flaw::TailAway},
-      {"Furlow 3", "h_lecttuse2", Flaw::TailAway},
-      {"Furlow 3", "h_carrot1", Flaw::TailAway},
-      {"Furlow 3", "h_eggplant1", Flaw::TailAway},
-      {"Furlow 3", "h_carrot2", Flaw::TailAway},
-      {"Furlow 3", "h_tomato", Flaw::TailAway},
-      {"Furlow 3", "eatbowl", Flaw::Spills},
-      {"Furlow 3", "eatbowl", Flaw::TailAway},
-      {"Furlow 3", "h_bunny2", Flaw::Spills},
-
-      {"Furlow 4", "h_box1", Flaw::Spills},
-      {"Furlow 4", "boxHand", Flaw::HandOverFace},
-
-      {"Furlow 5", "h_ball", Flaw::TailAway},
-      {"Furlow 5", "h_bunny", Flaw::TailAway},
-      {"Furlow 5", "h_slide", Flaw::TailAway},
-      {"Furlow 5", "h_racket", Flaw::TailAway},
-      {"Furlow 5", "pickBunnyHand", Flaw::HandOverFace},
-      {"Furlow 5", "h_broom", Flaw::TailAway},
-      {"Furlow 5", "h_ball1", Flaw::TailAway},
-
       {"MainClass_Splasha 3", "baby", Flaw::CutOff},
 
       {"Romparoo 1", "hand", Flaw::HandOverFace},
