@@ -42,6 +42,12 @@ class Step7_Vetmend : public Step_Ward {
   std::string attachDragObject(const std::string& name) override;
   void SetHand() override;
   void setDrops();
+  void setPresses();
+  void showerOn(bool rinse);
+  void tapOpened();
+  void tapClosed();
+  void drained();
+  void beltUnhooked();
   void applyConditioner(Clip& spot);
   void soapRub();
   void spread();
@@ -57,6 +63,7 @@ class Step7_Vetmend : public Step_Ward {
 
   Mood friendMood;
   Asker liamAsks{Bubble(*this, "lhint"), friendMood};
+  PressTable picks_;
 };
 
 }  // namespace glowbox::vetmend
