@@ -167,40 +167,26 @@ void Step7_Vetmend::afterBath() {
   }
 }
 
-// The shower, the tap and the plug act where they are.
-void Step7_Vetmend::clickActivity(const std::string& name) {
-  if (!carry.carrying()) answerPress(pressTable, name);
-}
-
-std::string Step7_Vetmend::attachDragObject(const std::string& name) {
-  if (std::string stethoscope = takeStethoscope(name); !stethoscope.empty()) return stethoscope;
-  const Press* pick = answerPress(picks_, name);
-  return pick ? pick->copy : std::string();
-}
-
-// What is pressed where it lies, and what is picked up, while the asker's bubble rests on its wish.
+// The shower, the tap and the plug act where they are; the rest is picked up.
 void Step7_Vetmend::setPresses() {
-  const auto shown = [this](const Asker& who, const char* wish) -> Condition {
-    return [this, &who, wish] { return openShown(who, wish); };
-  };
   pressTable = {
       {.on = "shower",
-       .when = shown(doctorAsks, "h_shower"),
+       .when = whenShown(doctorAsks, "h_shower"),
        .then =
            [this] {
              showerOn(false);
              pose("tub.tap", 2);
              pose("tub.tommy3", Frame("bath"));
            }},
-      {.on = "shower", .when = shown(doctorAsks, "h_shower1"), .then = [this] { showerOn(true); }},
-      {.on = "shower", .when = shown(doctorAsks, "h_shower3"), .then = [this] { showerOn(true); }},
-      {.on = "hittap", .when = shown(doctorAsks, "h_tap"), .then = [this] { tapOpened(); }},
-      {.on = "hittap", .when = shown(doctorAsks, "h_tap1"), .then = [this] { tapClosed(); }},
-      {.on = "hitdrain", .when = shown(doctorAsks, "h_drain"), .then = [this] { drained(); }},
+      {.on = "shower", .when = whenShown(doctorAsks, "h_shower1"), .then = [this] { showerOn(true); }},
+      {.on = "shower", .when = whenShown(doctorAsks, "h_shower3"), .then = [this] { showerOn(true); }},
+      {.on = "hittap", .when = whenShown(doctorAsks, "h_tap"), .then = [this] { tapOpened(); }},
+      {.on = "hittap", .when = whenShown(doctorAsks, "h_tap1"), .then = [this] { tapClosed(); }},
+      {.on = "hitdrain", .when = whenShown(doctorAsks, "h_drain"), .then = [this] { drained(); }},
   };
-  picks_ = {
+  picks = {
       {.on = "tommyhit",
-       .when = shown(doctorAsks, "h_tommy2"),
+       .when = whenShown(doctorAsks, "h_tommy2"),
        .copy = "Dtommy",
        .then =
            [this] {
@@ -209,7 +195,7 @@ void Step7_Vetmend::setPresses() {
              enable("hittub");
            }},
       {.on = "hittommy1",
-       .when = shown(doctorAsks, "h_tommy3"),
+       .when = whenShown(doctorAsks, "h_tommy3"),
        .copy = "Dtommy",
        .then =
            [this] {
@@ -221,7 +207,7 @@ void Step7_Vetmend::setPresses() {
              pose("liam", Frame("normal"));
            }},
       {.on = "belt",
-       .when = shown(doctorAsks, "h_belt"),
+       .when = whenShown(doctorAsks, "h_belt"),
        .copy = "Dbelt",
        .then =
            [this] {
@@ -230,7 +216,7 @@ void Step7_Vetmend::setPresses() {
              pose("tub.belt", 2);
            }},
       {.on = "towel",
-       .when = shown(doctorAsks, "h_towel"),
+       .when = whenShown(doctorAsks, "h_towel"),
        .copy = "Dtowel",
        .then =
            [this] {
@@ -239,7 +225,7 @@ void Step7_Vetmend::setPresses() {
              pose("Dtowel", 1);
            }},
       {.on = "hittowel",
-       .when = shown(doctorAsks, "h_clean"),
+       .when = whenShown(doctorAsks, "h_clean"),
        .copy = "Dtowel",
        .then =
            [this] {
@@ -250,7 +236,7 @@ void Step7_Vetmend::setPresses() {
              pose("Dtowel", 2);
            }},
       {.on = "food",
-       .when = shown(liamAsks, "h_btoy"),
+       .when = whenShown(liamAsks, "h_btoy"),
        .copy = "Dfood",
        .then =
            [this] {
@@ -270,7 +256,7 @@ void Step7_Vetmend::setPresses() {
              pose("tub.shelf.soap", Frame("blank"));
            }},
       {.on = "hitconditioner",
-       .when = shown(doctorAsks, "h_conditioner"),
+       .when = whenShown(doctorAsks, "h_conditioner"),
        .copy = "Dconditioner",
        .then =
            [this] {
@@ -283,7 +269,7 @@ void Step7_Vetmend::setPresses() {
              pose("tub.shelf.conditioner", Frame("blank"));
            }},
       {.on = "hitbtowel",
-       .when = shown(doctorAsks, "h_bathingtowel"),
+       .when = whenShown(doctorAsks, "h_bathingtowel"),
        .copy = "Dbtowel",
        .then =
            [this] {
@@ -292,7 +278,7 @@ void Step7_Vetmend::setPresses() {
              doctorMood.timer.reset();
            }},
       {.on = "dryer",
-       .when = shown(doctorAsks, "h_dryer"),
+       .when = whenShown(doctorAsks, "h_dryer"),
        .copy = "Ddryer",
        .then =
            [this] {
@@ -302,16 +288,16 @@ void Step7_Vetmend::setPresses() {
              pose("tub.shelf.dryer", Frame("blank"));
            }},
       {.on = "hitcomb",
-       .when = shown(doctorAsks, "h_comb"),
+       .when = whenShown(doctorAsks, "h_comb"),
        .copy = "Dcomb",
        .then = [this] { pose("tub.shelf.comb", Frame("blank")); }},
       // Unhooking the belt scores as it is taken.
       {.on = "hittap",
-       .when = shown(doctorAsks, "h_lock"),
+       .when = whenShown(doctorAsks, "h_lock"),
        .copy = "Dbelt",
        .then = [this] { beltUnhooked(); }},
       {.on = "hitfloor",
-       .when = shown(liamAsks, "h_tommy2"),
+       .when = whenShown(liamAsks, "h_tommy2"),
        .copy = "Dtommy",
        .then =
            [this] {

@@ -38,8 +38,6 @@ class Step7_Vetmend : public Step_Ward {
   void moods() override { tickMood(friendMood), tickMood(doctorMood); }
   std::vector<Asker*> askers() override { return {&liamAsks, &doctorAsks}; }
   void onMove(Event& move) override;
-  void clickActivity(const std::string& name) override;
-  std::string attachDragObject(const std::string& name) override;
   void SetHand() override;
   void setDrops();
   void setPresses();
@@ -63,7 +61,6 @@ class Step7_Vetmend : public Step_Ward {
 
   Mood friendMood;
   Asker liamAsks{Bubble(*this, "lhint"), friendMood};
-  PressTable picks_;
 };
 
 }  // namespace glowbox::vetmend
