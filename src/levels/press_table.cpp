@@ -14,4 +14,8 @@ const Press* answerPress(const PressTable& table, std::string_view name) {
   return press;
 }
 
+Condition either(Condition one, Condition other) {
+  return [one = std::move(one), other = std::move(other)] { return one() || other(); };
+}
+
 }  // namespace glowbox

@@ -24,4 +24,7 @@ const Press* findPress(const PressTable& table, std::string_view name);
 // The same, with its `then` run.
 const Press* answerPress(const PressTable& table, std::string_view name);
 
+// For a row that two wishes open alike.
+Condition either(Condition one, Condition other);
+
 }  // namespace glowbox

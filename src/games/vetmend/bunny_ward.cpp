@@ -171,9 +171,6 @@ void Step4_Vetmend::attachDropper() {
 // The bottle and the syringe act where they are; the rest is picked up.
 void Step4_Vetmend::setPresses() {
   const auto blank = [this](std::string_view holder) { pose(holder, Frame("blank")); };
-  const auto either = [](Condition one, Condition other) -> Condition {
-    return [one = std::move(one), other = std::move(other)] { return one() || other(); };
-  };
   pressTable = {
       {.on = "antiseptic",
        .when = whenShown(doctorAsks, "h_dettol"),
