@@ -968,7 +968,6 @@ void Step3_Romparoo::pressesOf() {
   };
   const auto petAt = [this](const bool& at, const char* order) { return asks(at, hint, {order}); };
   const auto palAt = [this](const bool& at, const char* order) { return asks(at, hintF, {order}); };
-  // Lumi is carried to the sand pit sitting, elsewhere standing.
   const auto lumi = [this](const char* on, Condition when) {
     return Press{.on = on, .when = std::move(when), .copy = "Dbaby1", .then = [this] {
                    pose("Dbaby1", toSandPit(nextAction) ? 2 : 1);
@@ -1031,7 +1030,7 @@ void Step3_Romparoo::pressesOf() {
              setPresses("liam1", false);
              hide("tommy0");
            }},
-      // Charlie rides on Jake's shoulder, and the present lies in Lumi's arms: each is taken from its holder.
+      // Charlie is taken from Jake's hands and the present from Lumi's: they stay, their copy comes along.
       {.on = "hitCharlie",
        .when = when(hint, "ch_bird21"),
        .then =

@@ -420,7 +420,7 @@ void Step2_Romparoo::pressesOf() {
   const auto pointed = [this](Condition asked, const char* hand) -> Condition {
     return [this, asked = std::move(asked), hand] { return asked() && pointsAt(hand); };
   };
-  // The things on the table may be taken whenever they are seen.
+  // The ball and the things to put on may be taken whenever they are seen.
   for (const char* item : {"ball1", "hatB", "hatR", "hatC", "comb", "perfume", "dressB", "dressC", "scarf"})
     pressTable.push_back(
         {.on = item, .when = [this, item] { return showing(item); }, .copy = std::string("D") + item});

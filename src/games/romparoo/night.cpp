@@ -430,7 +430,7 @@ void Step1_Romparoo::pressesOf() {
   const auto pointed = [this](Condition asked, const char* hand) -> Condition {
     return [this, asked = std::move(asked), hand] { return asked() && pointsAt(hand); };
   };
-  // By day the things on the shelf may be taken whenever.
+  // Until the light goes out the paper, the milk, the dish and the ball may be taken at any time.
   for (const char* thing : {"paper", "milk", "dish", "ball"})
     pressTable.push_back(
         {.on = thing, .when = [this] { return !showing("light"); }, .copy = std::string("D") + thing});
