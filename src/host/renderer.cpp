@@ -123,6 +123,47 @@ std::vector<std::pair<Rect, Rect>> barsBeside(const Rect& place, const Rect& vie
   return bars;
 }
 
+// Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
+// that they border, stretched from their edges: a window of other proportions shows more of the scene, and
+// no frame. Things in the scene stay in it.
+void addBars(Quads& quads, const Rect& place, const Rect& view) {
+  const auto bars = barsBeside(place, view);
+  if (bars.empty()) return;
+  const bool sideways = place.x > view.x;
+  const size_t count = quads.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Quad quad = quads[i];  // the pushes below move the list
+    const Rect box = quad.box(), near = grown(box, 0.5f);
+    const bool across = (near.x <= place.x && near.right() >= place.right()) ||
+                        (near.y <= place.y && near.bottom() >= place.bottom());
+    if (quad.matrix.b != 0 || quad.matrix.c != 0 || !across) continue;
+    const Rect alongside =
+        sideways ? Rect(view.x, box.y, view.width, box.height) : Rect(box.x, view.y, box.width, view.height);
+    for (const auto& [wholeBar, wholeEdge] : bars) {
+      const Rect bar = wholeBar.intersection(alongside), edge = wholeEdge.intersection(alongside);
+      if (bar.empty() || !edge.meets(near)) continue;
+      Quad strip = quad;
+      // The line is stretched so far that rounding puts the bar's last pixels just past its ends: they
+      // sample a little way on along the same pixel instead, or they would be left out.
+      const Rect slack = sideways
+                             ? Rect{edge.x - kEdgeSlack, edge.y, edge.width + 2 * kEdgeSlack, edge.height}
+                             : Rect{edge.x, edge.y - kEdgeSlack, edge.width, edge.height + 2 * kEdgeSlack};
+      strip.source = quad.matrix.inverse()(slack).intersection(quad.source);
+      strip.matrix = mapping(edge, bar) * quad.matrix;
+      strip.crop = bar;
+      quads.push_back(strip);
+    }
+  }
+}
+
+// Each step's share of a glow, the nearest the most.
+std::vector<float> glowShares(float gain) {
+  std::vector<float> shares;
+  for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i)
+    shares.push_back(gain * static_cast<float>(kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps));
+  return shares;
+}
+
 }  // namespace
 
 // Render targets for layers, kept from frame to frame.
@@ -201,14 +242,7 @@ class Renderer::Frame {
     while (!ops_.empty()) gather(place_, quads);
 
     turnTo(output_, view_);
-    size_t above = quads.size();
-    while (above > 0 && !hides(quads[above - 1], place_)) --above;
-    if (above > 0) {
-      quads.erase(quads.begin(), quads.begin() + above - 1);
-      quads.front() = asBackdrop(quads.front(), place_);
-    }
-
-    addBars(quads);
+    putInView(quads, place_, view_);
 
     tiling_.plan(quads, Size(view_.width, view_.height),
                  stirred(0, {background.red, background.green, background.blue}));
@@ -237,39 +271,6 @@ class Renderer::Frame {
     const int threads = threadsFor(laid);
     inBands(crew_, bandsSharing(view_, work, bandsFor(threads)), threads,
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
-  }
-
-  // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
-  // that they border, stretched from their edges: a window of other proportions shows more of the scene, and
-  // no frame. Things in the scene stay in it.
-  void addBars(Quads& quads) const {
-    const auto bars = barsBeside(place_, view_);
-    if (bars.empty()) return;
-    const bool sideways = place_.x > view_.x;
-    const size_t count = quads.size();
-    for (size_t i = 0; i < count; ++i) {
-      const Quad quad = quads[i];  // the pushes below move the list
-      const Rect box = quad.box(), near = grown(box, 0.5f);
-      const bool across = (near.x <= place_.x && near.right() >= place_.right()) ||
-                          (near.y <= place_.y && near.bottom() >= place_.bottom());
-      if (quad.matrix.b != 0 || quad.matrix.c != 0 || !across) continue;
-      const Rect alongside = sideways ? Rect(view_.x, box.y, view_.width, box.height)
-                                      : Rect(box.x, view_.y, box.width, view_.height);
-      for (const auto& [wholeBar, wholeEdge] : bars) {
-        const Rect bar = wholeBar.intersection(alongside), edge = wholeEdge.intersection(alongside);
-        if (bar.empty() || !edge.meets(near)) continue;
-        Quad strip = quad;
-        // The line is stretched so far that rounding puts the bar's last pixels just past its ends: they
-        // sample a little way on along the same pixel instead, or they would be left out.
-        const Rect slack = sideways
-                               ? Rect{edge.x - kEdgeSlack, edge.y, edge.width + 2 * kEdgeSlack, edge.height}
-                               : Rect{edge.x, edge.y - kEdgeSlack, edge.width, edge.height + 2 * kEdgeSlack};
-        strip.source = quad.matrix.inverse()(slack).intersection(quad.source);
-        strip.matrix = mapping(edge, bar) * quad.matrix;
-        strip.crop = bar;
-        quads.push_back(strip);
-      }
-    }
   }
 
  private:
@@ -411,12 +412,6 @@ class Renderer::Frame {
     }
   }
 
-  // A glow is drawn where a step of its blur is one pixel.
-  static Rect glowArea(const Rect& box, float radius) {
-    const float scale = kGlowTaps / radius;
-    return {0, 0, std::ceil(box.width * scale), std::ceil(box.height * scale)};
-  }
-
   // The glow kept in that target, shown over `box`.
   static Quad glowIn(Scratch::Target& target, const Rect& box, float radius) {
     const Rect area = glowArea(box, radius);
@@ -437,21 +432,9 @@ class Renderer::Frame {
     const Quad drawn = open(area), across = open(area);
     reopen(drawn);
     paint(shrunk);
-    const Size size{static_cast<int>(area.width), static_cast<int>(area.height)};
-    spread(pixelsOf(drawn), pixelsOf(across), size, false, glowShares(1));
-    Pixels& glow = target.band.texture;
-    glow.clear();
-    spread(pixelsOf(across), glow, size, true, glowShares(kGlowGain));
-    recolour(glow, colour);
+    blurGlow(pixelsOf(drawn), pixelsOf(across), target.band.texture,
+             {static_cast<int>(area.width), static_cast<int>(area.height)}, colour);
     return glowIn(target, box, radius);
-  }
-
-  // Each step's share of a glow, the nearest the most.
-  static std::vector<float> glowShares(float gain) {
-    std::vector<float> shares;
-    for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i)
-      shares.push_back(gain * static_cast<float>(kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps));
-    return shares;
   }
 
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
@@ -545,6 +528,28 @@ class Renderer::Frame {
   const Matrix toPixels_;
   Target target_;
 };
+
+Rect glowArea(const Rect& box, float radius) {
+  const float scale = kGlowTaps / radius;
+  return {0, 0, std::ceil(box.width * scale), std::ceil(box.height * scale)};
+}
+
+void blurGlow(const Pixels& drawn, Pixels& across, Pixels& glow, Size size, Colour colour) {
+  spread(drawn, across, size, false, glowShares(1));
+  glow.clear();
+  spread(across, glow, size, true, glowShares(kGlowGain));
+  recolour(glow, colour);
+}
+
+void putInView(std::vector<Quad>& quads, const Rect& place, const Rect& view) {
+  size_t above = quads.size();
+  while (above > 0 && !hides(quads[above - 1], place)) --above;
+  if (above > 0) {
+    quads.erase(quads.begin(), quads.begin() + above - 1);
+    quads.front() = asBackdrop(quads.front(), place);
+  }
+  addBars(quads, place, view);
+}
 
 Rect letterbox(const Rect& view, Size size) {
   const Rect whole = rectOf(size);

@@ -38,6 +38,16 @@ class Renderer {
   std::vector<Rect> changed_;  // in the last frame
 };
 
+// Shared with the GPU's path, which draws the same lists.
+
+// The quads of a frame, bottom first, as the view shows them: none under one that hides the stage's place,
+// and the backdrops reaching on into the bars beside it.
+void putInView(std::vector<Quad>& quads, const Rect& place, const Rect& view);
+// A glow is drawn where a step of its blur is one pixel: the pictures drawn there are blurred along the rows
+// into `across`, and then down the columns into `glow`, which takes the colour.
+Rect glowArea(const Rect& box, float radius);
+void blurGlow(const Pixels& drawn, Pixels& across, Pixels& glow, Size size, Colour colour);
+
 // Where a view stands in a target of that size: as large as it fits in its own proportions, centred on whole
 // pixels. A target within a pixel of those proportions is filled, and stretches it by that much.
 Rect letterbox(const Rect& view, Size size);
