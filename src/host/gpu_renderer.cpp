@@ -76,7 +76,7 @@ class GpuPainter : public Painter {
       : renderer_(renderer), gpu_(renderer, textures) {}
   ~GpuPainter() override = default;
 
-  std::string_view name() const override { return "the GPU"; }
+  std::string_view name() const override { return "GPU"; }
 
   void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over,
             Renderer::Haste) override {

@@ -16,7 +16,7 @@ class CanvasPainter : public Painter {
  public:
   CanvasPainter(Display& display, const TextureCache& textures) : display_(display), renderer_(textures) {}
 
-  std::string_view name() const override { return "the processor"; }
+  std::string_view name() const override { return "processor"; }
 
   void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over over,
             Renderer::Haste haste) override {

@@ -12,6 +12,7 @@ class Painter {
  public:
   virtual ~Painter() = default;
 
+  // What draws: "GPU" or "processor".
   virtual std::string_view name() const = 0;
   // Shows the part `view` of the stage over the whole window, which holds Display::pixels(). Over the last
   // frame that it showed, a painter may draw only what has changed. Throws HostError.
