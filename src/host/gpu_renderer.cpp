@@ -78,8 +78,9 @@ class GpuPainter : public Painter {
 
   std::string_view name() const override { return "GPU"; }
 
-  void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over,
+  void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over over,
             Renderer::Haste) override {
+    if (over == Renderer::Over::Anything) gpu_.forgetLayers();
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     Size size;
     if (SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height) != 0) fail("cannot draw");
@@ -312,6 +313,10 @@ GpuRenderer::~GpuRenderer() {
 void GpuRenderer::draw(const DrawList& list, Colour background, const Rect& view, Size size) {
   Frame(*this, list, view, size).draw(background);
   endFrame();
+}
+
+void GpuRenderer::forgetLayers() {
+  for (Layer& target : targets_) target.content = 0;
 }
 
 SDL_Texture* GpuRenderer::textureOf(const Band& band) {

@@ -25,6 +25,8 @@ class GpuRenderer {
   // Shows the part `view` of the stage in the renderer's present target, of that size, in its letterbox; the
   // bars have the background's colour. Throws HostError.
   void draw(const DrawList& list, Colour background, const Rect& view, Size size);
+  // The layers that it keeps are flattened again, as after the system has lost the targets' pixels.
+  void forgetLayers();
 
  private:
   class Frame;
