@@ -11,7 +11,6 @@
 namespace glowbox {
 namespace {
 
-constexpr int kTargetStep = 60;
 constexpr int kKeptFrames = 50;
 // Stirred into the look of a glow drawn apart from its pictures, which a flattened layer never shares.
 constexpr std::uint64_t kGlowOnly = 0x61A55;
@@ -21,12 +20,6 @@ using Quads = std::vector<Quad>;
 [[noreturn]] void fail(const std::string& what) { throw HostError(what + " (" + SDL_GetError() + ")"); }
 
 Rect rectOf(Size size) { return Rect(0, 0, size.width, size.height); }
-
-Rect boxOf(const Quads& quads) {
-  Rect box;
-  for (const Quad& quad : quads) box = box.united(quad.box());
-  return box;
-}
 
 // Premultiplied, as the pictures are.
 SDL_BlendMode modeOf(Blend blend) {
@@ -100,20 +93,19 @@ class GpuPainter : public Painter {
 
 // The drawing of one list. Layers are flattened first, each in a target of its own, and the view is drawn
 // last.
-class GpuRenderer::Frame {
+class GpuRenderer::Frame : ListReader {
  public:
   Frame(GpuRenderer& gpu, const DrawList& list, const Rect& view, Size size)
-      : gpu_(gpu),
+      : ListReader(gpu.textures_, list, mapping(view, letterbox(view, size))),
+        gpu_(gpu),
         renderer_(gpu.renderer_),
         output_(SDL_GetRenderTarget(renderer_)),
-        ops_(list.ops),
         view_(rectOf(size)),
-        place_(letterbox(view, size)),
-        toPixels_(mapping(view, place_)) {}
+        place_(letterbox(view, size)) {}
 
   void draw(Colour background) {
     Quads quads;
-    while (!ops_.empty()) gather(place_, quads);
+    while (!read()) gather(place_, quads);
     putInView(quads, place_, view_);
     SDL_SetRenderTarget(renderer_, output_);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -124,63 +116,16 @@ class GpuRenderer::Frame {
   }
 
  private:
-  using Kind = DrawOp::Kind;
-
-  // Reads up to the end of the bracket, and tells what ended it.
-  Kind gather(const Rect& crop, Quads& quads) {
-    while (!ops_.empty()) {
-      const DrawOp& op = ops_.front();
-      ops_ = ops_.subspan(1);
-      switch (op.kind) {
-        case Kind::Sprite: gatherSprite(op, crop, quads); break;
-        case Kind::BeginCrop: gather(crop.intersection(rounded(toPixels_(op.rect))), quads); break;
-        case Kind::BeginLayer: gatherLayer(op, crop, quads); break;
-        case Kind::EndCrop:
-        case Kind::BeginMask:
-        case Kind::EndLayer: return op.kind;
-      }
-    }
-    return Kind::EndLayer;
-  }
-
-  void gatherSprite(const DrawOp& op, const Rect& crop, Quads& quads) const {
-    const Raster* raster = gpu_.textures_.find({op.drawing, op.matrix.magnification()});
-    if (!raster) return;
-    const Quad quad{
-        raster->bands, rectOf(raster->size), toPixels_ * op.matrix * raster->fromTexels,  op.alpha,
-        crop,          &raster->coverage,    reinterpret_cast<std::uintptr_t>(op.drawing)};
-    if (!quad.box().empty()) quads.push_back(quad);
-  }
-
   // As the canvas flattens a layer, with the same shortcuts, since they change its pixels a little.
-  void gatherLayer(const DrawOp& op, const Rect& crop, Quads& quads) {
-    const float radius = op.glow.radius * toPixels_.magnification();
-    Quads content, mask;
-    const bool masked = gather(grown(crop, std::ceil(radius)), content) == Kind::BeginMask;
-    if (masked) gather(crop, mask);
-    if (content.empty() || op.alpha <= 0) return;
-
-    if (!masked && radius <= 0 && (op.alpha >= 1 || content.size() == 1)) {
-      for (Quad& quad : content) quad.alpha *= op.alpha;
-      quads.insert(quads.end(), content.begin(), content.end());
-      return;
-    }
-
-    Rect box = grown(boxOf(content), radius).intersection(grown(crop, radius));
-    if (masked) box = box.intersection(grown(boxOf(mask), radius));
-    if (box.empty() || (masked && mask.empty())) return;
-    box = rounded(grown(box, 0.5f));
-
+  void gatherLayer(const DrawOp& op, const Rect& crop, Quads& quads) override {
+    std::optional<Layer> flat = readLayer(op, crop, quads);
+    if (!flat) return;
+    auto& [content, mask, masked, radius, box, look] = *flat;
     const Colour colour = op.glow.colour;
-    std::uint64_t look =
-        stirred(content.size(), {radius, colour.red, colour.green, colour.blue, colour.alpha});
-    for (const Quads* part : {&content, &mask}) {
-      for (const Quad& quad : *part) look = stirred(look, quad.look());
-    }
 
     if (!masked && op.alpha >= 1) {
       const std::uint64_t glowLook = stirred(look, kGlowOnly);
-      Layer* glow = gpu_.holding(glowLook);
+      Target* glow = gpu_.holding(glowLook);
       if (!glow) glow = &makeGlow(content, box, radius, colour, glowLook);
       quads.push_back(finished(glowIn(*glow, box, radius), colour.alpha, crop, glowLook));
       for (Quad& quad : content) {
@@ -190,12 +135,12 @@ class GpuRenderer::Frame {
       return;
     }
 
-    if (Layer* kept = gpu_.holding(look)) {
+    if (Target* kept = gpu_.holding(look)) {
       quads.push_back(finished(layerIn(*kept, box), op.alpha, crop, look));
       return;
     }
 
-    Layer& target = gpu_.take(box);
+    Target& target = gpu_.take(box);
     const Quad layer = layerIn(target, box);
     paintIn(target, box, content);
     if (radius > 0) {
@@ -205,7 +150,7 @@ class GpuRenderer::Frame {
       put(glow, box, Blend::Under);
     }
     if (masked) {
-      Layer& stencil = gpu_.take(box);
+      Target& stencil = gpu_.take(box);
       paintIn(stencil, box, mask);
       SDL_SetRenderTarget(renderer_, target.texture);
       put(layerIn(stencil, box), box, Blend::KeepWhereDrawn);
@@ -214,34 +159,21 @@ class GpuRenderer::Frame {
     quads.push_back(finished(layer, op.alpha, crop, look));
   }
 
-  static Quad finished(Quad layer, float alpha, const Rect& crop, std::uint64_t look) {
-    layer.alpha = alpha;
-    layer.crop = crop;
-    layer.content = look;
-    return layer;
-  }
-
-  static Quad layerIn(Layer& layer, const Rect& box) {
+  static Quad layerIn(Target& layer, const Rect& box) {
     return {{&layer.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
   }
 
-  static Quad glowIn(Layer& glow, const Rect& box, float radius) {
+  static Quad glowIn(Target& glow, const Rect& box, float radius) {
     const Rect area = glowArea(box, radius);
     return {{&glow.band, 1}, area, mapping(area, box), 1, box};
   }
 
   // The pictures are drawn at the glow's size on the GPU, and blurred in memory as the canvas blurs them, so
   // that a glow looks the same on either path. Glows are few and small, and kept while they stay the same.
-  Layer& makeGlow(std::span<const Quad> content, const Rect& box, float radius, Colour colour,
-                  std::uint64_t look) {
+  Target& makeGlow(std::span<const Quad> content, const Rect& box, float radius, Colour colour,
+                   std::uint64_t look) {
     const Rect area = glowArea(box, radius);
-    const Matrix toArea = mapping(box, area);
-    Quads shrunk(content.begin(), content.end());
-    for (Quad& quad : shrunk) {
-      quad.matrix = toArea * quad.matrix;
-      quad.crop = toArea(quad.crop);
-    }
-    paintIn(gpu_.take(area), area, shrunk);
+    paintIn(gpu_.take(area), area, atGlowSize(content, box, area));
     const Size size{static_cast<int>(area.width), static_cast<int>(area.height)};
     Pixels drawn(size), across(size), glow({size.width + 1, size.height + 1});  // with a clear rim
     const SDL_Rect read{0, 0, size.width, size.height};
@@ -253,7 +185,7 @@ class GpuRenderer::Frame {
 
   // Clears the target, which stands for `box`, and draws the quads over it; it is the renderer's target
   // after.
-  void paintIn(Layer& target, const Rect& box, std::span<const Quad> quads) {
+  void paintIn(Target& target, const Rect& box, std::span<const Quad> quads) {
     SDL_SetRenderTarget(renderer_, target.texture);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -295,10 +227,8 @@ class GpuRenderer::Frame {
   GpuRenderer& gpu_;
   SDL_Renderer* const renderer_;
   SDL_Texture* const output_;
-  std::span<const DrawOp> ops_;  // those not read yet
-  const Rect view_;              // the whole target
-  const Rect place_;             // the part of it that shows the stage
-  const Matrix toPixels_;
+  const Rect view_;   // the whole target
+  const Rect place_;  // the part of it that shows the stage
 };
 
 GpuRenderer::GpuRenderer(SDL_Renderer* renderer, const TextureCache& textures)
@@ -306,8 +236,8 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer, const TextureCache& textures)
 
 GpuRenderer::~GpuRenderer() {
   for (const auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
-  for (const std::list<Layer>* layers : {&targets_, &glows_})
-    for (const Layer& layer : *layers) SDL_DestroyTexture(layer.texture);
+  for (const std::list<Target>* layers : {&targets_, &glows_})
+    for (const Target& layer : *layers) SDL_DestroyTexture(layer.texture);
 }
 
 void GpuRenderer::draw(const DrawList& list, Colour background, const Rect& view, Size size) {
@@ -316,12 +246,12 @@ void GpuRenderer::draw(const DrawList& list, Colour background, const Rect& view
 }
 
 void GpuRenderer::forgetLayers() {
-  for (Layer& target : targets_) target.content = 0;
+  for (Target& target : targets_) target.content = 0;
 }
 
 SDL_Texture* GpuRenderer::textureOf(const Band& band) {
-  for (const std::list<Layer>* layers : {&targets_, &glows_}) {
-    for (const Layer& layer : *layers)
+  for (const std::list<Target>* layers : {&targets_, &glows_}) {
+    for (const Target& layer : *layers)
       if (layer.band.id == band.id) return layer.texture;
   }
   if (const auto found = uploads_.find(band.id); found != uploads_.end()) {
@@ -340,36 +270,16 @@ SDL_Texture* GpuRenderer::textureOf(const Band& band) {
   return texture;
 }
 
-GpuRenderer::Layer* GpuRenderer::holding(std::uint64_t content) {
-  for (std::list<Layer>* layers : {&targets_, &glows_}) {
-    for (Layer& layer : *layers) {
-      if (layer.content == content) {
-        layer.idleFrames = 0;
-        return &layer;
-      }
-    }
-  }
-  return nullptr;
+GpuRenderer::Target* GpuRenderer::holding(std::uint64_t content) {
+  if (Target* target = glowbox::holding(targets_, content)) return target;
+  return glowbox::holding(glows_, content);
 }
 
-GpuRenderer::Layer& GpuRenderer::take(const Rect& box) {
-  const auto roundUp = [](float side) { return (static_cast<int>(side) / kTargetStep + 1) * kTargetStep; };
-  const Size size{roundUp(box.width), roundUp(box.height)};
-  // Rather one that holds no layer, which may yet be shown again.
-  for (const bool evenIfHolding : {false, true}) {
-    for (Layer& target : targets_) {
-      const Size has{static_cast<int>(target.band.held.width), static_cast<int>(target.band.held.height)};
-      const bool fits = has.width >= size.width && has.height >= size.height &&
-                        has.width * has.height <= 2 * size.width * size.height;
-      if (fits && target.idleFrames > 0 && (evenIfHolding || target.content == 0)) {
-        target.idleFrames = 0;
-        target.content = 0;
-        return target;
-      }
-    }
-  }
+GpuRenderer::Target& GpuRenderer::take(const Rect& box) {
+  const Size size = targetSizeFor(box);
+  if (Target* target = reusable(targets_, size)) return *target;
   // A layer that grows or slides would otherwise leave a trail of targets behind.
-  targets_.remove_if([](const Layer& target) {
+  targets_.remove_if([](const Target& target) {
     if (target.idleFrames <= 1) return false;
     SDL_DestroyTexture(target.texture);
     return true;
@@ -378,10 +288,10 @@ GpuRenderer::Layer& GpuRenderer::take(const Rect& box) {
                                                  SDL_TEXTUREACCESS_TARGET, size.width, size.height);
   if (!texture) fail("cannot make a layer");
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return targets_.emplace_back(Layer{{{}, rectOf(size), rectOf(size)}, texture});
+  return targets_.emplace_back(Target{{{}, rectOf(size), rectOf(size)}, size, texture});
 }
 
-GpuRenderer::Layer& GpuRenderer::keepGlow(const Pixels& glow, std::uint64_t content) {
+GpuRenderer::Target& GpuRenderer::keepGlow(const Pixels& glow, std::uint64_t content) {
   const Size size = glow.size();
   SDL_Texture* const texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                  SDL_TEXTUREACCESS_STATIC, size.width, size.height);
@@ -390,12 +300,12 @@ GpuRenderer::Layer& GpuRenderer::keepGlow(const Pixels& glow, std::uint64_t cont
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   // One made for a single frame is gone after it.
   return glows_.emplace_back(
-      Layer{{{}, rectOf(size), rectOf(size)}, texture, content ? 0 : kKeptFrames, content});
+      Target{{{}, rectOf(size), rectOf(size)}, size, texture, content ? 0 : kKeptFrames, content});
 }
 
 void GpuRenderer::endFrame() {
-  for (std::list<Layer>* layers : {&targets_, &glows_}) {
-    layers->remove_if([](Layer& layer) {
+  for (std::list<Target>* layers : {&targets_, &glows_}) {
+    layers->remove_if([](Target& layer) {
       if (++layer.idleFrames <= kKeptFrames) return false;
       SDL_DestroyTexture(layer.texture);
       return true;

@@ -31,8 +31,9 @@ class GpuRenderer {
  private:
   class Frame;
   // A texture of the renderer's own: a target to draw a layer in, or a glow made in memory.
-  struct Layer {
+  struct Target {
     Band band;  // its texels; none of them in memory
+    Size size;
     SDL_Texture* texture = nullptr;
     int idleFrames = 0;
     std::uint64_t content = 0;  // of what it holds; 0 if nothing that may be shown again
@@ -45,14 +46,14 @@ class GpuRenderer {
   // Null if there is none and none can be made.
   SDL_Texture* textureOf(const Band& band);
   // Both are the caller's until the frame ends.
-  Layer* holding(std::uint64_t content);
-  Layer& take(const Rect& box);
-  Layer& keepGlow(const Pixels& glow, std::uint64_t content);
+  Target* holding(std::uint64_t content);
+  Target& take(const Rect& box);
+  Target& keepGlow(const Pixels& glow, std::uint64_t content);
   void endFrame();
 
   SDL_Renderer* renderer_;
   const TextureCache& textures_;
-  std::list<Layer> targets_, glows_;
+  std::list<Target> targets_, glows_;
   std::unordered_map<std::uint64_t, Upload> uploads_;  // of the pictures' bands, by their ids
 };
 
