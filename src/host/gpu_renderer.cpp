@@ -12,7 +12,7 @@ namespace glowbox {
 namespace {
 
 constexpr int kKeptFrames = 50;
-// Stirred into the look of a glow drawn apart from its pictures, which a flattened layer never shares.
+// Tells the look of a glow drawn apart from its pictures from that of a flattened layer.
 constexpr std::uint64_t kGlowOnly = 0x61A55;
 
 using Quads = std::vector<Quad>;
@@ -125,7 +125,7 @@ class GpuRenderer::Frame : ListReader {
 
     if (!masked && op.alpha >= 1) {
       const std::uint64_t glowLook = stirred(look, kGlowOnly);
-      Target* glow = gpu_.holding(glowLook);
+      Target* glow = gpu_.cached(glowLook);
       if (!glow) glow = &makeGlow(content, box, radius, colour, glowLook);
       quads.push_back(finished(glowIn(*glow, box, radius), colour.alpha, crop, glowLook));
       for (Quad& quad : content) {
@@ -135,12 +135,12 @@ class GpuRenderer::Frame : ListReader {
       return;
     }
 
-    if (Target* kept = gpu_.holding(look)) {
+    if (Target* kept = gpu_.cached(look)) {
       quads.push_back(finished(layerIn(*kept, box), op.alpha, crop, look));
       return;
     }
 
-    Target& target = gpu_.take(box);
+    Target& target = gpu_.acquire(box);
     const Quad layer = layerIn(target, box);
     paintIn(target, box, content);
     if (radius > 0) {
@@ -150,7 +150,7 @@ class GpuRenderer::Frame : ListReader {
       put(glow, box, Blend::Under);
     }
     if (masked) {
-      Target& stencil = gpu_.take(box);
+      Target& stencil = gpu_.acquire(box);
       paintIn(stencil, box, mask);
       SDL_SetRenderTarget(renderer_, target.texture);
       put(layerIn(stencil, box), box, Blend::KeepWhereDrawn);
@@ -173,7 +173,7 @@ class GpuRenderer::Frame : ListReader {
   Target& makeGlow(std::span<const Quad> content, const Rect& box, float radius, Colour colour,
                    std::uint64_t look) {
     const Rect area = glowArea(box, radius);
-    paintIn(gpu_.take(area), area, atGlowSize(content, box, area));
+    paintIn(gpu_.acquire(area), area, atGlowSize(content, box, area));
     const Size size{static_cast<int>(area.width), static_cast<int>(area.height)};
     Pixels drawn(size), across(size), glow({size.width + 1, size.height + 1});  // with a clear rim
     const SDL_Rect read{0, 0, size.width, size.height};
@@ -270,12 +270,12 @@ SDL_Texture* GpuRenderer::textureOf(const Band& band) {
   return texture;
 }
 
-GpuRenderer::Target* GpuRenderer::holding(std::uint64_t content) {
+GpuRenderer::Target* GpuRenderer::cached(std::uint64_t content) {
   if (Target* target = glowbox::holding(targets_, content)) return target;
   return glowbox::holding(glows_, content);
 }
 
-GpuRenderer::Target& GpuRenderer::take(const Rect& box) {
+GpuRenderer::Target& GpuRenderer::acquire(const Rect& box) {
   const Size size = targetSizeFor(box);
   if (Target* target = reusable(targets_, size)) return *target;
   // A layer that grows or slides would otherwise leave a trail of targets behind.

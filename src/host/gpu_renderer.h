@@ -46,8 +46,8 @@ class GpuRenderer {
   // Null if there is none and none can be made.
   SDL_Texture* textureOf(const Band& band);
   // Both are the caller's until the frame ends.
-  Target* holding(std::uint64_t content);
-  Target& take(const Rect& box);
+  Target* cached(std::uint64_t content);
+  Target& acquire(const Rect& box);
   Target& keepGlow(const Pixels& glow, std::uint64_t content);
   void endFrame();
 
