@@ -38,10 +38,11 @@ TEST_P(PainterChoice, ShowsItsFramesInTheWindow) {
 
   // The window is centred on the screen, and may be mapped only after the first frame.
   constexpr std::uint32_t kTeal = 0x208080;
+  constexpr auto soon = Renderer::Haste::Soon;
   bool shown = false;
   for (const auto end = std::chrono::steady_clock::now() + 5s;
        !shown && std::chrono::steady_clock::now() < end;) {
-    painter->show({}, Colour::rgb(kTeal), kStageRect, Renderer::Over::Anything, Renderer::Haste::Soon);
+    painter->show({}, Colour::rgb(kTeal), kStageRect, Renderer::Over::Anything, soon);
     SDL_PumpEvents();
     std::this_thread::sleep_for(20ms);
     shown = desktop.look().rgbAt(400, 240) == kTeal;
