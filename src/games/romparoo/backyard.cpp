@@ -35,11 +35,11 @@ struct Place {
   // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
   float turn = 0;
 };
-constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{462, 186},
+constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
     kLumiByTrampoline{590, 224}, kLumiInSandPit{162, 270}, kBird{540, 150}, kCatOnChairRight{306, 276},
-    kBirdOnSwing{462, 118}, kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
-    kCatOnChair{160, 300}, kCharlie{500, 196}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
-    kJakeInYard{530, 176}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
+    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
+    kCatOnChair{160, 300}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
+    kJakeInYard{675, 205}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
     kLiamAtTable{514, 256}, kLiamAtHoop{680, 176};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
 // head, with its tail swung level, clear of the faces on the trampoline and the swings.
@@ -70,16 +70,16 @@ constexpr Place kPlaces[] = {
     {"ch_bird21", kCharlie, false},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
-    {"b_chilli1", kBirdOnSwing, true},
-    {"b_chilli2", kCharlieOnSwing, true},
+    {"b_chilli1", kBirdOnSwing, false, true},
+    {"b_chilli2", kCharlieOnSwing, true, false, -40},
     {"c_ribbon", kCatOnChair, false},
     {"rx_ribbon", kRoxy, true},
     {"r_tub", kBunnyAtSandPit, true},
     {"t_tub", kTommy, true},
-    {"j_tramp", kJakeInYard, false},
+    {"j_tramp", kJakeInYard, true},
     {"j_jake3", kJakeByTrampoline, true},
     {"j_ribbon", kJakeAtSandPit, true},
-    {"j_jake2", kJakeInYard, false},
+    {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
     {"l_sandwich", kLiamAtTable, true},
     {"j_juice", kJakeAtTable, true},
