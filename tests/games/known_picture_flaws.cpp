@@ -90,10 +90,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 2", "r_carrot1", Flaw::CoversFace},
       {"Romparoo 2", "hatB", Flaw::CutOff},
 
-      {"Romparoo 4", "stick", Flaw::CutOff},
-      {"Romparoo 4", "rx_roxy3", Flaw::CoversFace},
-      {"Romparoo 4", "hoop", Flaw::CutOff},
-
       {"Vetmend 1", "h_tommy", Flaw::TailAway},
       {"Vetmend 1", "h_click1", Flaw::TailAway},
       {"Vetmend 1", "h_liam", Flaw::TailAway},
