@@ -83,13 +83,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 1", "h_bunny2", Flaw::CoversFace},
       {"Romparoo 1", "bird", Flaw::UnderTopBand},
 
-      {"Romparoo 2", "hand", Flaw::HandOverFace},
-      {"Romparoo 2", "r_bunny2", Flaw::CoversFace},
-      {"Romparoo 2", "bird2", Flaw::UnderTopBand},
-      {"Romparoo 2", "bird1", Flaw::UnderTopBand},
-      {"Romparoo 2", "r_carrot1", Flaw::CoversFace},
-      {"Romparoo 2", "hatB", Flaw::CutOff},
-
       {"Vetmend 1", "h_tommy", Flaw::TailAway},
       {"Vetmend 1", "h_click1", Flaw::TailAway},
       {"Vetmend 1", "h_liam", Flaw::TailAway},
