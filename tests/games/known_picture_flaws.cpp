@@ -78,11 +78,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 4", "wantDolphinForKissing", Flaw::CoversFace},
       {"MainClass_Splasha 4", "flipMeForPhoto", Flaw::CoversFace},
 
-      {"Romparoo 1", "hand", Flaw::HandOverFace},
-      {"Romparoo 1", "h_chilli1", Flaw::CoversFace},
-      {"Romparoo 1", "h_bunny2", Flaw::CoversFace},
-      {"Romparoo 1", "bird", Flaw::UnderTopBand},
-
       {"Vetmend 1", "h_tommy", Flaw::TailAway},
       {"Vetmend 1", "h_click1", Flaw::TailAway},
       {"Vetmend 1", "h_liam", Flaw::TailAway},
