@@ -35,32 +35,32 @@ struct Place {
   // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
   float turn = 0;
 };
-constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
-    kLumiByTrampoline{590, 224}, kLumiInSandPit{162, 270}, kBird{540, 150}, kCatOnChairRight{306, 276},
+constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
+    kLumiByTrampoline{590, 224}, kLumiInSandPit{128, 282}, kBird{540, 150}, kCatOnChairRight{306, 276},
     kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
-    kCatOnChair{160, 300}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
-    kJakeInYard{675, 205}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
-    kLiamAtTable{514, 256}, kLiamAtHoop{680, 176};
+    kCatOnChair{160, 300}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
+    kJakeInYard{675, 205}, kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
+    kLiamAtTable{540, 262}, kLiamAtHoop{686, 204};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
 // head, with its tail swung level, clear of the faces on the trampoline and the swings.
 constexpr Place kPlaces[] = {
-    {"h_muffin1", kLumiAtTable, true},
-    {"h_baby1", kLumiAtTable, true},
+    {"h_muffin1", kLumiAtTable, false},
+    {"h_baby1", kLumiAtTable, false},
     {"h_baby7", {345.95f, 169.9f}, false, true},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
-    {"open_door1", kLumiInSandPit, false},
-    {"h_baby8", kLumiInSandPit, false},
+    {"open_door1", kLumiInSandPit, true},
+    {"h_baby8", kLumiInSandPit, true},
     {"h_baby9", kLumiByTrampoline, true, false, -40},
-    {"h_gift", kLumiInSandPit, false},
-    {"h_gift1", kLumiInSandPit, false},
-    {"h_ribbon", kLumiInSandPit, false},
+    {"h_gift", kLumiInSandPit, true},
+    {"h_gift1", kLumiInSandPit, true},
+    {"h_ribbon", kLumiInSandPit, true},
     {"h_baby4", kLumiInYard, false},
-    {"h_muffin2", kLumiAtTable, true},
-    {"open_door2", kLumiAtTable, true},
-    {"h_muffin3", kLumiAtTable, true},
-    {"h_fish", kLumiAtTable, true},
-    {"h_baby5", kLumiAtTable, true},
+    {"h_muffin2", kLumiAtTable, false},
+    {"open_door2", kLumiAtTable, false},
+    {"h_muffin3", kLumiAtTable, false},
+    {"h_fish", kLumiAtTable, false},
+    {"h_baby5", kLumiAtTable, false},
     {"h_hoop", {400, 140}, false},
     {"b_chilli", kBird, true},
     {"b_bird1", kBird, true},
@@ -77,7 +77,7 @@ constexpr Place kPlaces[] = {
     {"r_tub", kBunnyAtSandPit, true},
     {"t_tub", kTommy, true},
     {"j_tramp", kJakeInYard, true},
-    {"j_jake3", kJakeByTrampoline, true},
+    {"j_jake3", kJakeByTrampoline, false},
     {"j_ribbon", kJakeAtSandPit, true},
     {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
@@ -85,8 +85,8 @@ constexpr Place kPlaces[] = {
     {"j_juice", kJakeAtTable, true},
     {"l_tweedy", {414, 250}, false},
     {"l_liam3", kLiamAtTable, true},
-    {"l_hoop", kLiamAtHoop, false},
-    {"l_tommy", kLiamAtHoop, false},
+    {"l_hoop", kLiamAtHoop, true},
+    {"l_tommy", kLiamAtHoop, true},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
