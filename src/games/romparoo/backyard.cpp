@@ -46,7 +46,7 @@ constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
     {"h_baby1", kLumiAtTable, false},
-    {"h_baby7", {345.95f, 169.9f}, false, true},
+    {"h_baby7", {339, 204}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
     {"open_door1", kLumiInSandPit, true},
