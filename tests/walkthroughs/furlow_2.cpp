@@ -32,7 +32,7 @@ const Registered kBath({
         {seen("placePillow"), press("pillow")},
         {shows("bunny1", "injection1") && !shows("bunny1.bunnyinjection", "giveinjection"),
          press("bunny1.hit")},
-        {wish("hint", "h_bunny") && seen("putbunny"), press("bunny1")},
+        {wish("hint", "h_wrapbunny") && seen("putbunny"), press("bunny1")},
     },
 });
 

@@ -417,7 +417,7 @@ void Step1_Splasha::setDrops() {
     child("seeSaw").setPressable(false);
     pose("swing", "play");
     setPresses("hitSeaSawForShake", true);
-    placeBubble(heroine.bubble.clip(), {220, 320}, 1, 1);
+    placeBubble(heroine.bubble.clip(), {212, 324}, -0.85f, 0.85f);
     ask(heroine, "wantToGoMom");
     updateScoreBar();
   });

@@ -382,7 +382,7 @@ void Step1_Vetmend::setDrops() {
              pose("seesaw", Frame("normal"));
              enable("hitLiamSaw", false);
              updateScoreBar();
-             ask(liam, "h_tommy", {420, 190}, true);
+             ask(liam, "h_tommy", {416, 262});
              friendMood.subject = "seesaw";
            }},
       {.copy = "Dtommy",
