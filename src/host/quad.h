@@ -23,20 +23,20 @@ struct Quad {
   std::uint64_t look() const;
 };
 
-// Stirs a value into a hash.
-inline std::uint64_t stirred(std::uint64_t hash, std::uint64_t value) {
+// Combines a value into a hash.
+inline std::uint64_t hashCombine(std::uint64_t hash, std::uint64_t value) {
   hash = (hash ^ value) * 0x9E3779B97F4A7C15;
   return hash ^ hash >> 29;
 }
 
-inline std::uint64_t stirred(std::uint64_t hash, std::initializer_list<float> values) {
-  for (const float value : values) hash = stirred(hash, std::bit_cast<std::uint32_t>(value));
+inline std::uint64_t hashCombine(std::uint64_t hash, std::initializer_list<float> values) {
+  for (const float value : values) hash = hashCombine(hash, std::bit_cast<std::uint32_t>(value));
   return hash;
 }
 
 inline std::uint64_t Quad::look() const {
   const auto [a, b, c, d, tx, ty] = matrix;
-  return stirred(content + opaque, {a, b, c, d, tx, ty, alpha, crop.x, crop.y, crop.width, crop.height});
+  return hashCombine(content + opaque, {a, b, c, d, tx, ty, alpha, crop.x, crop.y, crop.width, crop.height});
 }
 
 }  // namespace glowbox

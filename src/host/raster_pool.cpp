@@ -144,13 +144,13 @@ void RasterPool::add(const Order& order) {
   changed_.notify_all();
 }
 
-void RasterPool::rush(bool rushing) {
+void RasterPool::setUnthrottled(bool unthrottled) {
   const std::lock_guard lock(mutex_);
-  if (std::exchange(rushing_, rushing) == rushing) return;
+  if (std::exchange(unthrottled_, unthrottled) == unthrottled) return;
   changed_.notify_all();
 }
 
-void RasterPool::hurry(const Need& need) {
+void RasterPool::prioritize(const Need& need) {
   const std::lock_guard lock(mutex_);
   const auto order = std::ranges::find(orders_, need, &Order::need);
   if (order == orders_.end()) return;
@@ -159,7 +159,7 @@ void RasterPool::hurry(const Need& need) {
   changed_.notify_all();
 }
 
-std::deque<RasterPool::Order> RasterPool::withdraw() {
+std::deque<RasterPool::Order> RasterPool::drainQueue() {
   const std::lock_guard lock(mutex_);
   return std::exchange(orders_, {});
 }
@@ -212,7 +212,7 @@ bool RasterPool::onlyLargeUnderWay() const {
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
     return !orders_.empty() && waitingPixels_ < kMostWaitingPixels &&
-           (busy_ == 0 || rushing_ || orders_.front().urgent || orders_.size() >= kBatch);
+           (busy_ == 0 || unthrottled_ || orders_.front().urgent || orders_.size() >= kBatch);
   };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {

@@ -59,9 +59,9 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   const bool kept = !stale_ && pixels == shownPixels_ && target.row(0) == std::exchange(shownAt_, nullptr);
   if (!kept && !direct) frame_ = Pixels(pixels);
   if (direct) frame_ = {};
-  const auto haste = atRest ? Renderer::Haste::AtRest : Renderer::Haste::Soon;
+  const auto priority = atRest ? Renderer::Priority::Idle : Renderer::Priority::Interactive;
   const auto parts = renderer_.draw(list_, stage.colour(), kStageRect, target,
-                                    kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, haste);
+                                    kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, priority);
   if (direct) {
     display_.present(parts);
   } else {
