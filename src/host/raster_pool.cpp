@@ -138,6 +138,11 @@ RasterPool::RasterPool() {
   for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
+RasterPool::~RasterPool() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  for (std::jthread& thread : threads_) thread.join();
+}
+
 void RasterPool::add(const Order& order) {
   const std::lock_guard lock(mutex_);
   orders_.push_back(order);

@@ -40,6 +40,10 @@ class RasterPool {
   };
 
   RasterPool();
+  // Joins the threads before any member that they use goes.
+  ~RasterPool();
+  RasterPool(const RasterPool&) = delete;
+  RasterPool& operator=(const RasterPool&) = delete;
 
   void add(const Order& order);
   // While a screen waits for its drawings, every thread takes an order as soon as it is free.

@@ -87,9 +87,10 @@ void TextureCache::prepare(const Needs& needs) {
 
 void TextureCache::changeScene() {
   for (const RasterPool::Order& order : pool_.drainQueue()) {
-    Entry& entry = entryOf(order.need);
-    entry.ordered = false;
-    rescaled_ |= entry.ready();
+    Entry* entry = entryOf(order.need);
+    if (!entry) continue;
+    entry->ordered = false;
+    rescaled_ |= entry->ready();
   }
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) entry.rank = 0;
@@ -182,8 +183,11 @@ TextureCache::Entry& TextureCache::add(const Need& need) {
   return entry;
 }
 
-TextureCache::Entry& TextureCache::entryOf(const Need& need) {
-  return *std::ranges::find(entries_[need.drawing], need.scale, &Entry::magnification);
+TextureCache::Entry* TextureCache::entryOf(const Need& need) {
+  const auto entries = entries_.find(need.drawing);
+  if (entries == entries_.end()) return nullptr;
+  const auto entry = std::ranges::find(entries->second, need.scale, &Entry::magnification);
+  return entry != entries->second.end() ? &*entry : nullptr;
 }
 
 void TextureCache::order(const Drawing* drawing, Entry& entry, bool evenIfLarge) {
@@ -200,10 +204,7 @@ bool TextureCache::upload() {
   }
   // What is ready comes in whole, since the background has cut it into bands already.
   bool onShow = false;
-  while (auto result = pool_.take()) {
-    bytes_ += result->bytes;
-    onShow |= store(std::move(*result));
-  }
+  while (auto result = pool_.take()) onShow |= store(std::move(*result));
   useRoom();
   return onShow;
 }
@@ -211,8 +212,15 @@ bool TextureCache::upload() {
 bool TextureCache::store(RasterPool::Result result) {
   auto& [order, bitmap, coverage, bands, bytes, declinedBytes] = result;
   const auto& [need, viewScale, evenIfLarge, urgent] = order;
-  Entry& entry = entryOf(need);
+  Entry* found = entryOf(need);
+  // An entry waits for its order, but a raster without one would only take room.
+  if (!found) {
+    std::ranges::move(bands, std::back_inserter(discarded_));
+    return false;
+  }
+  Entry& entry = *found;
 
+  bytes_ += bytes;
   bytes_ -= entry.raster.bytes;
   entry.raster = {std::move(bands),
                   {bitmap.width, bitmap.height},

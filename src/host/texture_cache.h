@@ -70,7 +70,8 @@ class TextureCache {
   };
 
   Entry& add(const Need& need);
-  Entry& entryOf(const Need& need);
+  // Null if the entry has gone.
+  Entry* entryOf(const Need& need);
   void order(const Drawing* drawing, Entry& entry, bool evenIfLarge = false);
   bool request(const Need& need, double nowMs);
   size_t hiddenOps(const DrawList& list) const;

@@ -14,6 +14,7 @@ thread_local bool onPoolThread = false;
 ThreadPool::~ThreadPool() {
   for (std::jthread& thread : threads_) thread.request_stop();
   begun_.notify_all();
+  for (std::jthread& thread : threads_) thread.join();
 }
 
 void ThreadPool::run(int count, const std::function<void(int)>& piece, unsigned threads) {

@@ -15,6 +15,7 @@ class ThreadPool {
  public:
   // With that many threads besides the caller's, started when first needed.
   explicit ThreadPool(unsigned workers) : workers_(workers) {}
+  // Joins the threads before any member that they use goes.
   ~ThreadPool();
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
