@@ -226,11 +226,8 @@ void RasterPool::work(const std::stop_token& stop) {
     ++busy_;
     measuring_ += !order.evenIfLarge;
     drawing_.push_back(order.need.drawing);
-    const bool last = orders_.empty();
     lock.unlock();
     Result result = fill(order);
-    // The rasters that have made way leave holes in the heap.
-    if (last) malloc_trim(0);
     lock.lock();
     --busy_;
     measuring_ -= !order.evenIfLarge;
@@ -238,6 +235,13 @@ void RasterPool::work(const std::stop_token& stop) {
     waitingPixels_ += result.bytes / sizeof(std::uint32_t);
     results_.push_back(std::move(result));
     changed_.notify_all();
+    // Reading drawings leaves holes in the heap. They go back once the pool has nothing left to do, and only
+    // after the result is out, since a trim takes a while and locks every arena in turn.
+    if (orders_.empty() && busy_ == 0) {
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
   }
 }
 
