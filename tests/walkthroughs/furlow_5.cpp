@@ -10,6 +10,7 @@ const Registered kPlayground({
     .level = 5,
     .points = 1100,
     .lostOnTick = 240 * 25,
+    .winPose = 9,
     .rules{
         {carrying("Dbaby2") && seen("slidehand"), dropOn("slide.slidehit")},
         {carrying("Dbaby2") && seen("placeHand"), dropOn("baby.hit")},
@@ -22,8 +23,8 @@ const Registered kPlayground({
         {wish("hint", "h_bunny") && seen("pickBunnyHand"), press("bunny1.hitbunny")},
         {wish("hint", "h_bunny") && pressable("bunny"), press("bunny")},
         {wish("hint", "h_slide"), press("baby")},
-        {seen("pickBaby"), press("baby1")},
-        {seen("giveBunnyHand") && seen("bunny2"), press("baby")},
+        {wish("hint", "h_back") && seen("pickBaby"), press("baby1")},
+        {wish("hint", "h_hide") && seen("bunny2"), press("baby")},
     },
 });
 

@@ -35,32 +35,32 @@ struct Place {
   // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
   float turn = 0;
 };
-constexpr Point kLumiAtTable{262, 258}, kLumiAtDoor{284, 116}, kLumiInYard{462, 186},
-    kLumiByTrampoline{590, 224}, kLumiInSandPit{162, 270}, kBird{540, 150}, kCatOnChairRight{306, 276},
-    kBirdOnSwing{462, 118}, kCharlieOnSwing{658, 118}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
-    kCatOnChair{160, 300}, kCharlie{500, 196}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{484, 290},
-    kJakeInYard{530, 176}, kJakeByTrampoline{388, 126}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
-    kLiamAtTable{514, 256}, kLiamAtHoop{680, 176};
+constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
+    kLumiByTrampoline{590, 224}, kLumiInSandPit{128, 282}, kBird{540, 150}, kCatOnChairRight{306, 276},
+    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
+    kCatOnChair{160, 300}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
+    kJakeInYard{675, 205}, kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
+    kLiamAtTable{540, 262}, kLiamAtHoop{686, 204};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
 // head, with its tail swung level, clear of the faces on the trampoline and the swings.
 constexpr Place kPlaces[] = {
-    {"h_muffin1", kLumiAtTable, true},
-    {"h_baby1", kLumiAtTable, true},
-    {"h_baby7", {345.95f, 169.9f}, false, true},
+    {"h_muffin1", kLumiAtTable, false},
+    {"h_baby1", kLumiAtTable, false},
+    {"h_baby7", {339, 204}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
-    {"open_door1", kLumiInSandPit, false},
-    {"h_baby8", kLumiInSandPit, false},
+    {"open_door1", kLumiInSandPit, true},
+    {"h_baby8", kLumiInSandPit, true},
     {"h_baby9", kLumiByTrampoline, true, false, -40},
-    {"h_gift", kLumiInSandPit, false},
-    {"h_gift1", kLumiInSandPit, false},
-    {"h_ribbon", kLumiInSandPit, false},
+    {"h_gift", kLumiInSandPit, true},
+    {"h_gift1", kLumiInSandPit, true},
+    {"h_ribbon", kLumiInSandPit, true},
     {"h_baby4", kLumiInYard, false},
-    {"h_muffin2", kLumiAtTable, true},
-    {"open_door2", kLumiAtTable, true},
-    {"h_muffin3", kLumiAtTable, true},
-    {"h_fish", kLumiAtTable, true},
-    {"h_baby5", kLumiAtTable, true},
+    {"h_muffin2", kLumiAtTable, false},
+    {"open_door2", kLumiAtTable, false},
+    {"h_muffin3", kLumiAtTable, false},
+    {"h_fish", kLumiAtTable, false},
+    {"h_baby5", kLumiAtTable, false},
     {"h_hoop", {400, 140}, false},
     {"b_chilli", kBird, true},
     {"b_bird1", kBird, true},
@@ -70,23 +70,23 @@ constexpr Place kPlaces[] = {
     {"ch_bird21", kCharlie, false},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
-    {"b_chilli1", kBirdOnSwing, true},
-    {"b_chilli2", kCharlieOnSwing, true},
+    {"b_chilli1", kBirdOnSwing, false, true},
+    {"b_chilli2", kCharlieOnSwing, true, false, -40},
     {"c_ribbon", kCatOnChair, false},
     {"rx_ribbon", kRoxy, true},
     {"r_tub", kBunnyAtSandPit, true},
     {"t_tub", kTommy, true},
-    {"j_tramp", kJakeInYard, false},
-    {"j_jake3", kJakeByTrampoline, true},
+    {"j_tramp", kJakeInYard, true},
+    {"j_jake3", kJakeByTrampoline, false},
     {"j_ribbon", kJakeAtSandPit, true},
-    {"j_jake2", kJakeInYard, false},
+    {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
     {"l_sandwich", kLiamAtTable, true},
     {"j_juice", kJakeAtTable, true},
     {"l_tweedy", {414, 250}, false},
     {"l_liam3", kLiamAtTable, true},
-    {"l_hoop", kLiamAtHoop, false},
-    {"l_tommy", kLiamAtHoop, false},
+    {"l_hoop", kLiamAtHoop, true},
+    {"l_tommy", kLiamAtHoop, true},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
@@ -441,6 +441,7 @@ void Step3_Romparoo::waitersAndTables() {
   dropsOfPets();
   dropsOfFriends();
   dropsOfLumi();
+  pressesOf();
 }
 
 void Step3_Romparoo::dropsOfPets() {
@@ -948,86 +949,116 @@ void Step3_Romparoo::pick(const std::string& source, const std::string& copy) {
 }
 
 void Step3_Romparoo::pressed(const std::string& name) {
-  const bool lumiActs = actsAt(hintH), petActs = actsAt(hint), palActs = actsAt(hintF);
-  const auto lumiAt = [&](bool at, std::initializer_list<const char*> orders) {
-    return at && lumiActs && std::ranges::any_of(orders, [this](const char* o) { return orderIs(o); });
+  if (const Press* press = answerPress(pressTable, name); press && !press->copy.empty())
+    pick(name, press->copy);
+}
+
+// Whoever stands at that place, while their bubble acts on one of the orders.
+Condition Step3_Romparoo::asks(const bool& at, const Bubble& bubble, std::vector<std::string> orders) const {
+  return [this, &at, &bubble, orders = std::move(orders)] {
+    return at && actsAt(bubble) &&
+           std::ranges::any_of(orders, [this](const std::string& o) { return orderIs(o); });
   };
-  if (name == "chilli" || name == "milk" || name == "hoop" || name == "hoopF") {
-    attachDragObject(name);
-  } else if ((name == "muffin1" && lumiAt(posH6, {"h_muffin1"})) ||
-             (name == "muffin2" && lumiAt(posH6, {"h_muffin2"})) ||
-             (name == "muffin3" && posJ4 && orderIs("j_muffin") && palActs) ||
-             (name == "muffin4" && lumiAt(posH6, {"h_muffin3"}))) {
-    pick(name, "Dmuffin");
-  } else if ((name == "chilli1" && orderIs("b_chilli1") && petActs) ||
-             (name == "chilli2" && orderIs("b_chilli2") && petActs)) {
-    pick(name, "Dchilli");
-  } else if ((name == "cookie" && posRX1 && orderIs("rx_cookie") && petActs) ||
-             (name == "carrot" && posR3 && orderIs("r_carrot") && petActs) ||
-             (name == "juice" && posJ4 && orderIs("j_juice") && palActs && posed("juice", 1)) ||
-             (name == "sandwich" && posL3 && orderIs("l_sandwich") && palActs) ||
-             (name == "fish1" && lumiAt(posH6, {"h_fish"}))) {
-    attachDragObject(name);
-  } else if ((name == "baby6" && lumiAt(posH6, {"h_baby1", "h_baby5"})) ||
-             (name == "baby2" && lumiAt(posH2, {"h_baby7"})) ||
-             (name == "baby5" && lumiAt(posH5, {"h_baby2", "h_baby4"})) ||
-             (name == "baby3" && lumiAt(posH3, {"h_baby3", "h_baby9"})) ||
-             (name == "baby4" && lumiAt(posH4, {"h_baby8", "h_ribbon"}))) {
-    pose("Dbaby1", toSandPit(nextAction) ? 2 : 1);
-    pick(name, "Dbaby1");
-  } else if (name == "bird1" && posB1 && orderIs("b_bird1") && petActs) {
-    pick(name, "Dbird1");
-  } else if ((name == "bunny2" && posR2 && orderIs("r_tramp") && petActs) ||
-             (name == "bunny3" && posR3 && orderIs("r_tub") && petActs)) {
-    pick(name, "Dbunny1");
-  } else if ((name == "cat2" && posC2 && orderIs("c_tramp") && petActs) ||
-             (name == "cat3" && posC3 && orderIs("c_ribbon") && petActs)) {
-    pick(name, "Dcat1");
-  } else if ((name == "roxy1" && posRX1 && orderIs("rx_ribbon") && petActs) ||
-             (name == "tommy1" && posT1 && orderIs("t_tub") && petActs) ||
-             (name == "tweedy1" && orderIs("l_tweedy") && palActs)) {
-    attachDragObject(name);
-  } else if ((name == "jake2" && posJ2 && (orderIs("j_tramp") || orderIs("j_jake2")) && palActs) ||
-             (name == "jake5" && posJ5 && orderIs("j_jake3") && palActs) ||
-             (name == "jake3" && posJ3 && orderIs("j_ribbon") && palActs)) {
-    if (orderIs("j_tramp")) pose("Djake", 2);
-    pick(name, "Djake");
-  } else if (name == "liam3" && posL3 && orderIs("l_liam3") && palActs) {
-    pick(name, "Dliam");
-  } else if (name == "jake1" && orderIs("pick_jake") && pointsAt("pick_jake") && showing("jake1")) {
-    setPresses("jake1", false);
-    hide("roxy0");
-    pick(name, "Djake");
-  } else if (name == "liam1" && orderIs("l_liam1") && pointsAt("pick_liam") && showing("liam1")) {
-    setPresses("liam1", false);
-    hide("tommy0");
-    pick(name, "Dliam");
-  } else if (name == "hitCharlie" && orderIs("ch_bird21") && petActs) {
-    setPresses("hitCharlie", false);
-    pose("jake2", "normal");
-    takeAlong("Dcharlie", &child("jake2"));
-  } else if (name == "hitGift1" && lumiAt(posH4, {"h_gift1"})) {
-    setPresses("hitGift1", false);
-    pose("baby4", "normal");
-    takeAlong("Dgift", &child("baby4"));
-  } else if (name == "gate" && nextAction.find("open_door") != std::string::npos && pointsAt("open_door") &&
-             posed("gate", 1)) {
-    gateOpened();
-  } else if (name == "hitGift" && lumiAt(posH4, {"h_gift"})) {
-    rightAction();
-    setPresses("hitGift", false);
-    rest(lumi_);
-    pose("baby4", "pick_gift");
-    pose("jake3", "give_gift");
-    nextAction = "h_fish";
-  } else if (name == "hitTommy" && posL4 && orderIs("l_tommy") && palActs && pointsAt("pick_tommy")) {
-    rightAction();
-    setPresses("hitTommy", false);
-    rest(liam_);
-    pose("tub.tub1.tommy", "jump_floor");
-    pose("liam4", "normal_hoop");
-    nextAction = "h_fish";
-  }
+}
+
+// The picks and the presses where things lie, by the order that is open.
+void Step3_Romparoo::pressesOf() {
+  const auto lumiAt = [this](const bool& at, std::vector<std::string> orders) {
+    return asks(at, hintH, std::move(orders));
+  };
+  const auto petAt = [this](const bool& at, const char* order) { return asks(at, hint, {order}); };
+  const auto palAt = [this](const bool& at, const char* order) { return asks(at, hintF, {order}); };
+  const auto lumi = [this](const char* on, Condition when) {
+    return Press{.on = on, .when = std::move(when), .copy = "Dbaby1", .then = [this] {
+                   pose("Dbaby1", toSandPit(nextAction) ? 2 : 1);
+                 }};
+  };
+  const auto jake = [this](const char* on, Condition when) {
+    return Press{.on = on, .when = std::move(when), .copy = "Djake", .then = [this] {
+                   if (orderIs("j_tramp")) pose("Djake", 2);
+                 }};
+  };
+  pressTable = {
+      {.on = "chilli", .copy = "Dchilli"},
+      {.on = "milk", .copy = "Dmilk"},
+      {.on = "hoop", .copy = "Dhoop"},
+      {.on = "hoopF", .copy = "DhoopF"},
+      {.on = "muffin1", .when = lumiAt(posH6, {"h_muffin1"}), .copy = "Dmuffin"},
+      {.on = "muffin2", .when = lumiAt(posH6, {"h_muffin2"}), .copy = "Dmuffin"},
+      {.on = "muffin3", .when = palAt(posJ4, "j_muffin"), .copy = "Dmuffin"},
+      {.on = "muffin4", .when = lumiAt(posH6, {"h_muffin3"}), .copy = "Dmuffin"},
+      {.on = "chilli1", .when = when(hint, "b_chilli1"), .copy = "Dchilli"},
+      {.on = "chilli2", .when = when(hint, "b_chilli2"), .copy = "Dchilli"},
+      {.on = "cookie", .when = petAt(posRX1, "rx_cookie"), .copy = "Dcookie"},
+      {.on = "carrot", .when = petAt(posR3, "r_carrot"), .copy = "Dcarrot"},
+      {.on = "juice",
+       .when = [this, asked = palAt(posJ4, "j_juice")] { return asked() && posed("juice", 1); },
+       .copy = "Djuice"},
+      {.on = "sandwich", .when = palAt(posL3, "l_sandwich"), .copy = "Dsandwich"},
+      {.on = "fish1", .when = lumiAt(posH6, {"h_fish"}), .copy = "Dfish1"},
+      lumi("baby6", lumiAt(posH6, {"h_baby1", "h_baby5"})),
+      lumi("baby2", lumiAt(posH2, {"h_baby7"})),
+      lumi("baby5", lumiAt(posH5, {"h_baby2", "h_baby4"})),
+      lumi("baby3", lumiAt(posH3, {"h_baby3", "h_baby9"})),
+      lumi("baby4", lumiAt(posH4, {"h_baby8", "h_ribbon"})),
+      {.on = "bird1", .when = petAt(posB1, "b_bird1"), .copy = "Dbird1"},
+      {.on = "bunny2", .when = petAt(posR2, "r_tramp"), .copy = "Dbunny1"},
+      {.on = "bunny3", .when = petAt(posR3, "r_tub"), .copy = "Dbunny1"},
+      {.on = "cat2", .when = petAt(posC2, "c_tramp"), .copy = "Dcat1"},
+      {.on = "cat3", .when = petAt(posC3, "c_ribbon"), .copy = "Dcat1"},
+      {.on = "roxy1", .when = petAt(posRX1, "rx_ribbon"), .copy = "Droxy1"},
+      {.on = "tommy1", .when = petAt(posT1, "t_tub"), .copy = "Dtommy1"},
+      {.on = "tweedy1", .when = when(hintF, "l_tweedy"), .copy = "Dtweedy1"},
+      jake("jake2", asks(posJ2, hintF, {"j_tramp", "j_jake2"})),
+      jake("jake5", palAt(posJ5, "j_jake3")),
+      jake("jake3", palAt(posJ3, "j_ribbon")),
+      {.on = "liam3", .when = palAt(posL3, "l_liam3"), .copy = "Dliam"},
+      // The friends at the gate, once the hand points at them.
+      {.on = "jake1",
+       .when = [this] { return orderIs("pick_jake") && pointsAt("pick_jake") && showing("jake1"); },
+       .copy = "Djake",
+       .then =
+           [this] {
+             setPresses("jake1", false);
+             hide("roxy0");
+           }},
+      {.on = "liam1",
+       .when = [this] { return orderIs("l_liam1") && pointsAt("pick_liam") && showing("liam1"); },
+       .copy = "Dliam",
+       .then =
+           [this] {
+             setPresses("liam1", false);
+             hide("tommy0");
+           }},
+      // Charlie is taken from Jake's hands and the present from Lumi's: they stay, their copy comes along.
+      {.on = "hitCharlie",
+       .when = when(hint, "ch_bird21"),
+       .then =
+           [this] {
+             setPresses("hitCharlie", false);
+             pose("jake2", "normal");
+             takeAlong("Dcharlie", &child("jake2"));
+           }},
+      {.on = "hitGift1",
+       .when = lumiAt(posH4, {"h_gift1"}),
+       .then =
+           [this] {
+             setPresses("hitGift1", false);
+             pose("baby4", "normal");
+             takeAlong("Dgift", &child("baby4"));
+           }},
+      {.on = "gate",
+       .when =
+           [this] {
+             return nextAction.find("open_door") != std::string::npos && pointsAt("open_door") &&
+                    posed("gate", 1);
+           },
+       .then = [this] { gateOpened(); }},
+      {.on = "hitGift", .when = lumiAt(posH4, {"h_gift"}), .then = [this] { giftGiven(); }},
+      {.on = "hitTommy",
+       .when = [this, asked = palAt(posL4, "l_tommy")] { return asked() && pointsAt("pick_tommy"); },
+       .then = [this] { tommyJumps(); }},
+  };
 }
 
 void Step3_Romparoo::actProp(const std::string& copy) {
@@ -1176,6 +1207,24 @@ void Step3_Romparoo::gateOpened() {
   silenceLumi();
   nextAction = jake ? "pick_jake" : "l_liam1";
   atGate_.start();
+}
+
+void Step3_Romparoo::giftGiven() {
+  rightAction();
+  setPresses("hitGift", false);
+  rest(lumi_);
+  pose("baby4", "pick_gift");
+  pose("jake3", "give_gift");
+  nextAction = "h_fish";
+}
+
+void Step3_Romparoo::tommyJumps() {
+  rightAction();
+  setPresses("hitTommy", false);
+  rest(liam_);
+  pose("tub.tub1.tommy", "jump_floor");
+  pose("liam4", "normal_hoop");
+  nextAction = "h_fish";
 }
 
 void Step3_Romparoo::jakeIn() {

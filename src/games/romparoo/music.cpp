@@ -23,9 +23,11 @@ const EffectTable kOwnEffects{
 };
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
-// Bubbles over whoever asks, the tail towards them.
-constexpr Point kFluteBubble{302, 290}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{566, 140},
+// Bubbles over whoever asks, the tail towards them. Roxy's stands beside her head, low on the stage and clear
+// of Jake's above her, with its tail swung level; the cat's stands off the piano, its tail swung towards her.
+constexpr Point kFluteBubble{250, 318}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{646, 352},
     kHoopBubble{384.35F, 154.5F}, kLumiBesideBubble{189.7F, 153.6F};
+constexpr float kRoxyTail = -36, kFluteTail = -30;
 constexpr int kBirdWaits = 10, kDanceFrom = 10, kTalkFrom = 40;
 
 }  // namespace
@@ -41,6 +43,7 @@ Step4_Romparoo::Step4_Romparoo(Game& game)
                            .winPose = "end_laugh"}) {
   randomArray = {"c_flute", "b_mike", "r_piano"};
   waitersAndTables();
+  pressesOf();
   carriedCharacters = {"Dbaby1", "Dbird1", "Dcat1", "Dbunny1", "Droxy1"};
 
   const auto lumiActs = [this](const char* order) { return when(hintH, order); };
@@ -190,6 +193,7 @@ void Step4_Romparoo::showRandomHint() {
     pose("roxy3", "normal");
     child("roxy3").setPressable(true);
     hintF.moveTo(kRoxyBubble);
+    hintF.clip().child("tail").setRotation(kRoxyTail);
     return ask(hintF, jake_, "rx_roxy3");
   }
   r1 = size_t(game().device().random.below(int(randomArray.size())));
@@ -205,10 +209,12 @@ void Step4_Romparoo::showRandomHint() {
   if (order == "r_piano") {
     pose("bunny4", "normal");
     hint.moveTo(kPianoBubble, true);
+    hint.clip().child("tail").setRotation(0);
     ask(hint, bunny_, order);
   } else {
     pose("cat4", "normal");
     hint.moveTo(kFluteBubble, false);
+    hint.clip().child("tail").setRotation(kFluteTail);
     ask(hint, cat_, order);
   }
 }
@@ -240,30 +246,38 @@ void Step4_Romparoo::counters() {
 // The press
 
 void Step4_Romparoo::pressed(const std::string& name) {
-  if (name == "stick" || name == "flute" || name == "hoop") {
-    attachDragObject(name);
-  } else if (name == "baby7" && posH7 && orderIs("h_baby6") && actsAt(hintH)) {
-    hide("baby7");
-    takeAlong("Dbaby1", &child("baby7"));
-  } else if (name == "bunny4" && posR4 && orderIs("r_piano") && actsAt(hint)) {
-    hide("bunny4");
-    takeAlong("Dbunny1", &child("bunny4"));
-  } else if (name == "cat4" && posC4 && orderIs("h_cat123") && actsAt(hintH)) {
-    hide("cat4");
-    takeAlong("Dcat1", &child("cat4"));
-  } else if (name == "bird2" && posB2 && orderIs("b_mike") && pointsAt("pick_bird2")) {
-    hide("bird2");
-    takeAlong("Dbird1", &child("bird2"));
-  } else if (name == "roxy3" && posRX3 && orderIs("rx_roxy3") && actsAt(hintF)) {
-    hide("roxy3");
-    takeAlong("Droxy1", &child("roxy3"));
-  } else if (name == "tommy2" && orderIs("l_tommy1") && actsAt(hintF)) {
-    updateScoreBar();
-    closeBubbles();
-    pose("liam6", "tommy_jump1");
-    hide("tommy2");
-    rest(liam_);
-  }
+  const Press* press = answerPress(pressTable, name);
+  if (!press || press->copy.empty()) return;
+  hide(name);
+  takeAlong(press->copy, &child(name));
+}
+
+// The picks, by who is where and the order that is open; and Tommy's jump.
+void Step4_Romparoo::pressesOf() {
+  const auto at = [](const bool& flag, Condition asked) -> Condition {
+    return [&flag, asked = std::move(asked)] { return flag && asked(); };
+  };
+  pressTable = {
+      {.on = "stick", .copy = "Dstick"},
+      {.on = "flute", .copy = "Dflute"},
+      {.on = "hoop", .copy = "Dhoop"},
+      {.on = "baby7", .when = at(posH7, when(hintH, "h_baby6")), .copy = "Dbaby1"},
+      {.on = "bunny4", .when = at(posR4, when(hint, "r_piano")), .copy = "Dbunny1"},
+      {.on = "cat4", .when = at(posC4, when(hintH, "h_cat123")), .copy = "Dcat1"},
+      {.on = "bird2",
+       .when = at(posB2, [this] { return orderIs("b_mike") && pointsAt("pick_bird2"); }),
+       .copy = "Dbird1"},
+      {.on = "roxy3", .when = at(posRX3, when(hintF, "rx_roxy3")), .copy = "Droxy1"},
+      {.on = "tommy2", .when = when(hintF, "l_tommy1"), .then = [this] { tommyJumpsThrough(); }},
+  };
+}
+
+void Step4_Romparoo::tommyJumpsThrough() {
+  updateScoreBar();
+  closeBubbles();
+  pose("liam6", "tommy_jump1");
+  hide("tommy2");
+  rest(liam_);
 }
 
 void Step4_Romparoo::actProp(const std::string& copy) {
@@ -356,6 +370,7 @@ void Step4_Romparoo::roxyBrought() {
   rest(jake_);
   pose("jake5", "salsa");
   hintF.moveTo(kHoopBubble);
+  hintF.clip().child("tail").setRotation(0);
   pose("liam6", "normal");
   ask(hintF, liam_, "l_hoop1");
 }
