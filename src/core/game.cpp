@@ -137,7 +137,7 @@ void Game::trackScreen(std::string_view name) {
 
 bool Game::pauseGame() {
   if (goingToClose) return false;
-  if (container_ && (profile().pausesOverPanel || !record().isLevelUp)) {
+  if (container_ && (profile().pausesOverPanel || !record().panelShows())) {
     if (state_ != State::Pause) pausedState_ = std::exchange(state_, State::Pause);
     addChild(pauseScreen_);
     pauseScreen_->init();
@@ -157,7 +157,8 @@ void Game::unpauseGame() {
     pauseScreen_->removeFromParent();
   }
   dropSnapshot();
-  restoreVolumes({record().musicFlag ? 0 : profile().resumeVolumes.music, profile().resumeVolumes.effects});
+  restoreVolumes(
+      {record().holdsMusicDown() ? 0 : profile().resumeVolumes.music, profile().resumeVolumes.effects});
   if (std::exchange(record().pauseHome, false)) createWelcome();
 }
 
