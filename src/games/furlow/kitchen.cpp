@@ -53,7 +53,7 @@ Step3_Furlow::Step3_Furlow(Game& game)
 
 void Step3_Furlow::setInitState() {
   hide({"bunnyhint", "opendoor", "formilk", "forbottle", "openbottle", "clickCap", "putmug", "giveLumi",
-        "pickbowlHand", "placeFood", "pickbringle", "placeeggp", "putbunny", "feedbunny"});
+        "pickbowlHand", "placeFood", "pickbringle", "placeeggp", "putbunny", "feedbunny", "placeHere"});
   hide({"carrot1", "lecttuse1", "milk1", "milk2", "milkjug1", "milkjug2", "bowl1", "bowl11", "tableeggp"});
 }
 
@@ -81,6 +81,13 @@ void Step3_Furlow::whileWon() {
 void Step3_Furlow::ghost(std::string_view place, float alpha) const {
   show(place);
   child(place).setAlpha(alpha);
+}
+
+// A faint copy where the carried thing goes, and a hand on it: the copy alone was not seen at a glance.
+void Step3_Furlow::ghostPointed(std::string_view place) const {
+  ghost(place);
+  child("placeHere").setPosition(child(place).box().centre());
+  show("placeHere");
 }
 
 void Step3_Furlow::bothNormal() const {
@@ -116,7 +123,10 @@ void Step3_Furlow::openFridge() {
 
 void Step3_Furlow::milkAndFridgeDrops() {
   const auto lumiWants = [this](const char* wish) { return [this, wish] { return hint.restsOn(wish); }; };
-  const auto solid = [this](const char* place) { child(place).setAlpha(1); };
+  const auto solid = [this](const char* place) {
+    child(place).setAlpha(1);
+    hide("placeHere");
+  };
   drops = {
       {.copy = "Dmilkjug",
        .when = lumiWants("h_milkjug"),
@@ -450,14 +460,14 @@ void Step3_Furlow::attachDragObject(const std::string& name) {
     if (open && wish == "h_bunny2") show("giveLumi");
     if (hint.rests() && (wish == "h_bunny1" || wish == "h_bunny2")) child("bunny").setPresses(true, false);
   } else if (copy == "Dcarrot" && wish == "h_carrot") {
-    ghost("carrot1");
+    ghostPointed("carrot1");
   } else if (copy == "Dlecttuse" && wish == "h_lecttuse") {
-    ghost("lecttuse1");
+    ghostPointed("lecttuse1");
   } else if (copy == "Dmilk" && wish == "h_milk" && open) {
-    ghost("milk1");
+    ghostPointed("milk1");
     hide("forbottle");
   } else if (copy == "Dmilkjug" && wish == "h_milkjug" && open) {
-    ghost("milkjug1");
+    ghostPointed("milkjug1");
     hide("formilk");
   } else if (copy == "Dmilkjug" && wish == "h_pickmilkjug" && open) {
     showAt("milkjug2", kJugEmpty);
@@ -465,7 +475,7 @@ void Step3_Furlow::attachDragObject(const std::string& name) {
     show("putmug");
   } else if (copy == "Dbowl" && (wish == "h_bowl" || (wish == "h_fillbowl" && open))) {
     if (wish == "h_bowl") {
-      ghost("bowl1");
+      ghostPointed("bowl1");
     } else {
       ghost("bowl11");
       show("placeFood");
@@ -477,7 +487,7 @@ void Step3_Furlow::attachDragObject(const std::string& name) {
                       (copy == "Dmilkjug" && wish == "h_milkjug1"))) {
     show("giveLumi");
   }
-  if (name == "milk1" && wish == "h_pickmilk") ghost("milk2");
+  if (name == "milk1" && wish == "h_pickmilk") ghostPointed("milk2");
 }
 
 // Back home after a wrong press
@@ -485,6 +495,7 @@ void Step3_Furlow::attachDragObject(const std::string& name) {
 void Step3_Furlow::onMotionFinish(Clip& home) {
   const std::string name{home.name()};
   const std::string_view wish = hint.wish();
+  hide("placeHere");
   if (isPile(name)) {
     home.prevFrame();
     hide("openbottle");

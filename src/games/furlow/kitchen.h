@@ -46,6 +46,7 @@ class Step3_Furlow : public Step_Furlow {
 
   void putBack();
   void ghost(std::string_view place, float alpha = 0.5f) const;
+  void ghostPointed(std::string_view place) const;
   void bothNormal() const;
   void calm();
   void upsetBunny();
