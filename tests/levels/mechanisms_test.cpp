@@ -1,4 +1,5 @@
 #include "../stage/fixture.h"
+#include "levels/bubble.h"
 #include "levels/carry.h"
 #include "levels/countdown.h"
 #include "levels/happiness.h"
@@ -134,6 +135,37 @@ TEST_F(Mechanisms, MoodRowsFindLabelsByPartsAndStepBothWays) {
   who.gotoAndStop("cupExpSobbing");
   stepMood(who, table, play);
   EXPECT_EQ(who.currentLabel(), "cupExpTense");
+}
+
+// A due wish waits for its words and, unless the delay says otherwise, for the bubble to close; then it
+// counts.
+TEST_F(Mechanisms, ABubbleOpensOnTheTickItsDelayAllows) {
+  const ClipDef* picture = define(
+      {.className = "Wishes", .frames = 2, .startsStopped = true, .labels = {{"cake", 1}, {"ball", 2}}});
+  const ClipDef* bubble = define({.className = "Bubble",
+                                  .frames = 3,
+                                  .startsStopped = true,
+                                  .placements = {{.name = "hint", .span = {1, 3}, .clip = picture}}});
+  Clip& level = show({.className = "Level",
+                      .placements = {{.name = "open", .clip = bubble}, {.name = "over", .clip = bubble}}});
+  const struct {
+    const char* name;
+    BubbleDelay delay;
+    int opensOnTick;
+  } rows[] = {{"open", {.ticks = 3}, 5}, {"over", {.ticks = 3, .waitsToClose = false}, 3}};
+  for (const auto& row : rows) {
+    Bubble asks(level, row.name, row.delay);
+    asks.clip().gotoAndStop(3);
+    asks.openLater();
+    EXPECT_FALSE(asks.openWhenDue("")) << row.name;
+    int tick = 0;
+    while (!asks.openWhenDue("ball") && tick < 20) {
+      if (++tick == 2) asks.close();
+    }
+    EXPECT_EQ(tick + 1, row.opensOnTick) << row.name;
+    EXPECT_EQ(asks.wish(), "ball") << row.name;
+    EXPECT_FALSE(asks.opensLater()) << row.name;
+  }
 }
 
 TEST_F(Mechanisms, EachOrderComesOnceOnTheTickAfterItsDelay) {

@@ -114,8 +114,8 @@ void Step_Jinglet::onEnter(Event&) {
   }
   if (levelPop) return;
 
-  bubbleH.showWhenDue(showBubbleH, bubbleCntH_, rules_.bubbleDelay, nextActionH);
-  if (find("bubbleE")) bubbleE.showWhenDue(showBubbleE, bubbleCntE_, rules_.bubbleDelay, nextActionE);
+  bubbleH.openWhenDue(nextActionH);
+  if (find("bubbleE")) bubbleE.openWhenDue(nextActionE);
   if (!waitsH() && currentBaby) tickMood(lumiMood, {currentBaby});
   if (!waitsE() && currentElf) tickMood(elfMood, {currentElf});
 }
@@ -152,13 +152,13 @@ void Step_Jinglet::stopLoopSounds(const Clip* who,
 
 void Step_Jinglet::askH(std::string wish) {
   nextActionH = std::move(wish);
-  showBubbleH = true;
+  bubbleH.openLater();
   lumiMood.stop();
 }
 
 void Step_Jinglet::askE(std::string wish) {
   nextActionE = std::move(wish);
-  showBubbleE = true;
+  bubbleE.openLater();
   elfMood.stop();
 }
 

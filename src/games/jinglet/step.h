@@ -162,9 +162,8 @@ class Step_Jinglet : public CareLevel {
   bool panelUp() const { return levelPop; }
 
   const Rules rules_;
-  Bubble bubbleH{*this, "bubbleH"}, bubbleE{*this, "bubbleE"};
+  Bubble bubbleH{*this, "bubbleH", {rules_.bubbleDelay}}, bubbleE{*this, "bubbleE", {rules_.bubbleDelay}};
   std::string nextActionH, nextActionE;
-  bool showBubbleH = false, showBubbleE = false;
   MoodTimer lumiMood, elfMood;
   Hold happyHold;
   bool canPick = true;
@@ -182,7 +181,7 @@ class Step_Jinglet : public CareLevel {
   void showLevelUp();
   Rating calculateStar();
 
-  int orderWait_ = 0, tempTime_ = 0, bubbleCntH_ = 0, bubbleCntE_ = 0, popupCntr_ = 0, happyCnt_ = 0;
+  int orderWait_ = 0, tempTime_ = 0, popupCntr_ = 0, happyCnt_ = 0;
   bool endGame = false, levelPop = false, startHeard_ = false;
 };
 

@@ -29,6 +29,8 @@ Step_Lorikin::Step_Lorikin(Game& game, Rules rules)
       fill_({.window = rules_.barWindow, .interval = kBarInterval}, barFilling_),
       opening_(openingTicks_, {{rules_.openingTicks, [this] { decideFirstAction(); }}}) {
   happyHold.ticks = kHoldTicks;
+  bubble.setDelay({rules_.bubbleDelay});
+  bubble1.setDelay({rules_.bubbleDelay});
 }
 
 void Step_Lorikin::scriptClips(LevelScripts clips) {
@@ -95,8 +97,8 @@ void Step_Lorikin::onEnter(Event&) {
   afterHold();
   if (endGame) return;
   fill_.tick(gameBar());
-  bubble.showWhenDue(showBubble, bubbleCnt_, rules_.bubbleDelay, nextAction);
-  if (bubble1.showing()) bubble1.showWhenDue(showBubble1, bubbleCnt1_, rules_.bubbleDelay, nextAction1);
+  bubble.openWhenDue(nextAction);
+  if (bubble1.showing()) bubble1.openWhenDue(nextAction1);
   BabyReaction();
   SecondReaction();
 }
@@ -242,12 +244,12 @@ void Step_Lorikin::onOut(Event& out) {
 
 void Step_Lorikin::ask(std::string wish) {
   nextAction = std::move(wish);
-  showBubble = true;
+  bubble.openLater();
 }
 
 void Step_Lorikin::ask1(std::string wish) {
   nextAction1 = std::move(wish);
-  showBubble1 = true;
+  bubble1.openLater();
 }
 
 Condition Step_Lorikin::whenActing(std::string wish) const {

@@ -137,7 +137,6 @@ class Step_Lorikin : public CareLevel {
 
   Bubble bubble{*this, "bubble"}, bubble1{*this, "bubble1"};
   std::string nextAction, nextAction1;  // the wishes, and the labels of their pictures
-  bool showBubble = false, showBubble1 = false;
   MoodTimer lumiMood, secondMood;
   Hold happyHold;
   int loopCnt = 0;  // shared by the level's timers and the clips that count their passes
@@ -157,7 +156,7 @@ class Step_Lorikin : public CareLevel {
   Rules rules_;
   bool barFilling_ = false;
   BarFill fill_;
-  int openingTicks_ = 0, bubbleCnt_ = 0, bubbleCnt1_ = 0;
+  int openingTicks_ = 0;
   Sequence opening_;
   bool endGame = false, levelPop = false, endFlag = false, isOnBtn = false, pressEnds_ = false;
 };

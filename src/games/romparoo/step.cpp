@@ -11,6 +11,7 @@ Step_Romparoo::Step_Romparoo(Game& game, Rules rules)
       rules_(std::move(rules)),
       fill_(rules_.bar, barFilling_) {
   handWay.onTop = true;
+  hint.setDelay({rules_.petBubbleDelay});
 }
 
 void Step_Romparoo::scriptClips(LevelScripts clips) {
@@ -60,10 +61,9 @@ void Step_Romparoo::onEnter(Event&) {
   counters();
   fill_.tick(gameBar());
 
-  hintH.showWhenDue(showBubbleH_, bubbleCntH_, kBubbleDelay, nextAction);
-  if (find("hint")) hint.showWhenDue(showBubble_, bubbleCnt_, rules_.petBubbleDelay, nextAction);
-  // The friends count on the pets' count.
-  if (find("hintF")) hintF.showWhenDue(showBubbleF_, bubbleCnt_, kBubbleDelay, nextAction);
+  hintH.openWhenDue(nextAction);
+  if (find("hint")) hint.openWhenDue(nextAction);
+  if (find("hintF")) hintF.openWhenDue(nextAction);
   keepPicturesUpright();
 }
 
@@ -248,9 +248,7 @@ void Step_Romparoo::ask(Bubble& bubble, Waiter& who, std::string order) {
   nextAction = std::move(order);
   who.timer.start();
   changeExp = false;
-  if (&bubble == &hintH) showBubbleH_ = true;
-  if (&bubble == &hint) showBubble_ = true;
-  if (&bubble == &hintF) showBubbleF_ = true;
+  bubble.openLater();
 }
 
 void Step_Romparoo::acted(const Bubble& bubble) {

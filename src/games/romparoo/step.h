@@ -134,7 +134,7 @@ class Step_Romparoo : public CareLevel {
   void updateScoreBar();
   void endWithPanel();
 
-  Bubble hintH{*this, "hintH"}, hint{*this, "hint"}, hintF{*this, "hintF"};
+  Bubble hintH{*this, "hintH", {kBubbleDelay}}, hint{*this, "hint"}, hintF{*this, "hintF", {kBubbleDelay}};
   std::string nextAction;
   // Each tick in this order; Lumi first.
   std::vector<Waiter*> waiters;
@@ -161,9 +161,9 @@ class Step_Romparoo : public CareLevel {
   void keepPicturesUpright() const;
 
   Rules rules_;
-  bool barFilling_ = false, showBubbleH_ = false, showBubble_ = false, showBubbleF_ = false;
+  bool barFilling_ = false;
   BarFill fill_;
-  int openingTicks_ = 0, bubbleCntH_ = 0, bubbleCnt_ = 0, happyCnt_ = 0;
+  int openingTicks_ = 0, happyCnt_ = 0;
   bool canShow_ = false, endGame = false, levelPop = false;
 };
 

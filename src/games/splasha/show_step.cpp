@@ -126,8 +126,7 @@ void ShowStep::stagedWaits() {
 
 void ShowStep::bubbles() {
   for (ShowActor* who : actors)
-    if (!who->bubble.empty())
-      Bubble(*this, who->bubble).showWhenDue(who->bubbleDue, who->bubbleCnt, who->bubbleDelay, who->demand);
+    if (!who->bubble.empty()) asksIn(*who).openWhenDue(who->demand);
 }
 
 void ShowStep::moods() {
@@ -203,9 +202,14 @@ void ShowStep::onMotionFinish() {
 void ShowStep::ask(ShowActor& who, std::string demand) {
   who.demand = std::move(demand);
   if (!who.bubble.empty()) pose(who.bubble, 1);
-  who.bubbleDue = true;
+  asksIn(who).openLater();
   who.timer.reset();
   who.content = true;
+}
+
+Bubble& ShowStep::asksIn(ShowActor& who) {
+  if (!who.asks) who.asks.emplace(*this, who.bubble, BubbleDelay{who.bubbleDelay});
+  return *who.asks;
 }
 
 void ShowStep::acted(ShowActor& who) {

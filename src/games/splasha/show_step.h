@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct ShowActor {
   MoodTable frets, upset;
 
   std::string demand;
-  bool content = true, bubbleDue = false;
-  int bubbleCnt = 0;
+  bool content = true;
   MoodTimer timer;
+  std::optional<Bubble> asks;  // made at its first demand
 };
 
 // A dolphin that opens its mouth now and then while it rests.
@@ -123,6 +124,7 @@ class ShowStep : public SplashaLevel {
 
  private:
   void acted(ShowActor& who);
+  Bubble& asksIn(ShowActor& who);
   void stopLoopSounds() final;
   void stagedWaits();
   void bubbles();

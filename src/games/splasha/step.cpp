@@ -88,8 +88,7 @@ void Step_Splasha::onEnter(Event&) {
   if (levelPop) return;
   afterStagedWait();
   tickBar();
-  for (Actor* who : family)
-    who->bubble.showWhenDue(who->showBubble, who->bubbleCnt, kBubbleDelay, who->nextAction);
+  for (Actor* who : family) who->bubble.openWhenDue(who->nextAction);
   for (Actor* who : family)
     if (who->mood.waits()) react(*who);
   afterPatience();
@@ -162,7 +161,7 @@ void Step_Splasha::stopAshleyLoopSounds() {
 void Step_Splasha::ask(Actor& who, std::string wish) {
   who.nextAction = std::move(wish);
   who.bubble.close();
-  who.showBubble = true;
+  who.bubble.openLater();
   who.mood.stop();
 }
 

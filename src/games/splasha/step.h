@@ -15,14 +15,13 @@ namespace glowbox::splasha {
 // One of the family: what it wants, the bubble that tells it, its patience and the holder that plays it now.
 struct Actor {
   Actor(const Clip& level, std::string bubbleName, int patienceTicks)
-      : bubble(level, std::move(bubbleName)), patience(patienceTicks) {
+      : bubble(level, std::move(bubbleName), {kBubbleDelay}), patience(patienceTicks) {
     mood.later = {patience, {}};
   }
 
+  static constexpr int kBubbleDelay = 3;
   Bubble bubble;
   std::string nextAction;
-  bool showBubble = false;
-  int bubbleCnt = 0;
   int patience;
   MoodTimer mood;  // waits() while the patience runs
   Clip* current = nullptr;
@@ -60,8 +59,6 @@ class Step_Splasha : public SplashaLevel {
     // While this is carried, Ashley's sob and fret stop; empty: while anything is.
     std::string hushesAshley;
   };
-  static constexpr int kBubbleDelay = 3;
-
   Step_Splasha(Game& game, Rules rules);
 
   // The panel, its stars and the four bubbles. A level adds its own clips after these.

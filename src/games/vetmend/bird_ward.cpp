@@ -222,7 +222,7 @@ void Step5_Vetmend::clickActivity(const std::string& name) {
     // The label outlives the reset, so the close-up's own state says whether it is open already; and a wish
     // still waiting to open would show the bubble over the close-up.
     resetDHint();
-    doctorAsks.pending = false;
+    doctorAsks.bubble.cancelOpening();
     for (const char* tool : {"nailcutter", "plaster", "gauzeband", "cottonroll", "dettol"})
       pose(tool, Frame("blank"));
     playEffects("swish");

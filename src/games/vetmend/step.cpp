@@ -82,14 +82,8 @@ void Step_Vetmend::onEnter(Event&) {
   if (carry.carrying()) hushCarried();
 
   fill.tick(gameBar());
-  for (Asker* who : askers()) {
-    if (!who->pending || ++who->ticks < kBubbleOpens) continue;
-    who->ticks = 0;
-    who->pending = false;
-    if (who->restartsOnOpen) who->owner.timer.reset();
-    who->bubble.clip().show();
-    who->bubble.clip().gotoAndPlay(2);
-  }
+  for (Asker* who : askers())
+    if (who->bubble.openWhenDue(who->bubble.wish()) && who->restartsOnOpen) who->owner.timer.reset();
   wardSteps();
 }
 
@@ -152,9 +146,8 @@ void Step_Vetmend::removeDragObject() {
 
 void Step_Vetmend::showHint(Asker& who, std::string_view label) {
   who.owner.timer.reset();
-  who.pending = true;
-  who.ticks = 0;
   who.bubble.picture().gotoAndStop(Frame(std::string(label)));
+  who.bubble.openLater(true);
 }
 
 void Step_Vetmend::resetHint(Asker& who) {

@@ -19,12 +19,13 @@ struct Mood {
   MoodTimer timer;
 };
 
-// A thought bubble and the one who asks in it. A shown wish opens on the third tick.
+// A thought bubble and the one who asks in it. A shown wish opens on the third tick, open bubble or not.
 struct Asker {
+  Asker(Bubble asks, Mood& who) : bubble(std::move(asks)), owner(who) { bubble.setDelay(kOpens); }
+
+  static constexpr BubbleDelay kOpens{.ticks = 3, .waitsToClose = false};
   Bubble bubble;
   Mood& owner;
-  bool pending = false;
-  int ticks = 0;
   // Besides a shown wish, what starts the owner's wait afresh: the bubble's opening, or its coming to rest.
   bool restartsOnOpen = false, restartsOnAct = false;
 };
@@ -56,7 +57,6 @@ class Step_Vetmend : public CareLevel {
     bool last = false;  // Next shows the win screen
     int seconds = 240;
   };
-  static constexpr int kBubbleOpens = 3;
   static constexpr float kParkX = -700;
 
   Step_Vetmend(Game& game, Rules rules);

@@ -6,7 +6,6 @@ namespace glowbox::whisko {
 namespace {
 
 constexpr float kParkX = -300, kPausedHandX = -500;
-constexpr int kBubbleDelayTicks = 8;
 constexpr int kBonusPerSecond = 10;
 
 const EffectTable kEffects{
@@ -138,13 +137,8 @@ void Step_Whisko::dismissHand() {
   showMouse();
 }
 
-// A new wish waits until the bubble has closed on the last one.
 void Step_Whisko::countBubble() {
-  if (!showBubble || !bubble.closed() || ++bubbleTicks_ < kBubbleDelayTicks) return;
-  showBubble = false;
-  bubbleTicks_ = 0;
-  bubble.showHint(nextAction);
-  bubbleOpened();
+  if (bubble.openWhenDue(nextAction)) bubbleOpened();
 }
 
 void Step_Whisko::BabyReaction() {
@@ -155,7 +149,7 @@ void Step_Whisko::BabyReaction() {
 
 void Step_Whisko::ask(std::string wish) {
   nextAction = std::move(wish);
-  showBubble = true;
+  bubble.openLater();
 }
 
 Condition Step_Whisko::whenActing(std::string wish) const {

@@ -27,6 +27,8 @@ class Step_Whisko : public CareLevel {
     double WhiskoRecord::*total, WhiskoRecord::*points = nullptr, WhiskoRecord::*bonus = nullptr;
   };
   enum Outcome { kLost = 0, kNext = 1 };
+  // A new wish waits until the bubble has closed on the last one.
+  static constexpr int kBubbleDelayTicks = 8;
 
   Step_Whisko(Game& game, const Rules& rules);
 
@@ -97,9 +99,8 @@ class Step_Whisko : public CareLevel {
   virtual void gameOver(Outcome outcome);
   WhiskoRecord& record() const;
 
-  Bubble bubble{*this, "bubble"};
-  std::string nextAction;   // the wish, and the label of its picture
-  bool showBubble = false;  // a bubble is due for it
+  Bubble bubble{*this, "bubble", {kBubbleDelayTicks}};
+  std::string nextAction;  // the wish, and the label of its picture
   MoodTimer lumiMood, catMood;
   Hold happyHold;
   int loopCnt = 0;  // shared by the timed sequences and the clips that count their passes
@@ -115,7 +116,6 @@ class Step_Whisko : public CareLevel {
   Rules rules_;
   bool filling_ = false, finalPose_ = false;
   BarFill fill_;
-  int bubbleTicks_ = 0;
 };
 
 }  // namespace glowbox::whisko
