@@ -6,6 +6,7 @@
 #include "levels/hold.h"
 #include "levels/mood.h"
 #include "levels/orders.h"
+#include "levels/pipeline.h"
 #include "levels/result.h"
 
 namespace glowbox {
@@ -166,6 +167,26 @@ TEST_F(Mechanisms, ABubbleOpensOnTheTickItsDelayAllows) {
     EXPECT_EQ(asks.wish(), "ball") << row.name;
     EXPECT_FALSE(asks.opensLater()) << row.name;
   }
+}
+
+// A base changes the usual order by name; a step that ends the run keeps the later ones from running.
+TEST_F(Mechanisms, APipelineRunsItsStepsInTheOrderItsEditsLeave) {
+  using Steps = Pipeline<>;
+  const auto noting = [&](std::string name) {
+    return Steps::step(name, [this, name] { log.push_back(name); });
+  };
+  Steps steps({noting("score"), noting("clock"), noting("moods"), noting("bar")});
+  steps.moveBefore("moods", "clock")
+      .remove("bar")
+      .after("score", "timers", [this] { log.push_back("timers"); })
+      .before("clock", "lost", [this] {
+        log.push_back("lost");
+        return false;
+      });
+  EXPECT_FALSE(steps.run());
+  EXPECT_THAT(log, testing::ElementsAre("score", "timers", "moods", "lost"));
+  EXPECT_THAT(steps.names(), testing::ElementsAre("score", "timers", "moods", "lost", "clock"));
+  EXPECT_THROW(steps.remove("bar"), std::logic_error);
 }
 
 TEST_F(Mechanisms, EachOrderComesOnceOnTheTickAfterItsDelay) {
