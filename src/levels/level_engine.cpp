@@ -57,7 +57,7 @@ LevelEngine::LevelEngine(Game& game, const EffectTable& effects, int seconds, fl
   press = Presses({
       Presses::step("buttons", [this](const Press& press) { return pressButtons(press.name); }),
       Presses::step("level buttons", [this](const Press& press) { pressButton(press.name); }),
-      Presses::step("busy", [this](const Press&) { return !busy(); }),
+      Presses::step("busy", [this](const Press&) { return !ignoresPresses(); }),
       Presses::step("drops",
                     [this](const Press&) {
                       if (carry.carrying()) tryDrops(dropAim());

@@ -72,7 +72,7 @@ class LevelEngine : public CareLevel {
   // The pause button and the panel's buttons; false if the press ends there.
   virtual bool pressButtons(const std::string& name) = 0;
   virtual void pressButton(const std::string&) {}
-  virtual bool busy() const { return endGame || carry.gliding(); }
+  virtual bool ignoresPresses() const { return endGame || carry.gliding(); }
   virtual Aim dropAim() const { return Aim::Pointer; }
   // A copy that a wrong press leaves in hand, at no cost.
   virtual bool staysInHand() const { return false; }
