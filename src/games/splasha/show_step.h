@@ -46,8 +46,6 @@ struct Idler {
 class ShowStep : public SplashaLevel {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event&) override {}
   void onOut(Event&) override {}
 
@@ -78,10 +76,8 @@ class ShowStep : public SplashaLevel {
   virtual void setScreen() = 0;
   // Before anything of the level ticks: the timers of its own, after the staged waits.
   virtual void timers() {}
-  // With nothing in hand.
-  virtual void pressed(const std::string& name) = 0;
-  // Where a missed copy glides to.
-  virtual Point glideTarget() const { return carry.home().position(); }
+  // With nothing in hand; a copy in hand ends the press. Where a missed copy glides is `glideTarget()`.
+  void pressed(const std::string& name) override = 0;
   virtual void arrivedHome(Clip& /*home*/) {}
   // A bubble has opened on this demand: the level may point at what to press.
   virtual void pointFor(const ShowActor& /*who*/) {}
@@ -126,13 +122,12 @@ class ShowStep : public SplashaLevel {
   void acted(ShowActor& who);
   Bubble& asksIn(ShowActor& who);
   void stopLoopSounds() final;
-  void stagedWaits();
-  void bubbles();
-  void moods();
+  void holdHappy() final;
+  void openBubbles() final;
+  void moods() final;
   void dolphinIdles();
-  void setTweenValue();
-  void upsetAll();
-  void onMotionFinish();
+  void payForWrongPress() final;
+  void arrive(Clip& home) final;
 
   Rules rules_;
 };

@@ -27,13 +27,12 @@ struct Actor {
   Clip* current = nullptr;
 };
 
-// The order of the first two levels' tick and press, over the game's shared level parts: four of the family,
-// each with a bubble and a patience, and holders that a pose moves on. See docs/dolphin_levels.md.
+// The first two levels, over the game's shared level parts: four of the family, each with a bubble and a
+// patience, and holders that a pose moves on. A wrong press leaves its copy in hand. See docs/levels.md and
+// docs/dolphin_levels.md.
 class Step_Splasha : public SplashaLevel {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
 
   // The bubbles call these once they have popped up.
   void actHintH() { actHint(heroine); }
@@ -64,7 +63,7 @@ class Step_Splasha : public SplashaLevel {
   // The panel, its stars and the four bubbles. A level adds its own clips after these.
   void scriptClips(LevelScripts clips) override;
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   // Where a staged wait ends: the level's tests, in their order. True if one matched.
   virtual bool stagedStep() = 0;
@@ -87,12 +86,12 @@ class Step_Splasha : public SplashaLevel {
     stopAshleyLoopSounds();
   }
 
-  // A press's steps, in their order
+  // The press's steps
 
   // A right drop, by the tests of `drops`; the level adds its own shape tests here. True if one passed.
   virtual bool dropTests(const Point&) { return false; }
   // With nothing carried: the pick-ups, presses and idle reactions.
-  virtual void pressed(const std::string& name) = 0;
+  void pressed(const std::string& name) override = 0;
   // The hand frame that points where the copy must go.
   virtual void actProp(const std::string&) {}
 
@@ -124,6 +123,9 @@ class Step_Splasha : public SplashaLevel {
   std::array<Actor*, 4> family{&heroine, &ashley, &mom, &dad};
 
  private:
+  void holdHappy() final;
+  void openBubbles() final;
+  void moods() final;
   void actHint(Actor& who);
   void react(Actor& who);
 };
