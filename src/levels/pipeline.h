@@ -65,6 +65,14 @@ class Pipeline {
     return *this;
   }
 
+  Pipeline& moveAfter(std::string_view name, std::string_view other) {
+    const auto from = at(name);
+    Step moved = std::move(*from);
+    steps_.erase(from);
+    steps_.insert(at(other) + 1, std::move(moved));
+    return *this;
+  }
+
   // True if every step ran.
   bool run(Args... args) const {
     for (const Step& each : steps_)
