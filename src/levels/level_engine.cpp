@@ -86,6 +86,19 @@ void LevelEngine::timeOut() {
   gameOver(kLost);
 }
 
+void LevelEngine::showResultPanel(Clip& panel, const Result& result) {
+  hideHand(parkX_);
+  showMouse();
+  endGame = true;
+  const int left = clock.secondsLeft();
+  int bonus = left > 0 ? left * result.bonusPerSecond : 0;
+  if (result.bonusUnderPoints && bonus >= gameScore) bonus = gameScore - kPointsPerWish;
+  if (result.total > 0) record().totalScore(result.total) = gameScore + bonus;
+  const Rating rating = rateOneStarBest();
+  sound().stopAllSoundEffects();
+  showResult(panel, gameScore, result.bonusField, bonus, rating);
+}
+
 void LevelEngine::removeDragObject() {
   carry.putAway();
   if (endGame) return;

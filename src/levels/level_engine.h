@@ -89,6 +89,15 @@ class LevelEngine : public CareLevel {
   // The end
 
   virtual void gameOver(Outcome outcome) = 0;
+  struct Result {
+    int total = 0;  // the record's total that it writes; 0 for none
+    int bonusPerSecond = 0;
+    std::string_view bonusField = "bonusScore";
+    bool bonusUnderPoints = false;  // the bonus stays a wish's points below the level's
+  };
+  // The level is over: the hand goes, every effect stops and the panel shows the points, a bonus for each
+  // second left and the rating, of which one star is the best.
+  void showResultPanel(Clip& panel, const Result& result);
   // The copy goes and, unless the level is over, the pointer hand comes back.
   void removeDragObject() override;
   // A wrong press: the copy glides home, and the press costs.

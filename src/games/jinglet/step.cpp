@@ -322,20 +322,14 @@ void Step_Jinglet::endLevelWithPanel() {
   stopClocks();
 }
 
+// A clock that stands still always gives the best rating.
 void Step_Jinglet::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * rules_.bonusPerSecond : 0;
-  if (bonus >= gameScore) bonus = gameScore - kPointsPerWish;
   Clip& panel = child("levelUp");
   panel.setPosition(kPanelPlace);
   panel.show();
   takePlaceOf(panel, "swapMC");
-  if (rules_.total > 0) record().totalScore(rules_.total) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(panel, gameScore, "bonusScore", bonus, rating);
+  showResultPanel(panel,
+                  {.total = rules_.total, .bonusPerSecond = rules_.bonusPerSecond, .bonusUnderPoints = true});
   record().isLevelUp = true;
   sound().playSound(SOUND_LEVELCOMPLETESOUND);
 }
@@ -344,13 +338,6 @@ void Step_Jinglet::takePlaceOf(Clip& clip, std::string_view marker) {
   const auto& stack = children();
   const auto at = std::ranges::find_if(stack, [marker](const auto& each) { return each->name() == marker; });
   if (at != stack.end()) addChildAt(clip.shared_from_this(), size_t(at - stack.begin()));
-}
-
-// In this game one star is the best, and a clock that stands still always gives it.
-Rating Step_Jinglet::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
-  return rating;
 }
 
 void Step_Jinglet::gameOver(Outcome outcome) { handOver(outcome, rules_.total, endGame); }

@@ -181,7 +181,6 @@ class Step_Jinglet : public LevelEngine {
   void stopLoopsOf(const Clip* who, const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops);
   void takePlaceOf(Clip& clip, std::string_view marker);
   void showLevelUp();
-  Rating calculateStar();
 
   int tempTime_ = 0, popupCntr_ = 0, happyCnt_ = 0;
   bool startHeard_ = false;

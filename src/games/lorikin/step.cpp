@@ -233,23 +233,11 @@ void Step_Lorikin::endWithPanel() {
 }
 
 void Step_Lorikin::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int left = clock.secondsLeft();
-  const int bonus = left > 0 ? left * rules_.bonusPerSecond : 0;
-  record().totalScore(rules_.number) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  showResultPanel(
+      child("levelUp"),
+      {.total = rules_.number, .bonusPerSecond = rules_.bonusPerSecond, .bonusField = "happyScore"});
   record().isLevelUp = true;
   sound().playMusic(MUSIC_LEVELUP);
-}
-
-// In this game one star is the best.
-Rating Step_Lorikin::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  return rating;
 }
 
 void Step_Lorikin::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }

@@ -146,7 +146,6 @@ class Step_Lorikin : public LevelEngine {
   bool pressButtons(const std::string& name) final;
   void payForWrongPress() final { penalise(); }
   void arrive(Clip& source) final;
-  Rating calculateStar();
 
   Rules rules_;
   bool barFilling_ = false;

@@ -260,23 +260,8 @@ void Step_Romparoo::endWithPanel() {
 }
 
 void Step_Romparoo::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int left = clock.secondsLeft();
-  const int bonus = left > 0 ? left * rules_.bonusPerSecond : 0;
-  record().totalScore(rules_.number) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(child("levelUp"), gameScore, "bonusScore", bonus, rating);
+  showResultPanel(child("levelUp"), {.total = rules_.number, .bonusPerSecond = rules_.bonusPerSecond});
   record().isLevelUp = true;
-}
-
-// In this game one star is the best.
-Rating Step_Romparoo::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
-  return rating;
 }
 
 void Step_Romparoo::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }

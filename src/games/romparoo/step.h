@@ -153,7 +153,6 @@ class Step_Romparoo : public LevelEngine {
   void payForWrongPress() final;
   void arrive(Clip& source) final;
   void showLevelUp();
-  Rating calculateStar();
   void gameOver(Outcome outcome) final;
   bool wins() const { return posed(rules_.winner, Frame(rules_.winPose)); }
   bool carrying(const Waiter& who) const;

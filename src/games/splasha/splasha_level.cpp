@@ -186,17 +186,11 @@ void SplashaLevel::levelWon() {
 }
 
 void SplashaLevel::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * basics_.bonusPerSecond : 0;
-  record().totalScore(basics_.total) = gameScore + bonus;
-  // One star is the best.
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
   // A reveal left stopped by a panel that was never closed would arm this one before its stars show.
   record().clickLevelup = false;
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  showResultPanel(
+      child("levelUp"),
+      {.total = basics_.total, .bonusPerSecond = basics_.bonusPerSecond, .bonusField = "happyScore"});
   sound().playSound(SOUND_LEVELUP);
 }
 
