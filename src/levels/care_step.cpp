@@ -44,7 +44,7 @@ CareStep::CareStep(Game& game, const EffectTable& effects, const Rules& rules)
       .after("opening", "point hands", [this] { pointHands(); });
   // With a copy in hand a press goes no further than its drop; with none, the level's activity comes before
   // a pick-up.
-  press.replace("pressed", [this](const Press& press) {
+  press.replace("pressed", [this](const PressEvent& press) {
     if (carry.carrying()) return;
     clickActivity(press.name);
     // The pointer hand is hidden while a copy is out, so the press that drops one never picks up another.

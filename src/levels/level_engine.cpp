@@ -53,21 +53,21 @@ LevelEngine::LevelEngine(Game& game, const EffectTable& effects, int seconds, fl
       Tick::step("moods", [this] { moods(); }),
   });
 
-  using Presses = Pipeline<const Press&>;
+  using Presses = Pipeline<const PressEvent&>;
   press = Presses({
-      Presses::step("buttons", [this](const Press& press) { return pressButtons(press.name); }),
-      Presses::step("level buttons", [this](const Press& press) { pressButton(press.name); }),
-      Presses::step("busy", [this](const Press&) { return !ignoresPresses(); }),
+      Presses::step("buttons", [this](const PressEvent& press) { return pressButtons(press.name); }),
+      Presses::step("level buttons", [this](const PressEvent& press) { pressButton(press.name); }),
+      Presses::step("busy", [this](const PressEvent&) { return !ignoresPresses(); }),
       Presses::step("drops",
-                    [this](const Press&) {
+                    [this](const PressEvent&) {
                       if (carry.carrying()) tryDrops(dropAim());
                     }),
       Presses::step("glide home",
-                    [this](const Press&) {
+                    [this](const PressEvent&) {
                       if (carry.hasHome() && !staysInHand()) glideHome();
                     }),
       Presses::step("pressed",
-                    [this](const Press& press) {
+                    [this](const PressEvent& press) {
                       if (!carry.carrying() && canPick) pressed(press.name);
                     }),
   });

@@ -16,7 +16,7 @@ class LevelEngine : public CareLevel {
   void onDown(Event& press) final;
 
  protected:
-  struct Press {
+  struct PressEvent {
     const std::string& name;
     const Event& event;
   };
@@ -48,7 +48,7 @@ class LevelEngine : public CareLevel {
   //   drops          a carried copy on its right place: the story goes on
   //   glide home     a copy pressed anywhere else glides home, and those who wait pay for it
   //   pressed        with nothing carried and picks open: the level's presses
-  Pipeline<const Press&> press;
+  Pipeline<const PressEvent&> press;
 
   // The tick's steps
 

@@ -37,9 +37,9 @@ Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
       .after("loops", "santa", [this] { santaCount(); })
       .moveBefore("opening", "carrying")
       .replace("clock", [this] { showTime(); });
-  press.before("drops", "place drops", [this](const Press& press) { placeDrops(press.name); })
-      .after("glide home", "after drops", [this](const Press& press) { afterDrops(press.name); })
-      .replace("pressed", [this](const Press& press) {
+  press.before("drops", "place drops", [this](const PressEvent& press) { placeDrops(press.name); })
+      .after("glide home", "after drops", [this](const PressEvent& press) { afterDrops(press.name); })
+      .replace("pressed", [this](const PressEvent& press) {
         if (carry.carrying() || !canPick || endGame) return;
         if (press.name == "popUp") return pressSanta();
         pressed(press.name);

@@ -31,7 +31,7 @@ Step_Lorikin::Step_Lorikin(Game& game, Rules rules)
   openingTicks = rules_.openingTicks;
   // Nothing more of the tick once the timers have ended the level; and a drop may end its press.
   tick.after("timers", "ended", [this] { return !endGame; });
-  press.replace("drops", [this](const Press&) {
+  press.replace("drops", [this](const PressEvent&) {
     pressEnds_ = false;
     if (carry.carrying()) tryDrops(Aim::Pointer);
     return !pressEnds_;

@@ -23,7 +23,7 @@ Step_Romparoo::Step_Romparoo(Game& game, Rules rules)
               })
       .after("bubbles", "upright pictures", [this] { keepPicturesUpright(); });
   // A carried character stays in hand on a wrong press, and what the pick armed is taken back first.
-  press.replace("glide home", [this](const Press&) {
+  press.replace("glide home", [this](const PressEvent&) {
     if (!carry.hasHome() || carryingCharacter() || staysInHand()) return;
     wrongPress();
     glideHome();

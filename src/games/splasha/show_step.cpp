@@ -77,7 +77,7 @@ ShowStep::ShowStep(Game& game, Rules rules)
   // A copy in hand ends the press: it drops, or glides home if it is one that does.
   press
       .replace("drops",
-               [this](const Press&) {
+               [this](const PressEvent&) {
                  if (!carry.carrying()) return true;
                  tryDrops(Aim::Pointer);
                  if (carry.hasHome() && std::ranges::count(rules_.glidingCopies, carry.copy().name()))

@@ -45,7 +45,7 @@ Step_Splasha::Step_Splasha(Game& game, Rules rules)
   // The level's own shape tests come before the drops; a wrong press leaves the copy in hand.
   press
       .replace("drops",
-               [this](const Press& press) {
+               [this](const PressEvent& press) {
                  if (carry.carrying() && !dropTests(press.event.point)) tryDrops(Aim::Pointer);
                })
       .remove("glide home");

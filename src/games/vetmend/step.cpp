@@ -49,13 +49,13 @@ Step_Vetmend::Step_Vetmend(Game& game, Rules rules)
   // A copy in hand goes no further than its drop; with none, the level's activity comes before a pick-up.
   press
       .replace("drops",
-               [this](const Press&) {
+               [this](const PressEvent&) {
                  if (!carry.carrying()) return true;
                  tryDrops(Aim::Box);
                  return false;
                })
       .remove("glide home")
-      .replace("pressed", [this](const Press& press) {
+      .replace("pressed", [this](const PressEvent& press) {
         clickActivity(press.name);
         if (carry.carrying() || !showing("bighand") || isClickable) return;
         takeCopy(press.name);

@@ -88,7 +88,7 @@ Step_Whisko::Step_Whisko(Game& game, const Rules& rules)
       .after("clock", "after clock", [this] { afterClock(); })
       .after("bar", "after bar", [this] { afterBar(); });
   // Its presses need no open picks: a pick-up refuses by itself.
-  press.replace("pressed", [this](const Press& press) {
+  press.replace("pressed", [this](const PressEvent& press) {
     if (!carry.carrying()) pressed(press.name);
   });
 }
