@@ -20,7 +20,7 @@ LevelEngine::LevelEngine(Game& game, const EffectTable& effects, int seconds, fl
                    if (Clip* pause = find("btnPause")) pause->gotoAndStop(1);
                  }),
       Tick::step("panel", [this] { return !levelPop; }),
-      Tick::step("hand", [this] { attachHand(); }),
+      Tick::step("hand", [this] { followPointer(); }),
       Tick::step("loops", [this] { stopLoopSounds(); }),
       Tick::step("opening",
                  [this] {
@@ -103,7 +103,7 @@ void LevelEngine::removeDragObject() {
   carry.putAway();
   if (endGame) return;
   showHand = true;
-  attachHand();
+  followPointer();
 }
 
 void LevelEngine::glideHome() {

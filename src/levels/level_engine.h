@@ -53,6 +53,8 @@ class LevelEngine : public CareLevel {
   // The tick's steps
 
   virtual void parkWhilePaused() { child("bigHand").setX(kPausedHandX); }
+  // Also when a copy is put away.
+  virtual void followPointer() { attachHand(); }
   virtual void stopLoopSounds() {}
   // At the end of the opening count, which runs while `canShow`.
   virtual void firstStep() {}

@@ -151,12 +151,9 @@ bool SplashaLevel::take(std::string_view copy, Clip* home, bool hidesHome) {
   return true;
 }
 
+// With nothing carried the hand stays as it is.
 void SplashaLevel::removeDragObject() {
-  if (!carry.carrying()) return;
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
+  if (carry.carrying()) LevelEngine::removeDragObject();
 }
 
 // Points and the end

@@ -80,7 +80,6 @@ Step_Whisko::Step_Whisko(Game& game, const Rules& rules)
                  if (carry.carrying()) showHand = false;
                })
       .moveBefore("carrying", "paused")
-      .replace("hand", [this] { attachHand(); })
       .moveBefore("loops", "hand")
       .remove("opening")
       .remove("timers")
@@ -129,7 +128,7 @@ void Step_Whisko::stopLumiComplaints() {
   for (const auto& [id, poses] : kComplaints) stopSound(id);
 }
 
-void Step_Whisko::attachHand() {
+void Step_Whisko::followPointer() {
   if (showHand) child("bigHand").setPosition(stage().pointer());
   child("bigHand").setVisible(showHand);
 }
@@ -202,13 +201,6 @@ bool Step_Whisko::attachDragObject(const std::string& name) {
 void Step_Whisko::carryCharacter(std::string_view copy) {
   hide("bigHand");
   carry.take(child(copy));
-}
-
-void Step_Whisko::removeDragObject() {
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
 }
 
 void Step_Whisko::payForWrongPress() {

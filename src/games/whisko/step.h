@@ -81,7 +81,6 @@ class Step_Whisko : public LevelEngine {
   bool attachDragObject(const std::string& name);
   // A copy without a home: it stays in hand until it is set down rightly.
   void carryCharacter(std::string_view copy);
-  void removeDragObject() final;
   void stopLumiComplaints();
   // The pointer hand goes out of sight. Parking it leaves the system pointer as it is; dismissing shows it.
   void parkHand();
@@ -113,7 +112,8 @@ class Step_Whisko : public LevelEngine {
   bool pressButtons(const std::string& name) final;
   void payForWrongPress() final;
   void arrive(Clip& home) final;
-  void attachHand();
+  // The hand shows while `showHand`, and leaves the system pointer as it is.
+  void followPointer() final;
 
   Rules rules_;
   bool filling_ = false;
