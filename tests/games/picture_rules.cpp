@@ -152,8 +152,9 @@ std::optional<Bubble> bubbleOf(const Clip& hint) {
   for (const auto& child : cloud.children()) {
     if (child.get() != &hint && !child->hasName()) found.cloud = found.cloud.united(ink(*child));
   }
+  // A tail that a level turns to aim it goes by the name "tail".
   for (const auto& child : bubble.children()) {
-    if (child.get() != &cloud && !child->hasName() && drawingOf(*child))
+    if (child.get() != &cloud && (!child->hasName() || child->name() == "tail") && drawingOf(*child))
       found.tailDrawing = drawingOf(*child);
   }
   if (found.tailDrawing) found.tail = inkOf(bubble, found.tailDrawing);

@@ -45,6 +45,8 @@ class Tour {
   double idleShare();
   // On the start screen, once the box has opened and all have come out of it.
   double idleOnStart();
+  // What draws the frames, once the window is open: "GPU" or "processor".
+  std::string_view drawing() const { return host_.drawing(); }
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
   Hidden hide(const Walkthrough& level);
 

@@ -28,7 +28,7 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 // Lumi's stand clear of the cage: over the door beside her, or over the window when she is by the table.
 constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{86, 148},
-    kBunnyThought{460, 250}, kLumiAtTable{372, 140}, kBirdBubble{340, 118}, kBunnyOnFloor{580, 290},
+    kBunnyThought{430, 300}, kLumiAtTable{372, 140}, kBirdBubble{340, 118}, kBunnyOnFloor{736, 312},
     kBunnyByDoor{250, 300}, kLumiAtCage{424, 140};
 
 constexpr int kMeowTicks = 70, kFishTicks = 85;
@@ -733,7 +733,7 @@ void Step2_Romparoo::bunnySetDown(int place) {
   }
   pose("baby2", orderIs("h_bunny2") ? "normal_bird" : "normal");
   posR4 = true;
-  hint.moveTo(kBunnyOnFloor, false);
+  hint.moveTo(kBunnyOnFloor, true);
   askPet(bunny_, orderIs("h_bunny2") ? "r_carrot1" : "r_carrot");
 }
 

@@ -23,9 +23,11 @@ const EffectTable kOwnEffects{
 };
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
-// Bubbles over whoever asks, the tail towards them.
-constexpr Point kFluteBubble{302, 290}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{566, 140},
+// Bubbles over whoever asks, the tail towards them. Roxy's stands beside her head, low on the stage and clear
+// of Jake's above her, with its tail swung level; the cat's stands off the piano, its tail swung towards her.
+constexpr Point kFluteBubble{250, 318}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{646, 352},
     kHoopBubble{384.35F, 154.5F}, kLumiBesideBubble{189.7F, 153.6F};
+constexpr float kRoxyTail = -36, kFluteTail = -30;
 constexpr int kBirdWaits = 10, kDanceFrom = 10, kTalkFrom = 40;
 
 }  // namespace
@@ -191,6 +193,7 @@ void Step4_Romparoo::showRandomHint() {
     pose("roxy3", "normal");
     child("roxy3").setPressable(true);
     hintF.moveTo(kRoxyBubble);
+    hintF.clip().child("tail").setRotation(kRoxyTail);
     return ask(hintF, jake_, "rx_roxy3");
   }
   r1 = size_t(game().device().random.below(int(randomArray.size())));
@@ -206,10 +209,12 @@ void Step4_Romparoo::showRandomHint() {
   if (order == "r_piano") {
     pose("bunny4", "normal");
     hint.moveTo(kPianoBubble, true);
+    hint.clip().child("tail").setRotation(0);
     ask(hint, bunny_, order);
   } else {
     pose("cat4", "normal");
     hint.moveTo(kFluteBubble, false);
+    hint.clip().child("tail").setRotation(kFluteTail);
     ask(hint, cat_, order);
   }
 }
@@ -365,6 +370,7 @@ void Step4_Romparoo::roxyBrought() {
   rest(jake_);
   pose("jake5", "salsa");
   hintF.moveTo(kHoopBubble);
+  hintF.clip().child("tail").setRotation(0);
   pose("liam6", "normal");
   ask(hintF, liam_, "l_hoop1");
 }

@@ -29,8 +29,8 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
-    kBunnyPlaceBubble{480, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
-    kBirdPlaceBubble{455, 150}, kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180},
+    kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
+    kBirdPlaceBubble{552, 150}, kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180},
     kBirdPhone{530, 120}, kCatPhone{420, 270};
 
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
