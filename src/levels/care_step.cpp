@@ -15,12 +15,8 @@ CareStep::CareStep(Game& game, const EffectTable& effects, const Rules& rules)
   canShow = rules_.firstWishTick > 0;
   // Nothing at all once over or paused; the clock before the bar, the final pose's hold after it, and the
   // hand, the moods and the buttons' guard at the end, with the first wish's count.
-  tick.before("score", "even while paused", [this] { evenWhilePaused(); })
-      .moveBefore("paused", "score")
-      .replace("paused", [this] { return !over() && !record().Paused; })
-      .moveBefore("pause button", "score")
-      .before("score", "big hand shows", [this] { show("bighand"); })
-      .remove("panel")
+  opensWithHandSprite();
+  tick.before("paused", "even while paused", [this] { evenWhilePaused(); })
       .remove("loops")
       .remove("timers")
       .remove("bubbles")

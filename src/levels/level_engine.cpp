@@ -73,6 +73,14 @@ LevelEngine::LevelEngine(Game& game, const EffectTable& effects, int seconds, fl
   });
 }
 
+void LevelEngine::opensWithHandSprite() {
+  tick.moveBefore("paused", "score")
+      .replace("paused", [this] { return !over() && !record().Paused; })
+      .moveBefore("pause button", "score")
+      .before("score", "big hand shows", [this] { show("bighand"); })
+      .remove("panel");
+}
+
 void LevelEngine::onDown(Event& event) {
   const std::string name = event.target.name();
   press.run({name, event});

@@ -88,6 +88,10 @@ class LevelEngine : public CareLevel {
   }
   virtual void pressed(const std::string&) {}
 
+  // For the games whose hand is the sprite `bighand`: the tick does nothing at all once the level is over or
+  // while paused, then sets the pause button, shows the sprite and draws the points.
+  void opensWithHandSprite();
+
   // The end
 
   virtual void gameOver(Outcome outcome) = 0;

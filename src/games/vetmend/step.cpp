@@ -18,12 +18,8 @@ Step_Vetmend::Step_Vetmend(Game& game, Rules rules)
       rules_(std::move(rules)) {
   // Nothing at all once over or paused; the clock first, then the hand and the win, the moods before the
   // pause button's guard, and the ward's own steps last.
-  tick.moveBefore("paused", "score")
-      .replace("paused", [this] { return !record().levelup && !record().Paused; })
-      .moveBefore("pause button", "score")
-      .before("score", "big hand shows", [this] { show("bighand"); })
-      .remove("panel")
-      .remove("loops")
+  opensWithHandSprite();
+  tick.remove("loops")
       .remove("opening")
       .remove("timers")
       .replace("clock", [this] { return !endsOnTime(); })
