@@ -15,6 +15,8 @@
 #include <sstream>
 #include <vector>
 
+#include "stage/hash.h"
+
 namespace glowbox {
 namespace {
 
@@ -37,18 +39,14 @@ std::mutex trimming;
 
 // Eight bytes at a time: a document can be long.
 std::uint64_t hashOf(std::string_view text, std::uint64_t seed) {
-  const auto stir = [](std::uint64_t hash, std::uint64_t value) {
-    hash = (hash ^ value) * 0x9E3779B97F4A7C15;
-    return hash ^ hash >> 29;
-  };
-  std::uint64_t hash = stir(0xCBF29CE484222325, seed);
+  std::uint64_t hash = hashCombine(0xCBF29CE484222325, seed);
   size_t at = 0;
   for (; at + sizeof hash <= text.size(); at += sizeof hash) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + at, sizeof word);
-    hash = stir(hash, word);
+    hash = hashCombine(hash, word);
   }
-  for (; at < text.size(); ++at) hash = stir(hash, static_cast<unsigned char>(text[at]));
+  for (; at < text.size(); ++at) hash = hashCombine(hash, static_cast<unsigned char>(text[at]));
   return hash;
 }
 

@@ -138,7 +138,7 @@ void Game::trackScreen(std::string_view name) {
 bool Game::pauseGame() {
   if (goingToClose) return false;
   if (container_ &&
-      (profile().policies.pauseOverPanel == Policies::PauseOverPanel::Allowed || !record().isLevelUp)) {
+      (profile().policies.pauseOverPanel == Policies::PauseOverPanel::Allowed || !record().panelShows())) {
     if (state_ != State::Pause) pausedState_ = std::exchange(state_, State::Pause);
     addChild(pauseScreen_);
     pauseScreen_->init();
@@ -158,7 +158,8 @@ void Game::unpauseGame() {
     pauseScreen_->removeFromParent();
   }
   dropSnapshot();
-  restoreVolumes({record().musicFlag ? 0 : profile().resumeVolumes.music, profile().resumeVolumes.effects});
+  restoreVolumes(
+      {record().holdsMusicDown() ? 0 : profile().resumeVolumes.music, profile().resumeVolumes.effects});
   if (std::exchange(record().pauseHome, false)) createWelcome();
 }
 

@@ -59,7 +59,7 @@ class Game : public Clip {
   void setPortal(std::string_view pType = "GP") { links().setPortal(pType); }
   void setOSDefinitions(std::string_view osType);
   void setOutGoingLinks();
-  void checkCircleLogo() { record().showLogo = true; }
+  void checkCircleLogo() { record().hideLogos(); }
   void Main();
   virtual void clearGraphics() = 0;
   void resetAll();

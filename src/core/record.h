@@ -18,6 +18,12 @@ struct Record {
   double& totalScore(int number);
   double sumOfTotals() const { return totalScore1 + totalScore2 + totalScore3 + totalScore4 + totalScore5; }
 
+  // The flags below keep the names that the games' code knows them by; these say what they mean.
+  bool hidesLogos() const { return showLogo; }
+  void hideLogos() { showLogo = true; }
+  bool panelShows() const { return isLevelUp; }
+  bool holdsMusicDown() const { return musicFlag; }
+
   std::unique_ptr<SoundController> soundController;  // a new one at every visit
   int currentLevel = 1;
 
@@ -31,7 +37,7 @@ struct Record {
   bool musicOff = false, soundOff = false;
   bool isReplayCalled = false;  // the next level start is a replay, and asks for the level's music again
   bool musicFlag = false;       // a level holds its music down, and a resume keeps it there
-  bool showLogo = false;        // despite its name, logos made while it is set are hidden
+  bool showLogo = false;        // logos made while it is set are hidden
   bool isOutGoingLinks = true;
 
   bool babyHappy = false;  // the happiness bar is filling

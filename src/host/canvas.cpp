@@ -101,7 +101,7 @@ __m128i between(__m128i from, __m128i to, __m128i weight) {
 }
 __m128i weightOf16(std::uint32_t weight) { return _mm_set1_epi16(static_cast<short>(weight)); }
 // Drawn, 16 bits a channel and weakened by `strength`, over what is there.
-__m128i laidOver(__m128i drawn, __m128i there, __m128i strength) {
+__m128i compositeOver(__m128i drawn, __m128i there, __m128i strength) {
   drawn = _mm_srli_epi16(_mm_mullo_epi16(drawn, strength), 8);
   const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(drawn, 0xFF), 0xFF);
   return _mm_add_epi16(drawn,
@@ -141,16 +141,16 @@ struct Pair {
 }
 
 #ifdef __SSE2__
-// Smooth samples of two points at once, laid over what is there, for pictures that turn or stretch. The same
-// sums as blendedFour and lay, two pixels to a register.
+// Smooth samples of two points at once, composited over what is there, for turned or stretched pictures.
+// The same sums as blendedFour and composite, two pixels to a register.
 class OverTwo {
  public:
   explicit OverTwo(std::uint32_t strength) : strength_(weightOf16(strength)) {}
 
   // `above` and `below` point at the top left texel of each point's four; `across` and `down` are 0 to 255.
-  [[gnu::always_inline]] void lay(const Texel* aboveA, const Texel* belowA, std::uint32_t acrossA,
-                                  std::uint32_t downA, const Texel* aboveB, const Texel* belowB,
-                                  std::uint32_t acrossB, std::uint32_t downB, Texel* pixels) const {
+  [[gnu::always_inline]] void composite(const Texel* aboveA, const Texel* belowA, std::uint32_t acrossA,
+                                        std::uint32_t downA, const Texel* aboveB, const Texel* belowB,
+                                        std::uint32_t acrossB, std::uint32_t downB, Texel* pixels) const {
     const __m128i topA = loadedPair(aboveA), bottomA = loadedPair(belowA), topB = loadedPair(aboveB),
                   bottomB = loadedPair(belowB);
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(
@@ -161,8 +161,8 @@ class OverTwo {
     const __m128i b = between(wide(topB), wide(bottomB), weightOf16(downB));
     const __m128i across = _mm_unpacklo_epi64(weightOf16(acrossA), weightOf16(acrossB));
     const __m128i drawn = between(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b), across);
-    const __m128i laid = laidOver(drawn, wide(loadedPair(pixels)), strength_);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(laid, laid));
+    const __m128i composited = compositeOver(drawn, wide(loadedPair(pixels)), strength_);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(composited, composited));
   }
 
  private:
@@ -204,7 +204,7 @@ __m256i inQuarters(int first, int second, int third, int fourth) {
                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
 }
 
-// The same sums as OverTwo, and as lay for the other ways of laying, four pixels to a register, where the
+// The same sums as OverTwo, and as composite for the other blend modes, four pixels to a register, where the
 // processor has registers that wide. Every point up to `last` has its four texels within the picture.
 template <Blend mode, bool kFull>
 Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
@@ -261,18 +261,19 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
     // Times 256, then shifted back: nothing to do at full strength.
     if constexpr (!kFull) drawn = _mm256_srli_epi16(_mm256_mullo_epi16(drawn, weight), 8);
     const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
-    __m256i laid;
+    __m256i composited;
     if constexpr (mode == Blend::Over) {
-      laid = _mm256_add_epi16(
+      composited = _mm256_add_epi16(
           drawn, _mm256_srli_epi16(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, alphas4(drawn))), 8));
     } else if constexpr (mode == Blend::Under) {
-      laid = _mm256_add_epi16(
+      composited = _mm256_add_epi16(
           _mm256_srli_epi16(_mm256_mullo_epi16(drawn, _mm256_sub_epi16(full, alphas4(there))), 8), there);
     } else {
       static_assert(mode == Blend::Add);
-      laid = _mm256_add_epi16(drawn, there);  // capped as it is packed
+      composited = _mm256_add_epi16(drawn, there);  // capped as it is packed
     }
-    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(laid, _mm256_setzero_si256()), 0x08);
+    const __m256i packed =
+        _mm256_permute4x64_epi64(_mm256_packus_epi16(composited, _mm256_setzero_si256()), 0x08);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(packed));
   }
   return pixel;
@@ -286,7 +287,7 @@ bool hasWideRegisters() {
 #endif
 
 template <Blend mode>
-[[gnu::always_inline]] inline void lay(Texel drawn, std::uint32_t strength, Texel* pixel) {
+[[gnu::always_inline]] inline void composite(Texel drawn, std::uint32_t strength, Texel* pixel) {
   if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
     if (drawn == 0) return;
   }
@@ -300,7 +301,7 @@ template <Blend mode>
   *pixel = blended<mode>(drawn, *pixel);
 }
 
-// Lays texels over pixels one for one, four at a time, and returns the first pixel that it leaves.
+// Composites texels over pixels one for one, four at a time, and returns the first pixel that it leaves.
 Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128(), opaque = weightOf16(0xFF), weight = weightOf16(strength);
@@ -313,21 +314,22 @@ Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel,
       continue;
     }
     const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
-    const __m128i low = laidOver(wide(drawn), wide(there), weight);
-    const __m128i high = laidOver(_mm_unpackhi_epi8(drawn, zero), _mm_unpackhi_epi8(there, zero), weight);
+    const __m128i low = compositeOver(wide(drawn), wide(there), weight);
+    const __m128i high =
+        compositeOver(_mm_unpackhi_epi8(drawn, zero), _mm_unpackhi_epi8(there, zero), weight);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm_packus_epi16(low, high));
   }
 #endif
   return pixel;
 }
 
-// The ways of laying whose pixels that sample four texels have a path that lays four at a time.
+// The blend modes whose pixels that sample four texels have a path that composites four at a time.
 template <Blend mode>
 constexpr bool kLaidFourTurned = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
 
-// Whether lay's pixels that sample four texels can be laid several at a time.
+// Whether composite's pixels that sample four texels can be composited several at a time.
 template <Blend mode>
-bool laysSeveralTurned() {
+bool compositesSeveralTurned() {
   if constexpr (mode == Blend::Over) return true;
 #ifdef GLOWBOX_WIDE_REGISTERS
   if constexpr (kLaidFourTurned<mode>) return hasWideRegisters();
@@ -335,7 +337,7 @@ bool laysSeveralTurned() {
   return false;
 }
 
-// Lays the pixels up to `last`, all of whose points have their four texels within the picture, several at a
+// Composites the pixels up to `last`, whose points all have their four texels in the picture, several at a
 // time where it can, and returns the first pixel that it leaves, with `u` and `v` moved on to it.
 template <Blend mode>
 Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
@@ -360,10 +362,10 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
     const std::int64_t u1 = u + stepX, v1 = v + stepY;
     const Texel* a = texels + (v >> kFraction) * width + (u >> kFraction);
     const Texel* b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
-    over.lay(a, a + width, static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF),
-             static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF), b, b + width,
-             static_cast<std::uint32_t>(u1 >> (kFraction - 8) & 0xFF),
-             static_cast<std::uint32_t>(v1 >> (kFraction - 8) & 0xFF), pixel);
+    over.composite(a, a + width, static_cast<std::uint32_t>(u >> (kFraction - 8) & 0xFF),
+                   static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF), b, b + width,
+                   static_cast<std::uint32_t>(u1 >> (kFraction - 8) & 0xFF),
+                   static_cast<std::uint32_t>(v1 >> (kFraction - 8) & 0xFF), pixel);
   }
 #endif
   return pixel;
@@ -424,8 +426,8 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         }
       }
       for (; pixel < last; ++pixel, ++column)
-        lay<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
-    } else if (stepY == 0 && !laysSeveralTurned<mode>()) {
+        composite<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
+    } else if (stepY == 0 && !compositesSeveralTurned<mode>()) {
       // Upright: one pair of source rows, and one weight down, for the whole row.
       const int upper = static_cast<int>(v >> kFraction);
       const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
@@ -438,12 +440,12 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
           if ((a.left | a.right | b.left | b.right) == 0) continue;
         }
-        lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+        composite<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     } else {
       // Where a point's four texels lie within the picture, several at a time; near its edge, one at a time.
       Texel *from = last, *to = last;
-      if (laysSeveralTurned<mode>()) {
+      if (compositesSeveralTurned<mode>()) {
         std::int64_t within = 0, beyond = last - pixel;
         strideX.keepWithin(u, 0, std::int64_t{width - 1} << kFraction, within, beyond);
         strideY.keepWithin(v, 0, std::int64_t{height - 1} << kFraction, within, beyond);
@@ -465,7 +467,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
           if ((a.left | a.right | b.left | b.right) == 0) continue;
         }
-        lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+        composite<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     }
   }

@@ -69,7 +69,7 @@ enum class Blend {
   KeepWhereDrawn,  // what is there, times what is drawn's alpha
 };
 
-// A picture's texels, laid on a canvas.
+// A picture's texels, composited onto a canvas.
 struct Placing {
   const Pixels* source = nullptr;
   Point sourceAt;  // the picture's texel at which the source's first one stands

@@ -72,7 +72,7 @@ class GpuPainter : public Painter {
   std::string_view name() const override { return "GPU"; }
 
   void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over over,
-            Renderer::Haste) override {
+            Renderer::Priority) override {
     if (over == Renderer::Over::Anything) gpu_.forgetLayers();
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     Size size;
@@ -124,7 +124,7 @@ class GpuRenderer::Frame : ListReader {
     const Colour colour = op.glow.colour;
 
     if (!masked && op.alpha >= 1) {
-      const std::uint64_t glowLook = stirred(look, kGlowOnly);
+      const std::uint64_t glowLook = hashCombine(look, kGlowOnly);
       Target* glow = gpu_.cached(glowLook);
       if (!glow) glow = &makeGlow(content, box, radius, colour, glowLook);
       quads.push_back(finished(glowIn(*glow, box, radius), colour.alpha, crop, glowLook));
@@ -271,8 +271,8 @@ SDL_Texture* GpuRenderer::textureOf(const Band& band) {
 }
 
 GpuRenderer::Target* GpuRenderer::cached(std::uint64_t content) {
-  if (Target* target = glowbox::holding(targets_, content)) return target;
-  return glowbox::holding(glows_, content);
+  if (Target* target = glowbox::findCached(targets_, content)) return target;
+  return glowbox::findCached(glows_, content);
 }
 
 GpuRenderer::Target& GpuRenderer::acquire(const Rect& box) {

@@ -14,7 +14,7 @@ struct SDL_Window;
 namespace glowbox {
 
 // Draws a draw list through an SDL renderer, as Renderer does in memory: each band of a picture is a texture,
-// laid as textured geometry; crops are clip rectangles, and layers and masks are drawn in target textures.
+// drawn as textured geometry; crops are clip rectangles, and layers and masks are drawn in target textures.
 // The whole view is drawn each time, since a GPU keeps no frame to draw over.
 class GpuRenderer {
  public:

@@ -19,7 +19,7 @@ class CanvasPainter : public Painter {
   std::string_view name() const override { return "processor"; }
 
   void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over over,
-            Renderer::Haste haste) override {
+            Renderer::Priority priority) override {
     Pixels canvas = display_.canvas();
     const bool direct = canvas.size() == display_.pixels();
     Pixels& target = direct ? canvas : frame_;
@@ -27,7 +27,7 @@ class CanvasPainter : public Painter {
     if (!kept && !direct) frame_ = Pixels(display_.pixels());
     if (direct) frame_ = {};
     const auto parts =
-        renderer_.draw(list, background, view, target, kept ? over : Renderer::Over::Anything, haste);
+        renderer_.draw(list, background, view, target, kept ? over : Renderer::Over::Anything, priority);
     if (direct) {
       display_.present(parts);
     } else {

@@ -17,7 +17,7 @@ class Painter {
   // Shows the part `view` of the stage over the whole window, which holds Display::pixels(). Over the last
   // frame that it showed, a painter may draw only what has changed. Throws HostError.
   virtual void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over over,
-                    Renderer::Haste haste) = 0;
+                    Renderer::Priority priority) = 0;
 };
 
 // Opens the display, and chooses how to draw in it: through the GPU where SDL has an accelerated renderer

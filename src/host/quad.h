@@ -1,9 +1,9 @@
 #pragma once
 
-#include <bit>
 #include <span>
 
 #include "host/texture_cache.h"
+#include "stage/hash.h"
 
 namespace glowbox {
 
@@ -23,20 +23,9 @@ struct Quad {
   std::uint64_t look() const;
 };
 
-// Stirs a value into a hash.
-inline std::uint64_t stirred(std::uint64_t hash, std::uint64_t value) {
-  hash = (hash ^ value) * 0x9E3779B97F4A7C15;
-  return hash ^ hash >> 29;
-}
-
-inline std::uint64_t stirred(std::uint64_t hash, std::initializer_list<float> values) {
-  for (const float value : values) hash = stirred(hash, std::bit_cast<std::uint32_t>(value));
-  return hash;
-}
-
 inline std::uint64_t Quad::look() const {
   const auto [a, b, c, d, tx, ty] = matrix;
-  return stirred(content + opaque, {a, b, c, d, tx, ty, alpha, crop.x, crop.y, crop.width, crop.height});
+  return hashCombine(content + opaque, {a, b, c, d, tx, ty, alpha, crop.x, crop.y, crop.width, crop.height});
 }
 
 }  // namespace glowbox

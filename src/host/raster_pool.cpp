@@ -138,19 +138,24 @@ RasterPool::RasterPool() {
   for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
+RasterPool::~RasterPool() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  for (std::jthread& thread : threads_) thread.join();
+}
+
 void RasterPool::add(const Order& order) {
   const std::lock_guard lock(mutex_);
   orders_.push_back(order);
   changed_.notify_all();
 }
 
-void RasterPool::rush(bool rushing) {
+void RasterPool::setUnthrottled(bool unthrottled) {
   const std::lock_guard lock(mutex_);
-  if (std::exchange(rushing_, rushing) == rushing) return;
+  if (std::exchange(unthrottled_, unthrottled) == unthrottled) return;
   changed_.notify_all();
 }
 
-void RasterPool::hurry(const Need& need) {
+void RasterPool::prioritize(const Need& need) {
   const std::lock_guard lock(mutex_);
   const auto order = std::ranges::find(orders_, need, &Order::need);
   if (order == orders_.end()) return;
@@ -159,7 +164,7 @@ void RasterPool::hurry(const Need& need) {
   changed_.notify_all();
 }
 
-std::deque<RasterPool::Order> RasterPool::withdraw() {
+std::deque<RasterPool::Order> RasterPool::drainQueue() {
   const std::lock_guard lock(mutex_);
   return std::exchange(orders_, {});
 }
@@ -212,7 +217,7 @@ bool RasterPool::onlyLargeUnderWay() const {
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
     return !orders_.empty() && waitingPixels_ < kMostWaitingPixels &&
-           (busy_ == 0 || rushing_ || orders_.front().urgent || orders_.size() >= kBatch);
+           (busy_ == 0 || unthrottled_ || orders_.front().urgent || orders_.size() >= kBatch);
   };
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {
@@ -221,11 +226,8 @@ void RasterPool::work(const std::stop_token& stop) {
     ++busy_;
     measuring_ += !order.evenIfLarge;
     drawing_.push_back(order.need.drawing);
-    const bool last = orders_.empty();
     lock.unlock();
     Result result = fill(order);
-    // The rasters that have made way leave holes in the heap.
-    if (last) malloc_trim(0);
     lock.lock();
     --busy_;
     measuring_ -= !order.evenIfLarge;
@@ -233,6 +235,13 @@ void RasterPool::work(const std::stop_token& stop) {
     waitingPixels_ += result.bytes / sizeof(std::uint32_t);
     results_.push_back(std::move(result));
     changed_.notify_all();
+    // Reading drawings leaves holes in the heap. They go back once the pool has nothing left to do, and only
+    // after the result is out, since a trim takes a while and locks every arena in turn.
+    if (orders_.empty() && busy_ == 0) {
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+    }
   }
 }
 

@@ -48,14 +48,18 @@ class RasterPool {
   };
 
   RasterPool();
+  // Joins the threads before any member that they use goes.
+  ~RasterPool();
+  RasterPool(const RasterPool&) = delete;
+  RasterPool& operator=(const RasterPool&) = delete;
 
   void add(const Order& order);
   // While a screen waits for its drawings, every thread takes an order as soon as it is free.
-  void rush(bool rushing);
+  void setUnthrottled(bool unthrottled);
   // Moves that order to the head of the queue.
-  void hurry(const Need& need);
+  void prioritize(const Need& need);
   // Takes back the orders that have not been begun.
-  std::deque<Order> withdraw();
+  std::deque<Order> drainQueue();
   // Drops all orders and results. Afterwards no thread touches a drawing.
   void cancel();
   // Only those of the drawings for which `ending` holds, and afterwards no thread touches one of them.
@@ -77,7 +81,7 @@ class RasterPool {
   std::deque<Result> results_;
   std::vector<const Drawing*> drawing_;  // by the threads at work
   size_t waitingPixels_ = 0;
-  bool rushing_ = false;
+  bool unthrottled_ = false;
   int busy_ = 0, measuring_ = 0;  // threads at work, and those of them that may decline a large raster
   std::vector<std::jthread> threads_;
 };

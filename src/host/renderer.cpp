@@ -7,18 +7,18 @@
 namespace glowbox {
 namespace {
 
-constexpr int kScratchStep = 60;
-constexpr int kScratchKeptFrames = 50;
+constexpr int kTargetSizeStep = 60;
+constexpr int kTargetKeptFrames = 50;
 // A glow is blurred at the size where its radius is this many pixels, a step of one pixel a tap.
 constexpr int kGlowTaps = 4;
 constexpr float kGlowGain = 2.5f;
-// Stirred into the look of a glow drawn apart from its pictures, which a flattened layer never shares.
+// Combined into the look of a glow drawn apart from its pictures, which a flattened layer never shares.
 constexpr std::uint64_t kGlowOnly = 0x61A55;
-// A frame that lays this share of the view's pixels or more is drawn by all the threads, each a band of its
-// rows, when it is wanted soon. At rest, where a frame shared out costs more of the processor, each thread
-// lays up to so many pixels, 6 to 12 ms of turned pictures, so that no frame keeps the program from its
-// events for long. Pixels laid and not pixels changed, since a small change under many layers costs as much
-// as a large one under few.
+// A frame that composites this share of the view's pixels or more is drawn by all the threads, each a band
+// of its rows, when it is wanted soon. At rest, where a frame shared out costs more of the processor, each
+// thread composites up to so many pixels, 6 to 12 ms of turned pictures, so that no frame keeps the program
+// from its events for long. Pixels composited and not pixels changed, since a small change under many layers
+// costs as much as a large one under few.
 constexpr float kSharedArea = 0.05f, kPixelsOfAThreadAtRest = 500'000;
 constexpr unsigned kMostDrawingThreads = 8;
 // A frame shared out is cut into this many bands a thread, which the threads take in turn as each finishes
@@ -35,21 +35,21 @@ int bandsFor(int threads) { return threads > 1 ? threads * kBandsAThread : 1; }
 
 // Runs `draw` on each band, each drawn whole by one of that many threads.
 template <class Draw>
-void inBands(Crew& crew, std::span<const Rect> bands, int threads, const Draw& draw) {
-  crew.run(
+void inBands(ThreadPool& pool, std::span<const Rect> bands, int threads, const Draw& draw) {
+  pool.run(
       static_cast<int>(bands.size()), [&](int i) { draw(bands[i]); }, threads);
 }
 
 // Runs `draw` on bands of the rows of one height, on that many threads.
 template <class Draw>
-void inBands(Crew& crew, const Rect& rows, int threads, const Draw& draw) {
+void inBands(ThreadPool& pool, const Rect& rows, int threads, const Draw& draw) {
   const int bands = bandsFor(threads);
   std::vector<Rect> each;
   for (int i = 0; i < bands; ++i) {
     const float top = std::floor(rows.height * i / bands), bottom = std::floor(rows.height * (i + 1) / bands);
     if (bottom > top) each.emplace_back(rows.x, rows.y + top, rows.width, bottom - top);
   }
-  inBands(crew, each, threads, draw);
+  inBands(pool, each, threads, draw);
 }
 
 // That many bands of the rows, each with about as many of the parts' pixels: the work is seldom spread evenly
@@ -166,8 +166,8 @@ std::vector<float> glowShares(float gain) {
 
 }  // namespace
 
-// Render targets for layers, kept from frame to frame.
-class Renderer::Scratch {
+// A pool of render targets for layers, kept from frame to frame.
+class Renderer::RenderTargetPool {
  public:
   struct Target {
     Band band;
@@ -178,10 +178,10 @@ class Renderer::Scratch {
 
   // A target that holds that layer, flattened in an earlier frame, and is the caller's until the frame ends;
   // or none.
-  Target* holding(std::uint64_t content) { return glowbox::holding(targets_, content); }
+  Target* cached(std::uint64_t content) { return glowbox::findCached(targets_, content); }
 
   // It is the caller's until the frame ends, and holds no layer.
-  Target& take(const Rect& box) {
+  Target& acquire(const Rect& box) {
     const Size size = targetSizeFor(box);
     if (Target* target = reusable(targets_, size)) return *target;
     // A layer that grows or slides would otherwise leave a trail of targets behind.
@@ -190,7 +190,7 @@ class Renderer::Scratch {
   }
 
   void endFrame() {
-    targets_.remove_if([](Target& target) { return ++target.idleFrames > kScratchKeptFrames; });
+    targets_.remove_if([](Target& target) { return ++target.idleFrames > kTargetKeptFrames; });
   }
 
  private:
@@ -200,15 +200,15 @@ class Renderer::Scratch {
 // The drawing of one list. Layers are flattened first, so that the view itself is drawn in a single pass.
 class Renderer::Frame : ListReader {
  public:
-  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Pixels& output, Haste haste)
+  Frame(Renderer& renderer, const DrawList& list, const Rect& view, Pixels& output, Priority priority)
       : ListReader(renderer.textures_, list, mapping(view, letterbox(view, output.size()))),
         output_(output),
-        haste_(haste),
-        scratch_(*renderer.scratch_),
+        priority_(priority),
+        targetPool_(*renderer.targetPool_),
         tiling_(renderer.tiling_),
-        crew_(renderer.crew_),
-        kept_(renderer.kept_),
-        changed_(renderer.changed_),
+        threadPool_(renderer.threadPool_),
+        backing_(renderer.backing_),
+        damage_(renderer.damage_),
         view_(rectOf(output.size())),
         place_(letterbox(view, output.size())) {}
 
@@ -221,31 +221,31 @@ class Renderer::Frame : ListReader {
     putInView(quads, place_, view_);
 
     tiling_.plan(quads, Size(view_.width, view_.height),
-                 stirred(0, {background.red, background.green, background.blue}));
+                 hashCombine(0, {background.red, background.green, background.blue}));
     const auto listed = [](std::span<const Rect> parts) {
       return std::vector<Rect>(parts.begin(), parts.end());
     };
     std::vector<Stroke> strokes{{Stroke::Kind::Background, nullptr, listed(tiling_.bareParts())},
-                                {Stroke::Kind::LayBack, nullptr, listed(tiling_.keptParts())}};
+                                {Stroke::Kind::Restore, nullptr, listed(tiling_.restoredParts())}};
     for (size_t i = 0; i < quads.size(); ++i) {
       strokes.push_back({Stroke::Kind::Quad, &quads[i], listed(tiling_.partsOf(i)),
                          quads[i].opaque ? Blend::Copy : Blend::Over});
-      auto keep = listed(tiling_.partsToKeepAfter(i));
+      auto keep = listed(tiling_.partsToSaveAfter(i));
       if (keep.empty()) continue;
-      if (kept_.size() != output_.size()) kept_ = Pixels(output_.size());
-      strokes.push_back({Stroke::Kind::Keep, nullptr, std::move(keep)});
+      if (backing_.size() != output_.size()) backing_ = Pixels(output_.size());
+      strokes.push_back({Stroke::Kind::Save, nullptr, std::move(keep)});
     }
 
-    changed_ = listed(tiling_.changedParts());
+    damage_ = listed(tiling_.damage());
     // Each stroke's pixels, since the rows under many layers take longer than those under few.
     std::vector<Rect> work;
-    float laid = 0;
+    float composited = 0;
     for (const Stroke& stroke : strokes) {
       work.insert(work.end(), stroke.parts.begin(), stroke.parts.end());
-      for (const Rect& part : stroke.parts) laid += part.width * part.height;
+      for (const Rect& part : stroke.parts) composited += part.width * part.height;
     }
-    const int threads = threadsFor(laid);
-    inBands(crew_, bandsSharing(view_, work, bandsFor(threads)), threads,
+    const int threads = threadsFor(composited);
+    inBands(threadPool_, bandsSharing(view_, work, bandsFor(threads)), threads,
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
@@ -255,13 +255,13 @@ class Renderer::Frame : ListReader {
     if (!flat) return;
     auto& [content, mask, masked, radius, box, look] = *flat;
 
-    // A glow around pictures that show whole is laid under them in the view, and they need no layer of their
-    // own: only the glow is drawn aside, and kept while it stays the same.
+    // A glow around pictures that show whole is composited under them in the view, and they need no layer
+    // of their own: only the glow is drawn aside, and kept while it stays the same.
     if (!masked && op.alpha >= 1) {
-      const std::uint64_t glowLook = stirred(look, kGlowOnly);
-      Scratch::Target* target = scratch_.holding(glowLook);
+      const std::uint64_t glowLook = hashCombine(look, kGlowOnly);
+      RenderTargetPool::Target* target = targetPool_.cached(glowLook);
       if (!target) {
-        target = &scratch_.take(glowArea(box, radius));
+        target = &targetPool_.acquire(glowArea(box, radius));
         makeGlow(content, box, radius, op.glow.colour, *target);
         target->content = glowLook;
       }
@@ -274,16 +274,16 @@ class Renderer::Frame : ListReader {
     }
 
     // A still layer is flattened once, and shown as it was while it stays so.
-    if (Scratch::Target* kept = scratch_.holding(look)) {
+    if (RenderTargetPool::Target* kept = targetPool_.cached(look)) {
       quads.push_back(finished(layerIn(*kept, box), op.alpha, crop, look));
       return;
     }
 
-    Scratch::Target& target = scratch_.take(box);
+    RenderTargetPool::Target& target = targetPool_.acquire(box);
     Quad layer = open(target, box);
     paint(content);
     if (radius > 0) {
-      Quad glow = makeGlow(content, box, radius, op.glow.colour, scratch_.take(glowArea(box, radius)));
+      Quad glow = makeGlow(content, box, radius, op.glow.colour, targetPool_.acquire(glowArea(box, radius)));
       glow.alpha = op.glow.colour.alpha;
       reopen(layer);
       put(glow, Blend::Under);
@@ -298,9 +298,9 @@ class Renderer::Frame : ListReader {
     quads.push_back(finished(layer, op.alpha, crop, look));
   }
 
-  // What the final pass lays on the view.
+  // What the final pass composites onto the view.
   struct Stroke {
-    enum class Kind { Background, Quad, LayBack, Keep } kind;
+    enum class Kind { Background, Quad, Restore, Save } kind;
     const Quad* quad;
     std::vector<Rect> parts;
     Blend mode = Blend::Copy;
@@ -324,18 +324,18 @@ class Renderer::Frame : ListReader {
       switch (stroke.kind) {
         case Stroke::Kind::Background: fill(parts, background); break;
         case Stroke::Kind::Quad: put(*stroke.quad, parts, stroke.mode); break;
-        case Stroke::Kind::LayBack:
-          for (const Rect& part : parts) copy(kept_, output_, part);
+        case Stroke::Kind::Restore:
+          for (const Rect& part : parts) copy(backing_, output_, part);
           break;
-        case Stroke::Kind::Keep:
-          for (const Rect& part : parts) copy(output_, kept_, part);
+        case Stroke::Kind::Save:
+          for (const Rect& part : parts) copy(output_, backing_, part);
           break;
       }
     }
   }
 
   // The glow kept in that target, shown over `box`.
-  static Quad glowIn(Scratch::Target& target, const Rect& box, float radius) {
+  static Quad glowIn(RenderTargetPool::Target& target, const Rect& box, float radius) {
     const Rect area = glowArea(box, radius);
     return {{&target.band, 1}, area, mapping(area, box), 1, box};
   }
@@ -343,7 +343,7 @@ class Renderer::Frame : ListReader {
   // Draws the pictures' glow in the target, and returns the quad that shows it over `box`: they are drawn at
   // the glow's size, blurred along the rows and then down the columns, and take its colour.
   Quad makeGlow(std::span<const Quad> content, const Rect& box, float radius, Colour colour,
-                Scratch::Target& target) {
+                RenderTargetPool::Target& target) {
     const Rect area = glowArea(box, radius);
     const Quads shrunk = atGlowSize(content, box, area);
     const Quad drawn = open(area), across = open(area);
@@ -355,16 +355,16 @@ class Renderer::Frame : ListReader {
   }
 
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
-  Quad open(const Rect& box) { return open(scratch_.take(box), box); }
+  Quad open(const Rect& box) { return open(targetPool_.acquire(box), box); }
 
-  Quad open(Scratch::Target& target, const Rect& box) {
+  Quad open(RenderTargetPool::Target& target, const Rect& box) {
     const Quad quad = layerIn(target, box);
     target.band.texture.clear();
     reopen(quad);
     return quad;
   }
 
-  static Quad layerIn(Scratch::Target& target, const Rect& box) {
+  static Quad layerIn(RenderTargetPool::Target& target, const Rect& box) {
     return {{&target.band, 1}, {0, 0, box.width, box.height}, Matrix{}.translated({box.x, box.y}), 1, box};
   }
 
@@ -382,21 +382,22 @@ class Renderer::Frame : ListReader {
   // From the view's pixels to the target's.
   Rect moved(const Rect& r) const { return {r.x - target_.box.x, r.y - target_.box.y, r.width, r.height}; }
 
-  // How many threads lay that many pixels.
+  // How many threads composite that many pixels.
   int threadsFor(float pixels) const {
     static const int threads = static_cast<int>(drawingThreads());
-    if (haste_ == Haste::Soon) return pixels >= kSharedArea * view_.width * view_.height ? threads : 1;
+    if (priority_ == Priority::Interactive)
+      return pixels >= kSharedArea * view_.width * view_.height ? threads : 1;
     return std::clamp(static_cast<int>(std::ceil(pixels / kPixelsOfAThreadAtRest)), 1, threads);
   }
 
   void paint(std::span<const Quad> quads) {
     const Rect& box = target_.box;
-    float laid = 0;
+    float composited = 0;
     for (const Quad& quad : quads) {
       const Rect part = quad.box().intersection(quad.crop).intersection(box);
-      if (!part.empty()) laid += part.width * part.height;
+      if (!part.empty()) composited += part.width * part.height;
     }
-    inBands(crew_, box, threadsFor(laid), [&](const Rect& rows) {
+    inBands(threadPool_, box, threadsFor(composited), [&](const Rect& rows) {
       for (const Quad& quad : quads) {
         const Rect part = quad.crop.intersection(rows);
         if (!part.empty()) put(quad, {&part, 1}, Blend::Over);
@@ -408,7 +409,7 @@ class Renderer::Frame : ListReader {
   void put(Quad quad, Blend mode) {
     const Rect& box = target_.box;
     quad.crop = box;
-    inBands(crew_, box, threadsFor(box.width * box.height), [&](const Rect& rows) {
+    inBands(threadPool_, box, threadsFor(box.width * box.height), [&](const Rect& rows) {
       put(quad, {&rows, 1}, mode);
     });
   }
@@ -432,12 +433,12 @@ class Renderer::Frame : ListReader {
   };
 
   Pixels& output_;
-  const Haste haste_;
-  Scratch& scratch_;
+  const Priority priority_;
+  RenderTargetPool& targetPool_;
   Tiling& tiling_;
-  Crew& crew_;
-  Pixels& kept_;
-  std::vector<Rect>& changed_;
+  ThreadPool& threadPool_;
+  Pixels& backing_;
+  std::vector<Rect>& damage_;
   const Rect view_;   // the whole target
   const Rect place_;  // the part of it that shows the stage
   Target target_;
@@ -487,9 +488,9 @@ std::optional<ListReader::Layer> ListReader::readLayer(const DrawOp& op, const R
   box = rounded(grown(box, 0.5f));
 
   const auto [red, green, blue, strength] = op.glow.colour;
-  look = stirred(content.size(), {radius, red, green, blue, strength});
+  look = hashCombine(content.size(), {radius, red, green, blue, strength});
   for (const Quads* part : {&content, &mask}) {
-    for (const Quad& quad : *part) look = stirred(look, quad.look());
+    for (const Quad& quad : *part) look = hashCombine(look, quad.look());
   }
   return layer;
 }
@@ -505,7 +506,9 @@ std::vector<Quad> ListReader::atGlowSize(std::span<const Quad> content, const Re
 }
 
 Size targetSizeFor(const Rect& box) {
-  const auto roundUp = [](float side) { return (static_cast<int>(side) / kScratchStep + 1) * kScratchStep; };
+  const auto roundUp = [](float side) {
+    return (static_cast<int>(side) / kTargetSizeStep + 1) * kTargetSizeStep;
+  };
   return {roundUp(box.width), roundUp(box.height)};
 }
 
@@ -540,16 +543,18 @@ Rect letterbox(const Rect& view, Size size) {
 }
 
 Renderer::Renderer(const TextureCache& textures)
-    : textures_(textures), scratch_(std::make_unique<Scratch>()), crew_(drawingThreads() - 1) {}
+    : textures_(textures),
+      targetPool_(std::make_unique<RenderTargetPool>()),
+      threadPool_(drawingThreads() - 1) {}
 
 Renderer::~Renderer() = default;
 
 std::span<const Rect> Renderer::draw(const DrawList& list, Colour background, const Rect& view,
-                                     Pixels& target, Over over, Haste haste) {
+                                     Pixels& target, Over over, Priority priority) {
   if (over == Over::Anything) tiling_.forget();
-  Frame(*this, list, view, target, haste).draw(background);
-  scratch_->endFrame();
-  return changed_;
+  Frame(*this, list, view, target, priority).draw(background);
+  targetPool_->endFrame();
+  return damage_;
 }
 
 }  // namespace glowbox

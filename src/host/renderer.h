@@ -5,39 +5,39 @@
 #include <memory>
 #include <optional>
 
-#include "host/crew.h"
+#include "host/thread_pool.h"
 #include "host/tiling.h"
 
 namespace glowbox {
 
-// Draws a draw list as pictures laid on pixels, with premultiplied alpha.
+// Composites a draw list onto pixels, with premultiplied alpha.
 class Renderer {
  public:
   // What the target holds. Over its last frame, the renderer draws only what has changed.
   enum class Over { Anything, LastFrame };
   // How soon the frame is wanted. One wanted soon, as after a touch, may be drawn by several threads; one at
   // rest is drawn by one, which costs less in all and is as soon as its tick needs.
-  enum class Haste { AtRest, Soon };
+  enum class Priority { Idle, Interactive };
 
   explicit Renderer(const TextureCache& textures);
   ~Renderer();
 
   // Shows the part `view` of the stage in the target, in its letterbox; the bars have the background's
-  // colour. A sprite without a raster is left out. Returns the parts of the target that it drew, good until
-  // the next.
+  // colour. A sprite without a raster is left out. Returns the damage: the parts of the target that it
+  // drew, good until the next.
   std::span<const Rect> draw(const DrawList& list, Colour background, const Rect& view, Pixels& target,
-                             Over over = Over::Anything, Haste haste = Haste::Soon);
+                             Over over = Over::Anything, Priority priority = Priority::Interactive);
 
  private:
   class Frame;
-  class Scratch;
+  class RenderTargetPool;
 
   const TextureCache& textures_;
-  std::unique_ptr<Scratch> scratch_;
+  std::unique_ptr<RenderTargetPool> targetPool_;
   Tiling tiling_;
-  Crew crew_;                  // draws a frame's bands, when several do
-  Pixels kept_;                // what stands still under what moves, in the tiles that the tiling keeps
-  std::vector<Rect> changed_;  // in the last frame
+  ThreadPool threadPool_;     // draws a frame's bands, when several do
+  Pixels backing_;            // the backing store of the tiles that the tiling saves
+  std::vector<Rect> damage_;  // the last frame's dirty rectangles
 };
 
 // Shared with the GPU's path, which draws the same lists.
@@ -66,8 +66,8 @@ class ListReader {
   // Reads up to the end of the bracket, and tells what ended it.
   Kind gather(const Rect& crop, std::vector<Quad>& quads);
   virtual void gatherLayer(const DrawOp& op, const Rect& crop, std::vector<Quad>& quads) = 0;
-  // Reads the layer that `op` begins. Nothing if it shows nothing, or if its pictures may be laid as they
-  // are: they are then among the quads.
+  // Reads the layer that `op` begins. Nothing if it shows nothing, or if its pictures may be composited as
+  // they are: they are then among the quads.
   std::optional<Layer> readLayer(const DrawOp& op, const Rect& crop, std::vector<Quad>& quads);
   // The layer's quad, shown at that alpha within the crop.
   static Quad finished(Quad layer, float alpha, const Rect& crop, std::uint64_t look) {
@@ -93,7 +93,7 @@ Size targetSizeFor(const Rect& box);
 
 // The target that holds that content, which is the caller's until the frame ends; or none.
 template <class Target>
-Target* holding(std::list<Target>& targets, std::uint64_t content) {
+Target* findCached(std::list<Target>& targets, std::uint64_t content) {
   for (Target& target : targets) {
     if (target.content == content) {
       target.idleFrames = 0;

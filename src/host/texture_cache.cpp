@@ -86,10 +86,11 @@ void TextureCache::prepare(const Needs& needs) {
 }
 
 void TextureCache::changeScene() {
-  for (const RasterPool::Order& order : pool_.withdraw()) {
-    Entry& entry = entryOf(order.need);
-    entry.ordered = false;
-    rescaled_ |= entry.ready();
+  for (const RasterPool::Order& order : pool_.drainQueue()) {
+    Entry* entry = entryOf(order.need);
+    if (!entry) continue;
+    entry->ordered = false;
+    rescaled_ |= entry->ready();
   }
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) entry.rank = 0;
@@ -105,7 +106,7 @@ bool TextureCache::request(const DrawList& list, double nowMs) {
   for (size_t i = 0; i < list.ops.size(); ++i) {
     if (const auto need = needOf(list.ops[i])) ready &= request(*need, nowMs) || i < hidden;
   }
-  std::erase_if(misfits_, [this](const auto& misfit) { return misfit.second.seenAt != frame_; });
+  std::erase_if(sizeMisses_, [this](const auto& miss) { return miss.second.seenAt != frame_; });
   followViewScale(nowMs);
   evict();
   return ready;
@@ -125,7 +126,7 @@ bool TextureCache::request(const Need& need, double nowMs) {
   if (!wanted.ready() && !wanted.ordered) order(need.drawing, wanted, true);
   if (wanted.ordered) {
     wanted.usedAt = frame_;
-    pool_.hurry({need.drawing, wanted.magnification});
+    pool_.prioritize({need.drawing, wanted.magnification});
   }
 
   Entry* best = bestOf(entries, need.scale);
@@ -159,9 +160,9 @@ size_t TextureCache::hiddenOps(const DrawList& list) const {
 
 bool TextureCache::hasSettled(const Need& need, double nowMs) {
   const long size = std::lround(std::log2(need.scale) * kSizesPerOctave);
-  Misfit& misfit = misfits_.try_emplace({need.drawing, size}, Misfit{nowMs}).first->second;
-  misfit.seenAt = frame_;
-  return nowMs - misfit.sinceMs >= kSettleMs;
+  SizeMiss& miss = sizeMisses_.try_emplace({need.drawing, size}, SizeMiss{nowMs}).first->second;
+  miss.seenAt = frame_;
+  return nowMs - miss.sinceMs >= kSettleMs;
 }
 
 void TextureCache::followViewScale(double nowMs) {
@@ -182,12 +183,15 @@ TextureCache::Entry& TextureCache::add(const Need& need) {
   return entry;
 }
 
-TextureCache::Entry& TextureCache::entryOf(const Need& need) {
-  return *std::ranges::find(entries_[need.drawing], need.scale, &Entry::magnification);
+TextureCache::Entry* TextureCache::entryOf(const Need& need) {
+  const auto entries = entries_.find(need.drawing);
+  if (entries == entries_.end()) return nullptr;
+  const auto entry = std::ranges::find(entries->second, need.scale, &Entry::magnification);
+  return entry != entries->second.end() ? &*entry : nullptr;
 }
 
 void TextureCache::order(const Drawing* drawing, Entry& entry, bool evenIfLarge) {
-  entry.putOffBytes = 0;
+  entry.deferredBytes = 0;
   entry.ordered = true;
   pool_.add({{drawing, entry.magnification}, viewScale_, evenIfLarge});
 }
@@ -200,10 +204,7 @@ bool TextureCache::upload() {
   }
   // What is ready comes in whole, since the background has cut it into bands already.
   bool onShow = false;
-  while (auto result = pool_.take()) {
-    bytes_ += result->bytes;
-    onShow |= store(std::move(*result));
-  }
+  while (auto result = pool_.take()) onShow |= store(std::move(*result));
   useRoom();
   return onShow;
 }
@@ -211,8 +212,15 @@ bool TextureCache::upload() {
 bool TextureCache::store(RasterPool::Result result) {
   auto& [order, bitmap, coverage, bands, bytes, declinedBytes] = result;
   const auto& [need, viewScale, evenIfLarge, urgent] = order;
-  Entry& entry = entryOf(need);
+  Entry* found = entryOf(need);
+  // An entry waits for its order, but a raster without one would only take room.
+  if (!found) {
+    std::ranges::move(bands, std::back_inserter(discarded_));
+    return false;
+  }
+  Entry& entry = *found;
 
+  bytes_ += bytes;
   bytes_ -= entry.raster.bytes;
   entry.raster = {std::move(bands),
                   {bitmap.width, bitmap.height},
@@ -220,7 +228,7 @@ bool TextureCache::store(RasterPool::Result result) {
                   mapping(Rect(0, 0, bitmap.width, bitmap.height), bitmap.area),
                   std::move(coverage)};
   entry.viewScale = declinedBytes > 0 ? 0 : viewScale;
-  entry.putOffBytes = declinedBytes;
+  entry.deferredBytes = declinedBytes;
   entry.comingBytes = 0;
   entry.ordered = false;
   if (viewScale != viewScale_ && !refreshAtMs_) rescaled_ = true;
@@ -246,7 +254,7 @@ void TextureCache::forget() {
   pool_.cancel();
   discarded_.clear();
   entries_.clear();
-  misfits_.clear();
+  sizeMisses_.clear();
   bytes_ = ranks_ = 0;
 }
 
@@ -263,7 +271,7 @@ void TextureCache::forget(const std::function<bool(const Drawing*)>& ending) {
     }
     drawing = entries_.erase(drawing);
   }
-  std::erase_if(misfits_, [&](const auto& misfit) { return ending(misfit.first.first); });
+  std::erase_if(sizeMisses_, [&](const auto& miss) { return ending(miss.first.first); });
 }
 
 std::optional<Rect> TextureCache::areaOf(const DrawOp& sprite) const {
@@ -301,9 +309,9 @@ void TextureCache::evict() {
   for (Entry* entry : unused) {
     if (bytes_ <= (entry->rank > 0 ? budget() : staleLimit)) break;
     std::ranges::move(entry->raster.bands, std::back_inserter(discarded_));
-    entry->putOffBytes = std::exchange(entry->raster, {}).bytes;
+    entry->deferredBytes = std::exchange(entry->raster, {}).bytes;
     entry->viewScale = 0;
-    bytes_ -= entry->putOffBytes;
+    bytes_ -= entry->deferredBytes;
   }
   sweep();
 }
@@ -331,8 +339,8 @@ void TextureCache::useRoom() {
   for (const auto& [drawing, entry] : large) {
     if (entry->ordered) {
       kept += std::max(entry->comingBytes, entry->raster.bytes);
-    } else if (entry->putOffBytes > 0 && kept + entry->putOffBytes + kMarginBytes <= budget()) {
-      kept += entry->comingBytes = entry->putOffBytes;
+    } else if (entry->deferredBytes > 0 && kept + entry->deferredBytes + kMarginBytes <= budget()) {
+      kept += entry->comingBytes = entry->deferredBytes;
       order(drawing, *entry, true);
     } else {
       kept += entry->raster.bytes;

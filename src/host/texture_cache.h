@@ -35,7 +35,7 @@ class TextureCache {
   // While the story waits for what was prepared, a frame's share is larger.
   void setAwaited(bool awaited) {
     awaited_ = awaited;
-    pool_.rush(awaited);
+    pool_.setUnthrottled(awaited);
   }
   // Waits for a raster at the very size of each sprite.
   void complete(const DrawList& list);
@@ -57,20 +57,21 @@ class TextureCache {
     float viewScale = 0;  // that it was made for; 0 until then
     bool ordered = false;
     std::uint64_t usedAt = 0;
-    int rank = 0;            // from 1, in the order of preparing; 0 if the scene has not asked for it
-    size_t putOffBytes = 0;  // that it would take, while there is no room for it
-    size_t comingBytes = 0;  // that it will take, once made, as it was measured
+    int rank = 0;              // from 1, in the order of preparing; 0 if the scene has not asked for it
+    size_t deferredBytes = 0;  // that it would take, while there is no room for it
+    size_t comingBytes = 0;    // that it will take, once made, as it was measured
     Raster raster;
 
     bool ready() const { return viewScale > 0; }
   };
-  struct Misfit {
+  struct SizeMiss {
     double sinceMs;
     std::uint64_t seenAt;
   };
 
   Entry& add(const Need& need);
-  Entry& entryOf(const Need& need);
+  // Null if the entry has gone.
+  Entry* entryOf(const Need& need);
   void order(const Drawing* drawing, Entry& entry, bool evenIfLarge = false);
   bool request(const Need& need, double nowMs);
   size_t hiddenOps(const DrawList& list) const;
@@ -83,8 +84,8 @@ class TextureCache {
   void sweep();
 
   std::unordered_map<const Drawing*, std::vector<Entry>> entries_;
-  std::map<std::pair<const Drawing*, long>, Misfit>
-      misfits_;  // sprites on show at a size that no raster fits
+  std::map<std::pair<const Drawing*, long>, SizeMiss>
+      sizeMisses_;  // sprites on show at a size that no raster fits
   float viewScale_ = 1;
   bool rescaled_ = false;
   std::optional<double> refreshAtMs_;

@@ -15,12 +15,12 @@ void Tiling::plan(std::span<const Quad> quads, Size size, std::uint64_t ground) 
   if (std::exchange(size_, size) != size) {
     tiles_.clear();
     known_.clear();
-    kept_.clear();
+    savedLooks_.clear();
   }
   std::swap(shown_, tiles_);
   columns_ = tilesFor(size.width);
   tiles_.assign(columns_ * tilesFor(size.height), {ground});
-  kept_.resize(tiles_.size());
+  savedLooks_.resize(tiles_.size());
 
   auto earlier = std::exchange(known_, {});
   footprints_.clear();
@@ -41,10 +41,10 @@ void Tiling::plan(std::span<const Quad> quads, Size size, std::uint64_t ground) 
           tile.steadyUpTo = tile.top;
           tile.steadyLook = tile.look;
         }
-        tile.look = stirred(tile.look, look);
+        tile.look = hashCombine(tile.look, look);
         tile.top = index;
       }
-      if (tile.look == kept_[tileIndex]) tile.kept = index;
+      if (tile.look == savedLooks_[tileIndex]) tile.restoreUpTo = index;
     }
   }
 
@@ -52,9 +52,9 @@ void Tiling::plan(std::span<const Quad> quads, Size size, std::uint64_t ground) 
     Tile& tile = tiles_[index];
     // Worth keeping where it saves more than one quad's drawing, and more than is kept already.
     if (changed(index) && tile.steadyUpTo != kOpen && tile.steadyUpTo > tile.floor &&
-        tile.steadyUpTo > tile.kept) {
-      tile.keepAfter = tile.steadyUpTo;
-      kept_[index] = tile.steadyLook;
+        tile.steadyUpTo > tile.restoreUpTo) {
+      tile.saveAfter = tile.steadyUpTo;
+      savedLooks_[index] = tile.steadyLook;
     }
   }
 }
@@ -99,23 +99,24 @@ std::span<const Rect> Tiling::partsWhere(const Footprint& footprint, const Holds
 }
 
 std::span<const Rect> Tiling::bareParts() {
-  return partsWhere([&](int tile) { return tiles_[tile].floor < 0 && tiles_[tile].kept == kNone; });
+  return partsWhere([&](int tile) { return tiles_[tile].floor < 0 && tiles_[tile].restoreUpTo == kNone; });
 }
 
 std::span<const Rect> Tiling::partsOf(int index) {
-  return partsWhere(*footprints_[index],
-                    [&](int tile) { return tiles_[tile].floor <= index && tiles_[tile].kept < index; });
+  return partsWhere(*footprints_[index], [&](int tile) {
+    return tiles_[tile].floor <= index && tiles_[tile].restoreUpTo < index;
+  });
 }
 
-std::span<const Rect> Tiling::keptParts() {
-  return partsWhere([&](int tile) { return tiles_[tile].kept != kNone; });
+std::span<const Rect> Tiling::restoredParts() {
+  return partsWhere([&](int tile) { return tiles_[tile].restoreUpTo != kNone; });
 }
 
-std::span<const Rect> Tiling::partsToKeepAfter(int index) {
-  return partsWhere(*footprints_[index], [&](int tile) { return tiles_[tile].keepAfter == index; });
+std::span<const Rect> Tiling::partsToSaveAfter(int index) {
+  return partsWhere(*footprints_[index], [&](int tile) { return tiles_[tile].saveAfter == index; });
 }
 
-std::span<const Rect> Tiling::changedParts() {
+std::span<const Rect> Tiling::damage() {
   return partsWhere([](int) { return true; });
 }
 

@@ -19,12 +19,12 @@ class Tiling {
   // Where the background, or the quad of that index, is to be drawn. Good until the next call.
   std::span<const Rect> bareParts();
   std::span<const Rect> partsOf(int index);
-  // What stands still under what moves is kept aside, tile by tile, and laid back in place of its quads:
-  // where to lay it back, and where to keep it once the quad of that index has been drawn.
-  std::span<const Rect> keptParts();
-  std::span<const Rect> partsToKeepAfter(int index);
-  // All that changed.
-  std::span<const Rect> changedParts();
+  // What stands still under what moves is saved, tile by tile, and restored in place of its quads:
+  // where to restore it, and where to save it once the quad of that index has been drawn.
+  std::span<const Rect> restoredParts();
+  std::span<const Rect> partsToSaveAfter(int index);
+  // The damage: the dirty rectangles, all that changed since the last frame.
+  std::span<const Rect> damage();
 
  private:
   static constexpr int kNone = -2, kOpen = std::numeric_limits<int>::max();
@@ -32,10 +32,10 @@ class Tiling {
     std::uint64_t look;
     int floor = -1;  // the topmost quad that covers it
     int top = -1;    // the topmost quad that reaches it
-    int kept = kNone;
+    int restoreUpTo = kNone;
     int steadyUpTo = kOpen;  // the quad under the first one that moved, once one has
     std::uint64_t steadyLook = 0;
-    int keepAfter = kNone;
+    int saveAfter = kNone;
   };
   struct Inked {
     int tile;
@@ -57,7 +57,7 @@ class Tiling {
   Size size_;
   int columns_ = 0;
   std::vector<Tile> tiles_, shown_;
-  std::vector<std::uint64_t> kept_;                     // what the tiles kept aside show, by look
+  std::vector<std::uint64_t> savedLooks_;               // what the saved tiles show, by look
   std::unordered_map<std::uint64_t, Footprint> known_;  // by look, since most quads stand still
   std::vector<const Footprint*> footprints_;
   std::vector<Rect> parts_;

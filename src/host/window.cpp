@@ -54,7 +54,7 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   const bool kept = !stale_ && pixels == shownPixels_;
   painter_->show(list_, stage.colour(), kStageRect,
                  kept ? Renderer::Over::LastFrame : Renderer::Over::Anything,
-                 atRest ? Renderer::Haste::AtRest : Renderer::Haste::Soon);
+                 atRest ? Renderer::Priority::Idle : Renderer::Priority::Interactive);
   std::swap(list_, shownList_);
   shownColour_ = stage.colour();
   shownPixels_ = pixels;

@@ -10,6 +10,8 @@ namespace glowbox {
 class Worker : public Background {
  public:
   explicit Worker(TextureCache& textures);
+  // Joins the thread before any member that it uses goes.
+  ~Worker() { stop(); }
 
   void run(std::function<void()> work, std::function<void()> done) override;
   void prepare(Needs needs) override { textures_.prepare(needs); }

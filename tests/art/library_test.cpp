@@ -199,7 +199,10 @@ TEST(LetteringDeathTest, WithoutItsFontTheDigitsAreDrawnInAnotherAndThatIsSaid) 
                 .width;
           };
           const bool apart = width("900") > 2.5f * width("0") && width("0") > 0;
-          std::exit(apart && letterAdvance("9") > 0 ? 0 : 1);
+          const bool advances = letterAdvance("9") > 0;
+          // The case runs again in a process of its own, which made a folder of its own.
+          fs::remove_all(folder);
+          std::exit(apart && advances ? 0 : 1);
         },
         testing::ExitedWithCode(0), "Quicksand Bold is missing or damaged: lettering is drawn in [A-Za-z]");
   }

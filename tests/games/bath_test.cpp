@@ -120,18 +120,5 @@ TEST_F(Bath, TheFoamGrowsWithSoapAndBrushAndIsRinsedOff) {
   EXPECT_THAT(sounding(), testing::Each(testing::StartsWith("MUSIC")));
 }
 
-TEST_F(Bath, TimeRunningOutUnderTheFinalPoseStillWinsWithoutABonus) {
-  const int start = driver.stage().ticks();
-  reach("wantCat");
-  driver.tick(120 * 25 - 20 - (driver.stage().ticks() - start));
-  driver.press("hitCat2");
-  driver.press("soap");
-  EXPECT_EQ(inHand(), "");
-
-  waitFor("levelUp", "middle");
-  EXPECT_EQ(driver.record().totalScore2, 1200);
-  EXPECT_EQ(driver.record().star, 3);
-}
-
 }  // namespace
 }  // namespace glowbox

@@ -8,7 +8,6 @@ using testing::Contains;
 using testing::IsSupersetOf;
 using testing::Not;
 
-constexpr int kLevelTicks = 180 * 25;
 constexpr int kPressesBeforeFish = 16;
 
 class Beach : public LevelTest {
@@ -18,14 +17,6 @@ class Beach : public LevelTest {
   void takeFish() {
     playSteps(kPressesBeforeFish + 1);
     driver.tick();
-  }
-  // The final pose comes 13 ticks after the drop, and the level sees it on the 14th.
-  void dropFishWithTicksLeft(int ticks) {
-    const int start = driver.stage().ticks();
-    takeFish();
-    driver.tick(kLevelTicks - ticks - (driver.stage().ticks() - start));
-    pressOver("baby2.babyhit");
-    driver.tick(ticks);
   }
 };
 
@@ -112,23 +103,6 @@ TEST_F(Beach, TheFishStaysInHandAtNoCost) {
   driver.press(kBareScenery);
   EXPECT_EQ(inHand(), "Dfish1");
   EXPECT_THAT(heard(), testing::IsEmpty());
-}
-
-TEST_F(Beach, TheLastSecondUnderTheFinalPoseGivesOnePanelWithOneStar) {
-  dropFishWithTicksLeft(14);
-  driver.tick(20);
-  EXPECT_EQ(driver.record().starCount, 1);
-  EXPECT_EQ(driver.get("levelUp.bonusScore").text, "0");
-  driver.press("btnNext");
-  EXPECT_EQ(driver.record().totalScore1, 900);
-  EXPECT_EQ(driver.record().currentLevel, 2);
-}
-
-TEST_F(Beach, OneTickLaterTheLevelIsLostWithItsPoints) {
-  dropFishWithTicksLeft(13);
-  EXPECT_EQ(driver.runningLevel(), nullptr);
-  EXPECT_EQ(driver.record().totalScore1, 900);
-  EXPECT_EQ(driver.record().starCount, 0);
 }
 
 TEST_F(Beach, TheBonusIsFivePointsASecond) {

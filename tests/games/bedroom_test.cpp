@@ -146,31 +146,15 @@ TEST_F(Bedroom, CarriedLumiStaysInHandAndNothingPausesUntilSheIsWithTheElf) {
   EXPECT_EQ(points(), 500);
 }
 
-TEST_F(Bedroom, ThePanelReplaysTheNightGoesHomeOrGoesOnToTheThirdSlot) {
-  const auto toPanel = [this] {
-    driver.level("Jinglet", 1);
-    playToThePanel();
-  };
-  toPanel();
+// The elf's panel alone forgets the level's total at once on Replay; the other games' totals wait for the
+// end.
+TEST_F(Bedroom, ReplayForgetsTheNightsTotal) {
+  playToThePanel();
+  ASSERT_GT(driver.record().totalScore1, 0);
   pressOver("levelUp.btnReplay");
   driver.tick();
-  EXPECT_EQ(runningClass(), "JGStep1");
-  EXPECT_EQ(points(), 0);
+  ASSERT_EQ(runningClass(), "JGStep1");
   EXPECT_EQ(driver.record().totalScore1, 0);
-  EXPECT_FALSE(seen("Mc_ElfInBedroom")) << "the night again, not the morning";
-
-  toPanel();
-  pressOver("levelUp.btnHome");
-  driver.tick();
-  EXPECT_EQ(driver.runningLevel(), nullptr);
-  EXPECT_EQ(driver.record().currentLevel, 1);
-
-  toPanel();
-  driver.log();
-  pressOver("levelUp.btnNext");
-  driver.tick();
-  EXPECT_EQ(driver.record().currentLevel, 3);
-  EXPECT_THAT(driver.log().views, Contains("Zoobox3"));
 }
 
 }  // namespace

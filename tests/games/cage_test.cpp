@@ -7,8 +7,6 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kLostOnTick = 240 * 31;
-
 class Cage : public LevelTest {
  protected:
   Cage() : LevelTest("Lorikin", 2) {}
@@ -127,27 +125,6 @@ TEST_F(Cage, TheBowlCountsTheCherriesDownGivesOneBackForAFailedDropAndNoneOnceEm
   const PlayResult result = driver.play();
   ASSERT_EQ(result.end, PlayResult::End::Panel) << result.trouble;
   EXPECT_EQ(frame("cherry"), 4);
-}
-
-// From the press on Jerry to Lumi's last laugh, the clock can still end the level; from then on it cannot.
-TEST_F(Cage, TheClockEndsTheFlightToLumiButNotHerLastLaugh) {
-  for (const auto& [ticksLeft, lost] : {std::pair{60, true}, {118, false}}) {
-    SCOPED_TRACE(ticksLeft);
-    driver.level("Lorikin", 2);
-    ticks = 0;
-    playUntil([&] { return handAt(13); }, "Jerry's last wish");
-    tick(kLostOnTick - ticks - ticksLeft);
-    driver.press("bird2");
-    tick(ticksLeft + 40);
-    if (lost) {
-      EXPECT_FALSE(driver.runningLevel());
-      continue;
-    }
-    ASSERT_TRUE(driver.runningLevel());
-    EXPECT_EQ(driver.get("levelUp.scoreBox.happyScore").text, "0");
-    EXPECT_EQ(frame("levelUp.scoreBox.mySmiley"), 3);
-    EXPECT_EQ(driver.record().totalScore2, 1200);
-  }
 }
 
 }  // namespace

@@ -141,26 +141,6 @@ TEST_F(ClinicPark, TheBoxsButtonsWaitForTheStarsAndNextLeadsToTheSecondCard) {
   EXPECT_THAT(heard(), Contains("SOUND_CLICK"));
 }
 
-// Replay builds the park anew and asks for its tune again; Home goes to the title with the first level next.
-TEST_F(ClinicPark, TheBoxReplaysTheParkOrGoesHome) {
-  for (const bool replay : {true, false}) {
-    SCOPED_TRACE(replay);
-    driver.level("Vetmend", 1);
-    playSteps(kPressesToTheDoor + 1);
-    driver.tickUntil([this] { return frame("levelUp.scoreBox.mySmiley") == 18; }, "the stars", 100);
-    heard();
-    driver.click(replay ? "btnReplay" : "btnHome");
-    if (replay) {
-      EXPECT_NE(driver.runningLevel(), nullptr);
-      EXPECT_EQ(points(), 0);
-      EXPECT_THAT(heard(), Contains("MUSIC_INGAME1"));
-    } else {
-      EXPECT_EQ(driver.runningLevel(), nullptr);
-      EXPECT_EQ(driver.record().currentLevel, 1);
-    }
-  }
-}
-
 // The box comes as the door shuts, on the walk in's tenth frame: a door pressed with 11 ticks left wins.
 TEST_F(ClinicPark, TheBoxComesOnTheTenthFrameOfTheWalkInSoALateDoorStillWins) {
   atTheDoorAt("00:01");
@@ -173,26 +153,6 @@ TEST_F(ClinicPark, TheBoxComesOnTheTenthFrameOfTheWalkInSoALateDoorStillWins) {
   EXPECT_TRUE(boxUp());
   EXPECT_EQ(bonus(), 6);
   EXPECT_EQ(driver.record().star, 3);
-}
-
-// The clock can run out once they are in, before the door has shut behind them: that is one box and one star,
-// not two. Before they are in, and the level is lost.
-TEST_F(ClinicPark, TheClockRunningOutAsTheyGoInGivesOneBoxAndOneStar) {
-  bool raced = false;
-  for (int wait = 36; wait <= 44; ++wait) {
-    SCOPED_TRACE(wait);
-    driver.level("Vetmend", 1);
-    const int starsBefore = driver.record().starCount;
-    atTheDoorAt("00:02");
-    driver.tick(wait);
-    driver.press("btnInShop");
-    driver.tick(2 * kTicksPerSecond);
-    if (!driver.runningLevel()) continue;
-    EXPECT_TRUE(boxUp());
-    EXPECT_EQ(driver.record().starCount - starsBefore, int(driver.record().star));
-    if (bonus() == 0) raced = true;
-  }
-  EXPECT_TRUE(raced) << "no wait let the clock run out between their going in and the door";
 }
 
 // The lose screen comes on the tick that takes the last second, and nothing of the level runs on.

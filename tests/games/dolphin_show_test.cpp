@@ -2,7 +2,6 @@
 #include <map>
 #include <set>
 
-#include "core/game.h"
 #include "level_test.h"
 
 namespace glowbox {
@@ -128,37 +127,6 @@ TEST_F(DolphinShow, TheClockRunningOutWithTheRingsInHandLosesAndPutsThemAway) {
   EXPECT_THAT(heard(), testing::Not(testing::Contains("SOUND_LEVELUP")));
 }
 
-// Once Lumi has cheered, the clock may run out: the show still ends with its panel, with no bonus and the
-// least rating. The same seed plays the same show, so a first run finds how long the show takes.
-TEST_F(DolphinShow, ZeroOnTheClockAfterLumisCheerStillWinsWithNoBonusAndOneStar) {
-  Driver probe;
-  probe.level(kModule, kShow);
-  const auto opening = [](Driver& on) {
-    return ticksUntil(on, [&] {
-      return on.get("bubbleI").label == "canAct" && on.get("bubbleI.hint").label == "wantDolphinStartJump";
-    });
-  };
-  const int toFirstWish = opening(probe);
-  const int show =
-      playAllWishes(probe) + ticksUntil(probe, [&] { return probe.get("baby").label == "happy"; });
-
-  constexpr int kInsideTheHold = 10;
-  ASSERT_EQ(opening(driver), toFirstWish);
-  driver.tick(kTicksToTimeOut - kInsideTheHold - toFirstWish - show);
-  playAllWishes(driver);
-  ticksUntil(driver, [&] { return pose("baby") == "happy"; });
-  ASSERT_NE(driver.get("txtTime").text, "00:00") << "the cheer came after the time-out";
-  driver.tick(kInsideTheHold);
-  EXPECT_EQ(driver.get("txtTime").text, "00:00");
-  driver.tick(kInsideTheHold + 1);
-  ASSERT_NE(driver.runningLevel(), nullptr) << "the show was lost";
-  EXPECT_GT(frame("levelUp"), 1);
-  EXPECT_EQ(driver.get("happyScore").text, "0");
-  EXPECT_EQ(driver.get("levelScore").text, "1100");
-  EXPECT_EQ(driver.record().star, 3);
-  EXPECT_EQ(frame("mySmiley"), 3);
-}
-
 // The rings come back, and the fish and the ball come, in either order.
 TEST(DolphinShowOrders, EachPairComesInBothOrdersOverSeeds) {
   std::set<std::string> firstRings, firstActs;
@@ -205,25 +173,6 @@ TEST_F(DolphinShowPanel, NextLeavesForTheRideOnceTheStarsHaveShown) {
   driver.tick();
   EXPECT_EQ(driver.runningLevel(), nullptr);
   EXPECT_EQ(driver.record().currentLevel, 4);
-}
-
-TEST_F(DolphinShowPanel, ReplayPlaysTheShowAgainAndHomeGoesToTheWelcome) {
-  playToPanel();
-  starsShown();
-  driver.click("btnReplay");
-  driver.tick();
-  ASSERT_NE(driver.runningLevel(), nullptr);
-  EXPECT_EQ(driver.get("txtTime").text, "02:00");
-  EXPECT_EQ(points(), 0);
-
-  playToPanel();
-  starsShown();
-  driver.click("btnHome");
-  driver.tick();
-  EXPECT_EQ(driver.runningLevel(), nullptr);
-  EXPECT_EQ(driver.record().currentLevel, 1);
-  ASSERT_NE(driver.runningGame(), nullptr);
-  EXPECT_EQ(driver.runningGame()->GameState(), Game::State::Menu);
 }
 
 // A panel left with its stars shown, and the show begun anew without its buttons.

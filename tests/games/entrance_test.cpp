@@ -83,24 +83,6 @@ TEST_F(Entrance, APanelLeftByThePauseScreenDoesNotArmTheNextOneEarly) {
   EXPECT_FALSE(show().clickLevelup);
 }
 
-// Replay keeps the star it has counted and starts the tune again; Home goes to the title at level 1.
-TEST_F(Entrance, ReplayCountsTheStarAgainAndHomeLeavesForTheTitle) {
-  playToThePanel();
-  driver.tick(kRevealTicks);
-  heard();
-  pressOver("levelUp.scoreBox.btnReplay");
-  EXPECT_EQ(runningClass(), "Step1_Splasha");
-  EXPECT_THAT(heard(), Contains("MUSIC_INGAME1"));
-  EXPECT_FALSE(show().isReplayCalled);
-  playToThePanel();
-  EXPECT_EQ(show().starCount, 2);
-  driver.tick(kRevealTicks);
-  pressOver("levelUp.scoreBox.btnHome");
-  EXPECT_EQ(runningClass(), "");
-  EXPECT_EQ(show().currentLevel, 1);
-  EXPECT_TRUE(driver.get("Welcome_Splasha").found);
-}
-
 // The last second drops the level there and then: nothing of that tick runs on in it.
 TEST_F(Entrance, ATimeOutLeavesForTheLoseScreenAtOnceWithThePointsAlone) {
   playSteps(3);
@@ -111,19 +93,6 @@ TEST_F(Entrance, ATimeOutLeavesForTheLoseScreenAtOnceWithThePointsAlone) {
   EXPECT_EQ(show().totalScore1, points);
   EXPECT_EQ(driver.get("finalScore").text, std::to_string(points));
   EXPECT_THAT(heard(), Not(Contains("SOUND_LEVELUP")));
-}
-
-// Once the cheer has begun, the clock may run out: the panel still comes, with no bonus and the least star.
-TEST_F(Entrance, ReachingZeroAfterTheFinalCheerStillWinsWithNoBonus) {
-  playSteps(46);
-  ASSERT_TRUE(driver.stage().dragged().exists()) << "the ticket in hand";
-  waitUntil("00:02");
-  driver.tick(14);
-  playToThePanel();
-  EXPECT_EQ(driver.get("txtTime").text, "00:00");
-  EXPECT_EQ(panelText("happyScore"), "0");
-  EXPECT_EQ(show().totalScore1, 2800);
-  EXPECT_EQ(show().star, 3);
 }
 
 // A wish's bubble pops up three ticks after it is asked, and its patience starts there: the first mood step

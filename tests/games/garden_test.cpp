@@ -6,8 +6,6 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-constexpr int kLostOnTick = 240 * 31;
-
 // The walkthrough's presses before each wish: two for a thing that is brought or someone carried.
 enum Presses {
   kToWantDog = 0,
@@ -22,19 +20,11 @@ class Garden : public LevelTest {
  protected:
   Garden() : LevelTest("Lorikin", 3) {}
 
-  void restart() {
-    driver.level("Lorikin", 3);
-    ticks = 0;
-  }
   void play(int presses) {
     const PlayResult result = driver.play({.steps = presses});
-    ticks += result.ticks;
     ASSERT_EQ(result.end, PlayResult::End::StepsDone) << result.trouble;
   }
-  void tick(int count = 1) {
-    driver.tick(count);
-    ticks += count;
-  }
+  void tick(int count = 1) { driver.tick(count); }
   void tickUntil(const std::function<bool()>& sight, std::string_view what) {
     for (int waited = 0; !sight(); ++waited) {
       ASSERT_LT(waited, 600) << "never saw " << what;
@@ -45,8 +35,6 @@ class Garden : public LevelTest {
     play(presses);
     tickUntil([&] { return pose(bubble) == "canAct" && pose(std::string(bubble) + ".hint") == wish; }, wish);
   }
-
-  int ticks = 0;
 };
 
 TEST_F(Garden, AWrongPressCostsWhileEitherWaitsAndEachFretsInHerOwnWay) {
@@ -148,38 +136,17 @@ TEST_F(Garden, ThePlayerCarriesBrunoMomAndLumiUntilTheyArePutInTheirPlace) {
   EXPECT_EQ(pose("mom"), "normal1");
 }
 
-// Nothing hurries her for the cherry, and nothing can be picked once it is given. The clock may still end
-// the level until the last laugh, and then no longer.
-TEST_F(Garden, TheCherryEndsThePickingAndTheClockCannotEndTheLastLaugh) {
+// Nothing hurries her for the cherry, and nothing can be picked once it is given.
+TEST_F(Garden, NothingHurriesHerForTheCherryAndNothingIsPickedOnceItIsGiven) {
   playToWish(kToWantCherry, "bubble", "wantCherry");
   const std::string lumi = pose("baby2");
   tick(200);
   EXPECT_EQ(pose("baby2"), lumi);
   EXPECT_EQ(frame("hand1"), 1);
 
-  const int waited = ticks;
   play(2);
   driver.press("orange");
   EXPECT_EQ(inHand(), "");
-  tickUntil([&] { return pose("baby2") == "birdLaugh"; }, "the last laugh");
-  const int toLaugh = ticks - waited;
-
-  for (const auto& [ticksLeft, lost] : {std::pair{toLaugh - 20, true}, {toLaugh + 5, false}}) {
-    SCOPED_TRACE(ticksLeft);
-    restart();
-    playToWish(kToWantCherry, "bubble", "wantCherry");
-    tick(kLostOnTick - ticks - ticksLeft);
-    play(2);
-    tick(ticksLeft + 30);
-    if (lost) {
-      EXPECT_FALSE(driver.runningLevel());
-      continue;
-    }
-    ASSERT_TRUE(driver.runningLevel());
-    EXPECT_EQ(driver.get("levelUp.scoreBox.happyScore").text, "0");
-    EXPECT_EQ(frame("levelUp.scoreBox.mySmiley"), 3);
-    EXPECT_EQ(driver.record().totalScore3, 1500);
-  }
 }
 
 }  // namespace

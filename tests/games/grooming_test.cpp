@@ -230,13 +230,5 @@ TEST_F(Grooming, ThePanelRatesTheSecondsLeftAndItsButtonWaitsUntilItRests) {
   }
 }
 
-TEST_F(Grooming, OneTickBeforeTheFinalPoseTheLevelIsLostWithItsPoints) {
-  givePinWithTicksLeft(kPinningTicks);
-  driver.tick(kPinningTicks);
-  EXPECT_EQ(driver.runningLevel(), nullptr);
-  EXPECT_EQ(driver.record().totalScore3, 1800);
-  EXPECT_EQ(driver.record().starCount, 0);
-}
-
 }  // namespace
 }  // namespace glowbox

@@ -5,7 +5,6 @@ namespace glowbox {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kMoodTicks = 40;
@@ -251,53 +250,23 @@ TEST_F(Hall, AUsedThingComesBackAtTheNextPressAndTheEatenSandwichIsGone) {
   EXPECT_TRUE(seen("spinach"));
 }
 
-TEST_F(Hall, ThePanelAnswersAtItsEndWithHomeReplayOrNext) {
-  struct Case {
-    const char* button;
-    int level;
-    std::function<bool()> shows;
-  };
-  const std::vector<Case> cases{
-      {"btnHome", 1, [&] { return showsScreen(driver, &Screens::welcome); }},
-      {"btnReplay", 3, [&] { return driver.runningLevel() && pose("popUp") == ""; }},
-      {"btnNext", 4, [&] { return showsScreen(driver, &Screens::tutorial); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    driver.level("Jinglet", 3);
-    finish();
-    const int stars = driver.record().starCount;
+// Over the panel the level's own pause does nothing, but a visit to another application pauses. The interlude
+// has no card, so Next shows the fireside's, the third.
+TEST_F(Hall, OverThePanelOnlyAVisitElsewherePausesAndNextShowsTheThirdCard) {
+  finish();
+  driver.press(driver.get("btnPause").box.centre());
+  EXPECT_FALSE(driver.record().Paused);
+  driver.deactivate();
+  driver.activate();
+  ASSERT_TRUE(driver.record().Paused);
+  driver.click("btnPlay");
+  driver.tick();
+  ASSERT_TRUE(panelRests());
 
-    // The level's own pause does nothing now; a visit to another application pauses over the panel.
-    driver.press(driver.get("btnPause").box.centre());
-    EXPECT_FALSE(driver.record().Paused);
-    driver.deactivate();
-    driver.activate();
-    ASSERT_TRUE(driver.record().Paused);
-    driver.click("btnPlay");
-    driver.tick();
-    ASSERT_TRUE(panelRests());
-
-    driver.log();
-    pressButton(c.button);
-    driver.tick();
-    EXPECT_TRUE(c.shows());
-    EXPECT_EQ(driver.record().currentLevel, c.level);
-    const Driver::Log log = driver.log();
-    EXPECT_THAT(log.complaints, IsEmpty());
-    if (std::string(c.button) == "btnReplay") {
-      EXPECT_EQ(driver.record().totalScore2, 0);
-      EXPECT_EQ(points(), 0);
-      // Played again, it adds its star again.
-      finish();
-      EXPECT_EQ(driver.record().starCount, stars + 1);
-    }
-    if (std::string(c.button) == "btnNext") {
-      EXPECT_THAT(log.views, Contains("Zoobox4"));
-      // The interlude has no card, so the fireside's is the third.
-      EXPECT_EQ(frame("JGTutorial"), 3);
-    }
-  }
+  pressButton("btnNext");
+  driver.tick();
+  EXPECT_TRUE(showsScreen(driver, &Screens::tutorial));
+  EXPECT_EQ(frame("JGTutorial"), 3);
 }
 
 TEST_F(Hall, ThePanelsButtonsWaitForItToRest) {

@@ -1,6 +1,5 @@
 // The elf's fireside: the fire that dies in six layers and takes the music with it, the black-outs, the torch
 // and the candles, and what the level puts back when it is left in the dark.
-#include "every_level.h"
 #include "level_test.h"
 #include "stage/stage.h"
 
@@ -186,42 +185,6 @@ TEST_F(JingletFireside, ThePanelShowsThePointsTheCappedBonusAndTheTotal) {
   EXPECT_EQ(driver.get("levelUp.scoreBox.bonusScore").text, "600");
   EXPECT_EQ(driver.record().totalScore3, 1300);
   EXPECT_EQ(driver.record().starCount, 1);
-}
-
-TEST(JingletFiresidePanel, NextReplayAndHomeEachLeadOn) {
-  struct Case {
-    const char* button;
-    std::function<void(Driver&)> expect;
-  };
-  const Case cases[] = {
-      {"btnNext",
-       [](Driver& driver) {
-         EXPECT_EQ(driver.record().currentLevel, 5);
-         EXPECT_TRUE(showsScreen(driver, &Screens::tutorial));
-       }},
-      {"btnReplay",
-       [](Driver& driver) {
-         EXPECT_EQ(driver.record().currentLevel, 4);
-         EXPECT_NE(driver.runningLevel(), nullptr);
-         EXPECT_EQ(driver.record().totalScore3, 0);
-         EXPECT_EQ(driver.get("scoreText").text, "0");
-       }},
-      {"btnHome",
-       [](Driver& driver) {
-         EXPECT_EQ(driver.runningLevel(), nullptr);
-         EXPECT_TRUE(showsScreen(driver, &Screens::welcome));
-       }},
-  };
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.button);
-    Driver driver;
-    driver.level("Jinglet", 4);
-    ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
-    driver.click(std::string("levelUp.scoreBox.") + each.button);
-    driver.tick();
-    each.expect(driver);
-    EXPECT_THAT(driver.log().complaints, testing::IsEmpty());
-  }
 }
 
 }  // namespace

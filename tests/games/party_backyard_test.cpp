@@ -83,27 +83,23 @@ TEST(PartyBackyardStart, TheTwoFirstWishesComeInEitherOrderAndTheLevelEndsWithIt
   EXPECT_EQ(firsts, (std::set<std::string>{"chilli", "muffin"}));
 }
 
-// The ring hands over to the clips; the clock may run out while they play, and the star goes by the time left
-// when the panel comes.
+// The ring hands over to the clips, and the star goes by the time left when the panel comes.
 struct Ending {
-  int secondsAtPress, ticksLater;
-  bool won;
+  int secondsAtPress;
   int star, bonus;
 };
 
 class PartyBackyardEnding : public PartyBackyard, public testing::WithParamInterface<Ending> {};
 
-TEST_P(PartyBackyardEnding, TheStarAndTheBonusGoByTheSecondsLeftAndTheLastLaughOutlastsTheClock) {
+TEST_P(PartyBackyardEnding, TheStarAndTheBonusGoByTheSecondsLeft) {
   playSteps(kPressesBeforeTheRing);
   waitForWish("hintH", "h_hoop");
   driver.tickUntil([&] { return driver.get("txtTime").text == clockAt(GetParam().secondsAtPress); },
                    "the second", 10000);
-  driver.tick(GetParam().ticksLater);
   playSteps(2);
   EXPECT_EQ(pose("baby3"), "fish_jumping");
   driver.tickUntil([this] { return panelUp() || !driver.runningLevel(); }, "the end", 400);
-  ASSERT_EQ(driver.runningLevel() != nullptr, GetParam().won);
-  if (!GetParam().won) return;
+  ASSERT_TRUE(driver.runningLevel());
 
   EXPECT_EQ(driver.record().star, GetParam().star);
   EXPECT_EQ(bonus(), GetParam().bonus);
@@ -112,12 +108,8 @@ TEST_P(PartyBackyardEnding, TheStarAndTheBonusGoByTheSecondsLeftAndTheLastLaughO
 
 // The fish's jumps and Lumi's speech take three seconds, and the laugh half a second more.
 INSTANTIATE_TEST_SUITE_P(Backyard, PartyBackyardEnding,
-                         testing::Values(Ending{34, 0, true, 1, 310}, Ending{33, 0, true, 2, 300},
-                                         Ending{19, 0, true, 2, 160}, Ending{18, 0, true, 3, 150},
-                                         // The clock runs out during the last laugh, and the win still comes.
-                                         Ending{4, 25, true, 3, 0},
-                                         // It runs out before: lost.
-                                         Ending{3, 5, false, 0, 0}));
+                         testing::Values(Ending{34, 1, 310}, Ending{33, 2, 300}, Ending{19, 2, 160},
+                                         Ending{18, 3, 150}));
 
 }  // namespace
 }  // namespace glowbox

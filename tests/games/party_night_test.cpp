@@ -151,17 +151,15 @@ TEST_F(PartyNight, APauseInTheNightHoldsItsClockWhereItWas) {
   EXPECT_EQ(ticksUntil([this] { return !seen("digiBox"); }), 65 - kBeforePause);
 }
 
-// The last press hands over to the clips; the clock may run out while they play, and the stars go by the time
-// left when the panel comes.
+// The last press hands over to the clips, and the stars go by the time left when the panel comes.
 struct Ending {
   int ticksLeftAtWin;  // counted at the press, so that the win comes then
-  bool won;
   int star, bonus;
 };
 
 class PartyEnding : public PartyNight, public testing::WithParamInterface<Ending> {};
 
-TEST_P(PartyEnding, TheStarAndTheBonusGoByTheSecondsLeftAndTheWinPoseOutlastsTheClock) {
+TEST_P(PartyEnding, TheStarAndTheBonusGoByTheSecondsLeft) {
   // The clips' lengths, measured on a level of their own.
   int toTheLaugh = 0, toThePanel = 0;
   {
@@ -187,21 +185,16 @@ TEST_P(PartyEnding, TheStarAndTheBonusGoByTheSecondsLeftAndTheWinPoseOutlastsThe
   driver.press("bird");
   driver.tickUntil([this] { return panelUp() || !driver.runningLevel(); }, "the end", 400);
 
-  ASSERT_EQ(driver.runningLevel() != nullptr, GetParam().won);
-  if (!GetParam().won) return;
+  ASSERT_TRUE(driver.runningLevel());
   EXPECT_EQ(driver.record().star, GetParam().star);
   EXPECT_EQ(bonus(), GetParam().bonus);
   EXPECT_EQ(driver.record().totalScore(1), points() + GetParam().bonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Night, PartyEnding,
-                         testing::Values(Ending{31 * kTicksPerSecond, true, 1, 279},
-                                         Ending{30 * kTicksPerSecond, true, 2, 270},
-                                         Ending{15 * kTicksPerSecond, true, 3, 135},
-                                         // The clock runs out during the laugh, and the win still comes.
-                                         Ending{-kHoldTicks / 2, true, 3, 0},
-                                         // It runs out before the laugh: lost.
-                                         Ending{-kHoldTicks - 20, false, 0, 0}));
+                         testing::Values(Ending{31 * kTicksPerSecond, 1, 279},
+                                         Ending{30 * kTicksPerSecond, 2, 270},
+                                         Ending{15 * kTicksPerSecond, 3, 135}));
 
 }  // namespace
 }  // namespace glowbox

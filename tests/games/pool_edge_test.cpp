@@ -12,7 +12,6 @@ constexpr int kPool = 4;
 constexpr int kPressesToTheBucket = 10, kPressesToBanner = 13, kPressesToLumisDolphin = 34,
               kPressesToThePhoto = 38, kPressesToAshleysBall = 17, kPressesToLumisHoopInHand = 25,
               kPressesToTheDance = 26, kPressesToTheRideBack = 32;
-constexpr int kTicksToTimeOut = 120 * 25;
 
 class PoolEdge : public LevelTest {
  protected:
@@ -218,27 +217,6 @@ TEST_F(PoolEdge, TheDolphinForLumiIsTheBowDolphinAndNoneIdlesAfterTheRide) {
   EXPECT_EQ(points(), before + 100);
   EXPECT_EQ(pose("dolly8"), "sitPose");
   EXPECT_FALSE(seen("dolly7.mc_dolphin7edge_1095"));
-}
-
-// The photo taken just before the clock runs out: the laugh after it outlasts the clock, and the level is won
-// with no bonus and the least rating.
-TEST_F(PoolEdge, ZeroOnTheClockAfterTheFinalPhotoStillWinsWithNoBonusAndOneStar) {
-  int ticks = driver.play({.steps = kPressesToThePhoto}).ticks;
-  for (; !(pose("bubbleM") == "canAct" && pose("bubbleM.hint") == "clickMeForPhoto"); ++ticks) driver.tick();
-  constexpr int kBeforeTheEnd = 30;
-  ASSERT_LT(ticks, kTicksToTimeOut - kBeforeTheEnd);
-  driver.tick(kTicksToTimeOut - kBeforeTheEnd - ticks);
-  driver.press("momhit");
-  driver.tick();
-  driver.tickUntil([&] { return pose("mom") == "laughAtFinalPhoto"; }, "the photo", kBeforeTheEnd);
-  ASSERT_NE(driver.get("txtTime").text, "00:00") << "the photo came after the time-out";
-  driver.tickUntil([&] { return driver.get("txtTime").text == "00:00"; }, "the time-out", kBeforeTheEnd);
-  ASSERT_EQ(frame("levelUp"), 1) << "the laugh ended before the time-out";
-  driver.tickUntil([&] { return frame("levelUp") > 1; }, "the panel", 40);
-  ASSERT_NE(driver.runningLevel(), nullptr) << "the level was lost";
-  EXPECT_EQ(driver.get("happyScore").text, "0");
-  EXPECT_EQ(driver.get("levelScore").text, "2500");
-  EXPECT_EQ(driver.record().star, 3);
 }
 
 }  // namespace

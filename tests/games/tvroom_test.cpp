@@ -235,33 +235,5 @@ TEST_F(TVRoom, TheTVChangesTheTuneEvenWithTheMusicOff) {
   }
 }
 
-TEST_F(TVRoom, ThePanelGoesOnToTheWinScreenReplaysTheEveningOrGoesHome) {
-  const auto toPanel = [this] {
-    driver.level("Jinglet", 5);
-    ASSERT_EQ(driver.play().end, PlayResult::End::Panel);
-    waitFor("levelUp", "end");
-  };
-  toPanel();
-  pressOver("levelUp.btnReplay");
-  driver.tick();
-  EXPECT_EQ(driver.runningLevel()->className(), "JGStep4");
-  EXPECT_EQ(driver.record().totalScore4, 0);
-  EXPECT_EQ(points(), 0);
-  EXPECT_THAT(sounding(), Contains("MUSIC_INGAME4"));
-
-  toPanel();
-  pressOver("levelUp.btnHome");
-  driver.tick();
-  EXPECT_EQ(driver.runningLevel(), nullptr);
-  EXPECT_EQ(driver.record().currentLevel, 1);
-
-  toPanel();
-  driver.log();
-  pressOver("levelUp.btnNext");
-  driver.tick();
-  EXPECT_EQ(driver.runningLevel(), nullptr);
-  EXPECT_THAT(driver.log().views, Contains("ZooboxGameWin"));
-}
-
 }  // namespace
 }  // namespace glowbox

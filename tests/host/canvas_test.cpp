@@ -36,10 +36,10 @@ Pixels patched(Size size, std::mt19937& random) {
   return pixels;
 }
 
-// A pixel is laid one, two or four at a time depending on how much of its row the part leaves; each way must
-// give the same pixels, or a picture redrawn in other parts from frame to frame would shimmer. So for each
-// way of laying that a glow or a layer uses, not only over.
-TEST(Canvas, APictureLaidInNarrowPartsIsLaidAsWhole) {
+// A pixel is composited one, two or four at a time depending on how much of its row the part leaves; each
+// way must give the same pixels, or a picture redrawn in other parts from frame to frame would shimmer. So
+// for each blend mode that a glow or a layer uses, not only over.
+TEST(Canvas, APictureCompositedInNarrowPartsIsCompositedAsWhole) {
   struct Case {
     const char* name;
     Matrix toCanvas;

@@ -181,9 +181,9 @@ TEST(Redrawing, OnlyWhatHasChangedGivesTheSamePictureAndTouchesNothingElse) {
   EXPECT_THAT(coloursOf(draw(thrifty, kept, list, Renderer::Over::LastFrame)), testing::ElementsAre(kWhite));
 }
 
-// What stands still under a moving thing is kept aside and laid back; each change beneath must reach the
+// What stands still under a moving thing is saved and restored; each change beneath must reach the
 // picture all the same.
-TEST(Redrawing, WhatIsKeptUnderAMovingThingFollowsEachChangeBeneathIt) {
+TEST(Redrawing, WhatIsSavedUnderAMovingThingFollowsEachChangeBeneathIt) {
   constexpr Size kSize{800, 480};
   const Block ground({0, 0, 800, 480}, 0xFF208020), pond({0, 0, 300, 200}, 0x80002080),
       reed({0, 0, 40, 160}, 0xFF806020), frog({0, 0, 70, 50}, 0xFF20C020), cloud({0, 0, 400, 60}, 0x60FFFFFF);
@@ -203,7 +203,7 @@ TEST(Redrawing, WhatIsKeptUnderAMovingThingFollowsEachChangeBeneathIt) {
     textures.complete(list);
 
     thrifty.draw(list, Colour::rgb(kWhite), kStageRect, kept, Renderer::Over::LastFrame,
-                 Renderer::Haste::AtRest);
+                 Renderer::Priority::Idle);
     Renderer(textures).draw(list, Colour::rgb(kWhite), kStageRect, fresh);
     ASSERT_EQ(kept.all(), fresh.all()) << "step " << step;
   }
@@ -255,7 +255,7 @@ TEST(Redrawing, AStillLayerIsShownAgainUntilAnythingInItChanges) {
     textures.complete(list);
 
     kept.draw(list, Colour::rgb(kWhite), kStageRect, shown, Renderer::Over::LastFrame,
-              Renderer::Haste::AtRest);
+              Renderer::Priority::Idle);
     Renderer(textures).draw(list, Colour::rgb(kWhite), kStageRect, fresh);
     ASSERT_EQ(shown.all(), fresh.all()) << "step " << i;
   }

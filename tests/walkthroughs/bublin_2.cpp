@@ -12,6 +12,7 @@ const Registered kPetShop({
     .level = 2,
     .points = 2900,
     .lostOnTick = 240 * 25,
+    .winPose = 4,  // at least: once the last press is made, the level cannot be lost
     .rules{
         {seen("car.arr") && pressable("car.door1"), press("car.door1")},
         {seen("car.arr") && pressable("car.door2"), press("car.door2")},

@@ -14,6 +14,7 @@ const Registered kTank({
     .level = 3,
     .points = 1300,
     .lostOnTick = 180 * 25,
+    .winPose = 14,
     .rules{
         bringsLumi("tree"),
         {wish("hint", "h_tank"), press("tank")},

@@ -10,6 +10,7 @@ const Registered kSickFish({
     .level = 4,
     .points = 900,
     .lostOnTick = 180 * 25,
+    .winPose = 14,
     .rules{
         {wish("hint", "h_ball"), bring("ball", "baby.babyhit").once("giveHand")},
         {seen("tankHand"), press("tank")},

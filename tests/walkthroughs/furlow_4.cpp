@@ -10,6 +10,7 @@ const Registered kCage({
     .level = 4,
     .points = 1400,
     .lostOnTick = 240 * 25,
+    .winPose = 9,
     .rules{
         {wish("hint", "h_hay"), bring("hay", "baby.hit").once("giveHand")},
         {wish("hint", "h_home"), bring("home", "baby.hit").once("giveHand")},

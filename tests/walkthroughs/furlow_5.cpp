@@ -10,6 +10,7 @@ const Registered kPlayground({
     .level = 5,
     .points = 1100,
     .lostOnTick = 240 * 25,
+    .winPose = 9,
     .rules{
         {carrying("Dbaby2") && seen("slidehand"), dropOn("slide.slidehit")},
         {carrying("Dbaby2") && seen("placeHand"), dropOn("baby.hit")},

@@ -10,6 +10,7 @@ const Registered kFirstAid({
     .level = 1,
     .points = 2500,
     .lostOnTick = 240 * 25,
+    .winPose = 19,  // at least: once the last press is made, the level cannot be lost
     .rules{
         {wish("bubble", "feedCherry"), bring("cherry", "bird")},
         {wish("bubble", "giveBone"), bring("bone", "dog1")},

@@ -10,6 +10,7 @@ const Registered kCage({
     .level = 2,
     .points = 1200,
     .lostOnTick = 240 * 31,
+    .winPose = 19,
     .rules{
         {carrying("Dcage"), dropOn("hitCage")},
         {carrying("Dtap"), dropOn("dustbin")},

@@ -10,6 +10,7 @@ const Registered kGarden({
     .level = 3,
     .points = 1500,
     .lostOnTick = 240 * 31,
+    .winPose = 19,
     .rules{
         {carrying("Ddog") && wish("bubble1", "wantDog"), dropOn("mom")},
         {carrying("Ddog"), dropOn("mom1")},

@@ -10,6 +10,7 @@ const Registered kBath({
     .level = 4,
     .points = 2600,
     .lostOnTick = 240 * 31,
+    .winPose = 19,
     .rules{
         {carrying("Dbird") && shows("hand1", 7), dropOn("hitStand")},
         {carrying("Dbird") && shows("hand1", 9), dropOn("hitTub1")},

@@ -12,6 +12,7 @@ const Registered kNight({
     .level = 1,
     .points = 2900,
     .lostOnTick = 300 * 25,
+    .winPose = 14,
     .rules{
         // Lumi herself, whose bubble closed when she was taken: the hand shows where she goes.
         {carrying("Dbaby") && shows("hand", "drop_lumi2"), dropOn("hitBaby2")},

@@ -13,6 +13,7 @@ const Registered kDressing({
     .level = 2,
     .points = 4000,
     .lostOnTick = 300 * 25,
+    .winPose = 19,
     .rules{
         // Whoever is carried goes where the hand shows.
         {carrying("Dbaby1") && shows("hand", "drop_lumi2"), dropOn("hitBaby2")},

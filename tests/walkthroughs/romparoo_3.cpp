@@ -14,6 +14,7 @@ const Registered kBackyard({
     .level = 3,
     .points = 4500,
     .lostOnTick = 300 * 31,
+    .winPose = 14,
     .rules{
         // Whoever is in hand goes where the hand points.
         {carrying("Dbaby1") && shows("hand", "drop_baby2"), dropOn("hitBaby2")},

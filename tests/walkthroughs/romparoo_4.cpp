@@ -13,6 +13,7 @@ const Registered kMusic({
     .level = 4,
     .points = 1000,
     .lostOnTick = 180 * 25,
+    .winPose = 19,
     .rules{
         // Whoever is in hand goes where the hand points.
         {carrying("Dbird1") && shows("hand", "drop_bird12"), dropOn("hitMike")},

@@ -80,6 +80,7 @@ const Registered kEntrance({
     .level = 1,
     .points = 2800,
     .lostOnTick = 120 * 31,
+    .winPose = 19,
     .rules = entrance(),
 });
 

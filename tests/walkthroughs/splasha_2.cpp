@@ -14,6 +14,7 @@ const Registered kGlass({
     .level = 2,
     .points = 900,
     .lostOnTick = 180 * 31,
+    .winPose = 19,
     .rules{
         {carrying("Dlollipop") && shows("hand1", 3), dropOn("baby")},
         {carrying("Dlollipop") && shows("hand1", 4), dropOn("ashley")},

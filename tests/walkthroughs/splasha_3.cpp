@@ -13,6 +13,7 @@ const Registered kShow({
     .level = 3,
     .points = 1100,
     .lostOnTick = 120 * 31,
+    .winPose = 19,
     .rules{
         // A single ring goes where the hand points, to its post.
         {(carrying("DringG") || carrying("DringY")) && shows("hand1", 4), dropOn("hitPlaceRings")},

@@ -16,6 +16,7 @@ const Registered kPool({
     .level = 4,
     .points = 2500,
     .lostOnTick = 120 * 25,
+    .winPose = 16,
     .rules{
         // Whoever is carried goes where the hand points.
         {carrying("DinstructorBaby") && handAt(10), dropOn("hitPlaceToSitNearEdge")},

@@ -10,6 +10,7 @@ const Registered kPark({
     .level = 1,
     .points = 2500,
     .lostOnTick = 240 * 25,
+    .winPose = 1,
     .rules{
         // A pick-up often hides the bubble; the hand then shows where the copy goes.
         {carrying("Dliam"), dropOn("hitLiamSaw")},

@@ -10,6 +10,7 @@ const Registered kBunnyWard({
     .level = 2,
     .points = 2400,
     .lostOnTick = 240 * 25,
+    .winPose = 2,
     .rules{
         {carrying("Dstethoscope"), dropOn("hitfloor", "hit")},
         {carrying("Dtorch") && !shows("bunnyZoom.eye1", 8), rub("bunnyZoom.hiteye1")},

@@ -17,6 +17,7 @@ const Registered kBirdWard({
     .level = 4,
     .points = 2600,
     .lostOnTick = 240 * 25,
+    .winPose = 29,
     .rules{
         {carrying("Dstethoscope"), dropOn("charlie2.charliehit", "hit")},
         {carrying("Dcharlieleg") && shows("jack", Frame("show chilli to charlie")), dropOn("jack.jackhit")},

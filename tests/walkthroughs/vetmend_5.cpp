@@ -10,6 +10,7 @@ const Registered kDogWard({
     .level = 5,
     .points = 3000,
     .lostOnTick = 240 * 25,
+    .winPose = 14,
     .rules{
         {carrying("Dstethoscope"), dropOn("hitfloor", "hit")},
         {carrying("Dtommy") && wish("lhint", "h_tommy2"), dropOn("liam2.liamhit")},

@@ -10,6 +10,7 @@ const Registered kBath({
     .level = 2,
     .points = 1200,
     .lostOnTick = 120 * 25,
+    .winPose = 29,
     .rules{
         {carrying("Dbaby"), dropOn("hitPlace")},
         {carrying("Dcat"), dropOn("baby.hit")},

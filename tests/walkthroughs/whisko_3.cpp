@@ -19,6 +19,7 @@ const Registered kGrooming({
     .level = 3,
     .points = 1800,
     .lostOnTick = 100 * 25,
+    .winPose = 39,
     .rules{
         {shows("hand1", 2), press("hitPillow")},
         {wish("bubble", "wantTowel"), bring("towel", "baby.hit")},

@@ -13,6 +13,7 @@ const Registered kKitchen({
     .level = 4,
     .points = 2300,
     .lostOnTick = 140 * 25,
+    .winPose = 29,
     .rules{
         {lumiWants("pickMe") || lumiWants("saveFish") || lumiWants("makeStand") || lumiWants("myMeow"),
          press("baby")},

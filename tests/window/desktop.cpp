@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace glowbox {
@@ -57,10 +58,22 @@ std::optional<int> Process::status() {
   return status_;
 }
 
+TemporaryFolder::TemporaryFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(path_, error);
+}
+
 // The server picks a free number, and tells it when it is ready.
 Desktop::Desktop()
-    : server_("Xvfb -displayfd 1 -noreset -screen 0 " + std::to_string(kWidth) + "x" +
-              std::to_string(kHeight) + "x24 2>/dev/null"),
+    : cache_("glowbox-cache-"),
+      server_("env XDG_CACHE_HOME='" + cache_.path().string() + "' Xvfb -displayfd 1 -noreset -screen 0 " +
+              std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24 2>/dev/null"),
       name_(":" + server_.readLine()) {
   name_.pop_back();
   connection_ = name_.empty() ? nullptr : XOpenDisplay(name_.c_str());
@@ -68,6 +81,10 @@ Desktop::Desktop()
 }
 
 Desktop::~Desktop() { XCloseDisplay(connection_); }
+
+std::string Desktop::here(const std::string& command) const {
+  return "env DISPLAY=" + name_ + " XDG_CACHE_HOME='" + cache_.path().string() + "' " + command;
+}
 
 void Desktop::click(Point point) const {
   act("mousemove " + std::to_string(std::lround(point.x)) + " " + std::to_string(std::lround(point.y)) +

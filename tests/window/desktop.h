@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,21 @@ class Process {
   std::optional<int> status_;
 };
 
-// A virtual X screen as large as the stage, with a mouse and a keyboard.
+// A new folder, removed with all in it at the end.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(const std::string& prefix);
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A virtual X screen as large as the stage, with a mouse and a keyboard. What runs on it keeps its cache in a
+// folder of the screen's own, which goes with it, so that tests keep nothing in the user's.
 class Desktop {
  public:
   Desktop();
@@ -41,7 +56,7 @@ class Desktop {
   // As DISPLAY names it.
   const std::string& name() const { return name_; }
   // The command, made to run on this screen.
-  std::string here(const std::string& command) const { return "env DISPLAY=" + name_ + " " + command; }
+  std::string here(const std::string& command) const;
   void click(Point point) const;
   void type(const std::string& key) const;
   Image look() const;
@@ -50,6 +65,7 @@ class Desktop {
  private:
   void act(const std::string& words) const;
 
+  TemporaryFolder cache_;
   Process server_;
   std::string name_;
   _XDisplay* connection_;

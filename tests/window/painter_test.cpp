@@ -38,7 +38,7 @@ TEST_P(PainterChoice, ShowsItsFramesInTheWindow) {
 
   // The window is centred on the screen, and may be mapped only after the first frame.
   constexpr std::uint32_t kTeal = 0x208080;
-  constexpr auto soon = Renderer::Haste::Soon;
+  constexpr auto soon = Renderer::Priority::Interactive;
   bool shown = false;
   for (const auto end = std::chrono::steady_clock::now() + 5s;
        !shown && std::chrono::steady_clock::now() < end;) {

@@ -41,11 +41,8 @@ bool eventually(const std::function<bool()>& holds) {
 // tells where things are and what they should look like.
 class RealWindow : public testing::Test {
  protected:
-  ~RealWindow() override { fs::remove_all(cache); }
-
   void start(const fs::path& program) {
-    game.emplace("env -C / XDG_CACHE_HOME=" + cache.string() + " " +
-                 desktop.here("SDL_AUDIODRIVER=dummy '" + program.string() + "' --fullscreen"));
+    game.emplace("env -C / " + desktop.here("SDL_AUDIODRIVER=dummy '" + program.string() + "' --fullscreen"));
     before = desktop.look();
   }
 
@@ -113,8 +110,6 @@ class RealWindow : public testing::Test {
 
   Image twinsPicture() { return twin.camera().shoot(twin.stage(), {800, 480}); }
 
-  // Never the user's own.
-  const fs::path cache = fs::temp_directory_path() / ("glowbox-cache-" + std::to_string(getpid()));
   Desktop desktop;
   Driver twin;
   std::optional<Process> game;
@@ -147,15 +142,12 @@ TEST_F(RealWindow, MouseAndKeysMeetTheFirstWishAndQuit) {
 }
 
 TEST_F(RealWindow, InstalledCopyOpensEveryGameAfterItIsMoved) {
-  struct Scratch {
-    const fs::path path = fs::temp_directory_path() / ("glowbox-" + std::to_string(getpid()));
-    ~Scratch() { fs::remove_all(path); }
-  } scratch;
-  const fs::path prefix = scratch.path / "moved here";
+  const TemporaryFolder scratch("glowbox-");
+  const fs::path prefix = scratch.path() / "moved here";
   const std::string install = CMAKE_PROGRAM " --install '" + programFolder().string() + "' --prefix '" +
-                              (scratch.path / "first").string() + "' >/dev/null";
+                              (scratch.path() / "first").string() + "' >/dev/null";
   ASSERT_EQ(std::system(install.c_str()), 0);
-  fs::rename(scratch.path / "first", prefix);
+  fs::rename(scratch.path() / "first", prefix);
   EXPECT_TRUE(fs::exists(prefix / "share/applications/glowbox.desktop"));
   EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/glowbox.svg"));
   EXPECT_FALSE(fs::is_symlink(prefix / "lib/glowbox/assets"));
@@ -192,15 +184,14 @@ struct ProgramCopy {
         fs::create_directory_symlink(fs::canonical(art), to);
     }
   }
-  ~ProgramCopy() { fs::remove_all(folder); }
-
   void replace(const std::string& file, const std::string& from, const std::string& to) const {
     std::string text = readFile(folder / "assets/shell" / file);
     text.replace(text.find(from), from.size(), to);
     std::ofstream(folder / "assets/shell" / file) << text;
   }
 
-  const fs::path folder = fs::temp_directory_path() / ("glowbox-copy-" + std::to_string(getpid()));
+  const TemporaryFolder place{"glowbox-copy-"};
+  const fs::path& folder = place.path();
 };
 
 TEST_F(RealWindow, DamagedArtEndsTheProgramWithItsFileAndLine) {

@@ -15,7 +15,6 @@
 namespace glowbox {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr int kDefaultSeconds = 40;
@@ -35,10 +34,9 @@ long residentKb(pid_t process) {
 TEST(WindowStorm, IsOutlivedWithinBoundedMemory) {
   const char* setting = std::getenv("GLOWBOX_STORM_SECONDS");
   const auto length = std::chrono::seconds(setting ? std::atoi(setting) : kDefaultSeconds);
-  const fs::path cache = fs::temp_directory_path() / ("glowbox-storm-" + std::to_string(getpid()));
   const Desktop desktop;
   Process manager(desktop.here("openbox"));
-  Process game("env -C / XDG_CACHE_HOME=" + cache.string() + " " +
+  Process game("env -C / " +
                desktop.here("SDL_AUDIODRIVER=dummy '" + (programFolder() / "glowbox").string() + "'"));
   Process finder(desktop.here("xdotool search --sync --pid " + std::to_string(game.id())));
   const std::string window = std::to_string(std::stoul(finder.readLine()));
@@ -107,7 +105,6 @@ TEST(WindowStorm, IsOutlivedWithinBoundedMemory) {
   EXPECT_LT(endKb, settledKb + kMostGrowthKb);
 #endif
   EXPECT_LE(std::ranges::count(said, '\n'), 1) << said;
-  fs::remove_all(cache);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ int run(int argc, char** argv) {
       for (std::uint64_t& word : elsewhere) ++word;
       const double startMs = processorMs();
       const auto parts = renderer.draw(frames[i], background, kStageRect, target, Renderer::Over::LastFrame,
-                                       Renderer::Haste::AtRest);
+                                       Renderer::Priority::Idle);
       tookMs += processorMs() - startMs;
       if (round > 0) continue;
       ++drawn;

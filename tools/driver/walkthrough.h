@@ -47,6 +47,7 @@ struct Walkthrough {
   int level = 1;
   int points = 0;      // at the end, without the bonus, when the level is entered with none
   int lostOnTick = 0;  // if left alone; 0 where the clock stands still
+  int winPose = 0;     // the clock may run out so many ticks before the panel, and the level is won
   bool hasPanel = true;
   int extraPoints = 0;  // at most so many more, for presses that no wish asks for, or things that pay once
   int handsOverTo = 0;  // a level that it hands over to without a card, and back: played as a part of it

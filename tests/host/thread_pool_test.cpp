@@ -1,4 +1,4 @@
-#include "host/crew.h"
+#include "host/thread_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,14 @@
 namespace glowbox {
 namespace {
 
-TEST(Crew, RunsEveryPieceOnceOnSeveralThreadsJobAfterJob) {
-  Crew crew(3);
+TEST(ThreadPool, RunsEveryPieceOnceOnSeveralThreadsJobAfterJob) {
+  ThreadPool pool(3);
   std::set<std::thread::id> threads;
   for (const int count : {0, 1, 2, 8, 40}) {
     for (int job = 0; job < 50; ++job) {
       std::vector<std::atomic<int>> runs(count);
       std::mutex mutex;
-      crew.run(count, [&](int i) {
+      pool.run(count, [&](int i) {
         runs[i]++;
         // Long enough that the others start theirs meanwhile.
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -33,13 +33,13 @@ TEST(Crew, RunsEveryPieceOnceOnSeveralThreadsJobAfterJob) {
   EXPECT_LE(threads.size(), 4u);
 }
 
-TEST(Crew, RunsAJobOnNoMoreThreadsThanItIsGiven) {
-  Crew crew(5);
+TEST(ThreadPool, RunsAJobOnNoMoreThreadsThanItIsGiven) {
+  ThreadPool pool(5);
   for (const unsigned threads : {1u, 2u, 3u}) {
     std::set<std::thread::id> ran;
     std::mutex mutex;
     std::condition_variable joined;
-    crew.run(
+    pool.run(
         24,
         [&](int) {
           std::unique_lock lock(mutex);
@@ -56,18 +56,18 @@ TEST(Crew, RunsAJobOnNoMoreThreadsThanItIsGiven) {
   }
 }
 
-TEST(Crew, APieceThatRunsAnotherJobRunsItAlone) {
-  Crew crew(2);
+TEST(ThreadPool, APieceThatRunsAnotherJobRunsItAlone) {
+  ThreadPool pool(2);
   std::atomic<int> inner = 0;
-  crew.run(4, [&](int) { crew.run(3, [&](int) { inner++; }); });
+  pool.run(4, [&](int) { pool.run(3, [&](int) { inner++; }); });
   EXPECT_EQ(inner, 12);
 }
 
-TEST(Crew, WhatAPieceThrowsIsThrownOnceAllHaveEndedAndTheCrewWorksOn) {
-  Crew crew(3);
+TEST(ThreadPool, WhatAPieceThrowsIsThrownOnceAllHaveEndedAndThePoolWorksOn) {
+  ThreadPool pool(3);
   for (const int failing : {0, 5}) {  // the caller's first piece, and most likely a helper's
     std::atomic<int> ended = 0;
-    EXPECT_THROW(crew.run(8,
+    EXPECT_THROW(pool.run(8,
                           [&](int i) {
                             std::this_thread::sleep_for(std::chrono::microseconds(300));
                             ended++;
@@ -77,7 +77,7 @@ TEST(Crew, WhatAPieceThrowsIsThrownOnceAllHaveEndedAndTheCrewWorksOn) {
     EXPECT_EQ(ended, 8) << "piece " << failing << " failing";
   }
   std::atomic<int> runs = 0;
-  crew.run(8, [&](int) { runs++; });
+  pool.run(8, [&](int) { runs++; });
   EXPECT_EQ(runs, 8);
 }
 

@@ -1,4 +1,4 @@
-#include "host/crew.h"
+#include "host/thread_pool.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,23 +7,24 @@
 namespace glowbox {
 namespace {
 
-thread_local bool inCrew = false;
+thread_local bool onPoolThread = false;
 
 }  // namespace
 
-Crew::~Crew() {
+ThreadPool::~ThreadPool() {
   for (std::jthread& thread : threads_) thread.request_stop();
   begun_.notify_all();
+  for (std::jthread& thread : threads_) thread.join();
 }
 
-void Crew::run(int count, const std::function<void(int)>& piece, unsigned threads) {
-  if (count <= 1 || helpers_ == 0 || threads <= 1 || inCrew) {
+void ThreadPool::run(int count, const std::function<void(int)>& piece, unsigned threads) {
+  if (count <= 1 || workers_ == 0 || threads <= 1 || onPoolThread) {
     for (int i = 0; i < count; ++i) piece(i);
     return;
   }
   std::unique_lock lock(mutex_);
   if (threads_.empty()) {
-    for (unsigned i = 0; i < helpers_; ++i)
+    for (unsigned i = 0; i < workers_; ++i)
       threads_.emplace_back([this](std::stop_token stop) { work(stop); });
   }
   piece_ = &piece;
@@ -31,18 +32,18 @@ void Crew::run(int count, const std::function<void(int)>& piece, unsigned thread
   next_ = 0;
   unfinished_ = count;
   // Only as many as there are pieces for, and as are wanted: the rest would wake to find none.
-  joining_ = std::min({static_cast<unsigned>(count), threads, helpers_ + 1}) - 1;
+  joining_ = std::min({static_cast<unsigned>(count), threads, workers_ + 1}) - 1;
   for (unsigned i = 0; i < joining_; ++i) begun_.notify_one();
-  inCrew = true;
+  onPoolThread = true;
   takePieces(lock);
-  inCrew = false;
+  onPoolThread = false;
   ended_.wait(lock, [this] { return unfinished_ == 0; });
   piece_ = nullptr;
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
-void Crew::work(const std::stop_token& stop) {
-  inCrew = true;
+void ThreadPool::work(const std::stop_token& stop) {
+  onPoolThread = true;
   std::unique_lock lock(mutex_);
   while (begun_.wait(lock, stop, [this] { return piece_ && next_ < count_ && joining_ > 0; })) {
     --joining_;
@@ -50,7 +51,7 @@ void Crew::work(const std::stop_token& stop) {
   }
 }
 
-void Crew::takePieces(std::unique_lock<std::mutex>& lock) {
+void ThreadPool::takePieces(std::unique_lock<std::mutex>& lock) {
   while (piece_ && next_ < count_) {
     const int i = next_++;
     const auto& piece = *piece_;
