@@ -137,7 +137,8 @@ void Game::trackScreen(std::string_view name) {
 
 bool Game::pauseGame() {
   if (goingToClose) return false;
-  if (container_ && (profile().pausesOverPanel || !record().panelShows())) {
+  if (container_ &&
+      (profile().policies.pauseOverPanel == Policies::PauseOverPanel::Allowed || !record().panelShows())) {
     if (state_ != State::Pause) pausedState_ = std::exchange(state_, State::Pause);
     addChild(pauseScreen_);
     pauseScreen_->init();
@@ -193,8 +194,8 @@ void Game::handleActive() {
   Application& application = device().application;
   record().gameIsActive = true;
   application.setKeepAwake(true);
-  if (profile().guardsOrientation && needsOrientationGuard(application) &&
-      !std::exchange(guardingOrientation_, true)) {
+  if (profile().policies.orientation == Policies::Orientation::Guarded &&
+      needsOrientationGuard(application) && !std::exchange(guardingOrientation_, true)) {
     listen(On::OrientationChanging,
            [&application](Event& turn) { onOrientationChanging(turn, application); });
   }

@@ -99,7 +99,7 @@ void OverlayFlow::createTutorial() {
 }
 
 void OverlayFlow::startGame() {
-  if (!profile().levelsRaiseNumber) return startLevel();
+  if (profile().policies.nextLevel == Policies::NextLevel::RaisedByEndLevel) return startLevel();
   if (record().currentLevel <= 1) {
     resetScore();
     startLevel();
@@ -130,7 +130,8 @@ void OverlayFlow::startGame1() {
 
 // A game whose levels raise the number themselves expects it raised already.
 void OverlayFlow::endLevel(int n) {
-  const int next = record().currentLevel + (profile().levelsRaiseNumber ? 0 : 1);
+  const int next =
+      record().currentLevel + (profile().policies.nextLevel == Policies::NextLevel::RaisedByLevel ? 0 : 1);
   if (n == 0) {
     sound().stopAllSoundEffects();
     createYouLose();

@@ -79,6 +79,28 @@ struct OverlayRules {
   std::vector<SoundId> winSounds;       // stopped when a shown win screen is cleared away
 };
 
+// The choices in which the games' flows differ, each named for what it does.
+struct Policies {
+  // Who raises currentLevel once a level is won: the game's endLevel, or the level itself before it asks for
+  // the next card.
+  enum class NextLevel { RaisedByEndLevel, RaisedByLevel };
+  // The game's panels never lower isLevelUp, so that startLevel must.
+  enum class LevelUpFlag { LoweredByPanel, LoweredByStartLevel };
+  enum class PauseOverPanel { Refused, Allowed };
+  // A level that is left for the welcome screen keeps its sounds, or takes every one with it.
+  enum class LevelLeftForWelcome { KeepsSounds, TakesSounds };
+  enum class Orientation { Free, Guarded };
+  // The game's own links out of the application: shown, or off from the start.
+  enum class OutgoingLinks { Shown, Off };
+
+  NextLevel nextLevel = NextLevel::RaisedByEndLevel;
+  LevelUpFlag levelUpFlag = LevelUpFlag::LoweredByPanel;
+  PauseOverPanel pauseOverPanel = PauseOverPanel::Refused;
+  LevelLeftForWelcome levelLeftForWelcome = LevelLeftForWelcome::KeepsSounds;
+  Orientation orientation = Orientation::Free;
+  OutgoingLinks outgoingLinks = OutgoingLinks::Shown;
+};
+
 // Everything that tells one game from another.
 struct Profile {
   // Whether each screen replaces the one before, or the side screens lie over the welcome screen.
@@ -103,19 +125,11 @@ struct Profile {
   std::optional<SoundId> handOverSilences;  // an effect that a hand-over between levels stops as well
   OverlayRules overlays;
 
-  // A completed level raises currentLevel itself and asks for the next card, where others call endLevel.
-  bool levelsRaiseNumber = false;
+  Policies policies;
   // The number of a level that the one before it runs straight into. Having no card, it starts its own music.
   std::optional<int> levelWithoutCard;
   // A level slot that no card comes before, so that the cards of the slots after it stand a frame earlier.
   std::optional<int> slotWithoutCard;
-  // The game's panels never lower isLevelUp, so startLevel does.
-  bool startLevelClearsLevelUp = false;
-  // The pause screen comes over a level-up panel too.
-  bool pausesOverPanel = false;
-  // A level that is left for the welcome screen takes every sound with it.
-  bool welcomeSilencesLevel = false;
-  bool guardsOrientation = false;
 
   // Null if the game has no level of that number.
   const LevelFactory* level(int number) const;

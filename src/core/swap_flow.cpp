@@ -10,7 +10,7 @@ constexpr int kLeavingFrame = 2;
 }  // namespace
 
 void SwapFlow::createWelcome() {
-  if (profile().welcomeSilencesLevel) tearDownLevel();
+  if (profile().policies.levelLeftForWelcome == Policies::LevelLeftForWelcome::TakesSounds) tearDownLevel();
   state_ = State::Menu;
   device().background.changeScene();
   arm(welcome_, screens().welcome);
@@ -38,7 +38,7 @@ void SwapFlow::createTutorial() {
 }
 
 void SwapFlow::startGame() {
-  if (!profile().levelsRaiseNumber) {
+  if (profile().policies.nextLevel == Policies::NextLevel::RaisedByEndLevel) {
     startLevel();
     return;
   }
@@ -55,7 +55,8 @@ void SwapFlow::nextLevel() {
 }
 
 void SwapFlow::startLevel() {
-  if (profile().startLevelClearsLevelUp) record().isLevelUp = false;
+  if (profile().policies.levelUpFlag == Policies::LevelUpFlag::LoweredByStartLevel)
+    record().isLevelUp = false;
   state_ = State::Play;
   clearGraphics();
   device().background.changeScene();
@@ -70,7 +71,8 @@ void SwapFlow::startLevel() {
 }
 
 void SwapFlow::endLevel(int n) {
-  const int next = record().currentLevel + (profile().levelsRaiseNumber ? 0 : 1);
+  const int next =
+      record().currentLevel + (profile().policies.nextLevel == Policies::NextLevel::RaisedByLevel ? 0 : 1);
   if (n == 0) {
     createYouLose();
     trackScreen("GameLose");

@@ -3,7 +3,7 @@
 namespace glowbox {
 
 bool Bubble::showing() const {
-  const Clip* bubble = level_.find(name_);
+  const Clip* bubble = level_->find(name_);
   return bubble && bubble->visible();
 }
 
@@ -13,10 +13,15 @@ void Bubble::showHint(const Frame& label) const {
   clip().gotoAndPlay(2);
 }
 
-bool Bubble::showWhenDue(bool& due, int& ticks, int delay, const std::string& wish) const {
-  if (!due || wish.empty() || !closed() || ++ticks < delay) return false;
-  due = false;
-  ticks = 0;
+void Bubble::openLater(bool afresh) {
+  due_ = true;
+  if (afresh) ticks_ = 0;
+}
+
+bool Bubble::openWhenDue(std::string_view wish) {
+  if (!due_ || wish.empty() || (delay_.waitsToClose && !closed()) || ++ticks_ < delay_.ticks) return false;
+  due_ = false;
+  ticks_ = 0;
   showHint(wish);
   return true;
 }

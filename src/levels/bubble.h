@@ -7,12 +7,19 @@
 
 namespace glowbox {
 
+// How a wish that is asked for comes to open the bubble.
+struct BubbleDelay {
+  int ticks = 0;             // counted from when it may open
+  bool waitsToClose = true;  // an open bubble closes on its wish before the next one opens
+};
+
 // A thought bubble of a level. The label on its child `hint` is the wish, also while the bubble is hidden.
 class Bubble {
  public:
-  Bubble(const Clip& level, std::string name) : level_(level), name_(std::move(name)) {}
+  Bubble(const Clip& level, std::string name, BubbleDelay delay = {})
+      : level_(&level), name_(std::move(name)), delay_(delay) {}
 
-  Clip& clip() const { return level_.child(name_); }
+  Clip& clip() const { return level_->child(name_); }
   Clip& picture() const { return clip().child("hint"); }
   std::string_view wish() const { return picture().currentLabel(); }
   // Visible, whether or not anything is drawn yet. False in a scene that has no such bubble.
@@ -25,16 +32,25 @@ class Bubble {
 
   // Opens it anew on a wish.
   void showHint(const Frame& label) const;
-  // A wish that is `due` waits for the bubble to close, then `delay` ticks more, counted in `ticks`. True on
-  // the tick that opens it.
-  bool showWhenDue(bool& due, int& ticks, int delay, const std::string& wish) const;
+  // A wish is due: the bubble opens on it by openWhenDue. Asked again before it opens, the count goes on
+  // unless `afresh`.
+  void openLater(bool afresh = false);
+  bool opensLater() const { return due_; }
+  void cancelOpening() { due_ = false; }
+  void setDelay(BubbleDelay delay) { delay_ = delay; }
+  // On each tick: a due wish opens once the delay allows. An empty wish waits. True on the tick that opens
+  // it.
+  bool openWhenDue(std::string_view wish);
   void hide() const { clip().hide(); }
   void close() const { clip().gotoAndStop(1); }
   void moveTo(Point place, bool mirrored = false) const;
 
  private:
-  const Clip& level_;
+  const Clip* level_;
   std::string name_;
+  BubbleDelay delay_;
+  bool due_ = false;
+  int ticks_ = 0;
 };
 
 }  // namespace glowbox

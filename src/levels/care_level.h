@@ -18,7 +18,7 @@
 namespace glowbox {
 
 // What the levels of every game have, and the words that their stories are told in. The order of a tick's and
-// a press's steps is not here: each game's base writes its own.
+// a press's steps is the level engine's (level_engine.h).
 class CareLevel : public Step {
  public:
   static constexpr int kPointsPerWish = 100;

@@ -10,7 +10,43 @@ constexpr float kParkX = -700;
 }  // namespace
 
 CareStep::CareStep(Game& game, const EffectTable& effects, const Rules& rules)
-    : CareLevel(game, effects, rules.seconds, kParkX), fill(rules.bar, record().babyHappy), rules_(rules) {}
+    : LevelEngine(game, effects, rules.seconds, kParkX), fill(rules.bar, record().babyHappy), rules_(rules) {
+  openingTicks = rules_.firstWishTick;
+  canShow = rules_.firstWishTick > 0;
+  // Nothing at all once over or paused; the clock before the bar, the final pose's hold after it, and the
+  // hand, the moods and the buttons' guard at the end, with the first wish's count.
+  opensWithHandSprite();
+  tick.before("paused", "even while paused", [this] { evenWhilePaused(); })
+      .remove("loops")
+      .remove("timers")
+      .remove("bubbles")
+      .before("clock", "before clock", [this] { beforeClock(); })
+      .replace("clock",
+               [this] {
+                 timeIsUp_ = tickClock();
+                 if (!timeIsUp_ || finalPose()) return true;
+                 gameOver(kLost);
+                 return false;
+               })
+      .moveBefore("bar", "hold")
+      .after("bar", "after bar", [this] { afterBar(); })
+      .replace("hold", [this] { return wonStep(); })
+      .replace("hand", [this] { child("bighand").setPosition(stage().pointer()); })
+      .moveBefore("hand", "moods")
+      .replace("carrying", [this] { guardButtons(); })
+      .moveAfter("carrying", "moods")
+      .after("carrying", "hushed", [this] { silenceCarried(); })
+      .moveAfter("opening", "hushed")
+      .after("opening", "point hands", [this] { pointHands(); });
+  // With a copy in hand a press goes no further than its drop; with none, the level's activity comes before
+  // a pick-up.
+  press.replace("pressed", [this](const PressEvent& press) {
+    if (carry.carrying()) return;
+    clickActivity(press.name);
+    // The pointer hand is hidden while a copy is out, so the press that drops one never picks up another.
+    if (showing("bighand") && !isClickable) attachDragObject(press.name);
+  });
+}
 
 void CareStep::scriptClips(LevelScripts clips) { clips["Bubble"].stopsAt("canAct"); }
 
@@ -23,40 +59,20 @@ void CareStep::init() {
 
 // The tick
 
-void CareStep::onEnter(Event&) {
-  evenWhilePaused();
-  if (over() || record().Paused) return;
-
-  pose("btnPause", 1);
-  show("bighand");
-  drawScore();
-  beforeClock();
-  const bool timeIsUp = tickClock();
-  if (timeIsUp && !finalPose()) return gameOver(kLost);
-
-  fillBar();
-  afterBar();
-  if (finalPose()) {
-    wonStep();
-    if (timeIsUp || fill.countHold(rules_.holdTicks)) return ShowLevelUp();
-  }
-
-  child("bighand").setPosition(stage().pointer());
-  react();
-  guardButtons();
-  silenceCarried();
-  if (++ticks_ == rules_.firstWishTick) firstWish();
-  pointHands();
-}
-
-void CareStep::wonStep() {
+// On the final pose: the panel once the hold has run, or the time.
+bool CareStep::wonStep() {
+  if (!finalPose()) return true;
   isClickable = true;
   gameBar().gotoAndStop(kFullBar);
   whileWon();
-  if (!carry.hasHome()) return;
-  restoreWhenWon(carry.home());
-  carry.copy().hide();
-  removeDragObject();
+  if (carry.hasHome()) {
+    restoreWhenWon(carry.home());
+    carry.copy().hide();
+    removeDragObject();
+  }
+  if (!timeIsUp_ && !fill.countHold(rules_.holdTicks)) return true;
+  ShowLevelUp();
+  return false;
 }
 
 // With a copy in hand, a press on a button is only a wrong press.
@@ -77,12 +93,12 @@ void CareStep::silenceCarried() {
 
 // The press
 
-void CareStep::onDown(Event& press) {
-  const std::string name = press.target.name();
+bool CareStep::pressButtons(const std::string& name) {
   if (name == "btnNext") {
     sound().playSound(game().profile().clickSound);
     record().isLevelUp = false;
-    return gameOver(kNext);
+    gameOver(kNext);
+    return false;
   }
   // Over the panel the game would only go quiet, with no pause screen to bring the sound back.
   if (name == "btnPause" && !isClickable && !record().isLevelUp) {
@@ -91,15 +107,7 @@ void CareStep::onDown(Event& press) {
   }
   if (name == "playNest" && rules_.nestOpensMoreGames) game().playMoreGames();
   if (name == "button_FB") (game().links().*rules_.socialPage)();
-  pressButton(name);
-  if (carry.gliding()) return;
-
-  tryDrops(Aim::Box);
-  if (carry.hasHome()) setTweenValue();
-  if (carry.carrying()) return;
-  clickActivity(name);
-  // The pointer hand is hidden while a copy is out, so the press that drops one never picks up another.
-  if (showing("bighand") && !isClickable) attachDragObject(name);
+  return true;
 }
 
 void CareStep::onMove(Event& move) {
@@ -126,17 +134,15 @@ void CareStep::pickUp(std::string_view copy, Clip* home, const Frame& takenLook)
   pointHands();
 }
 
-void CareStep::setTweenValue() {
-  carry.glideTo(glideTarget(), [this] {
-    Clip& home = carry.home();
-    home.setPresses(true, true);
-    home.show();
-    onMotionFinish(home);
-    removeDragObject();
-  });
-  playEffects("drop");
+void CareStep::payForWrongPress() {
   lumiMood.reset();
   penalise();
+}
+
+void CareStep::arrive(Clip& home) {
+  home.setPresses(true, true);
+  home.show();
+  onMotionFinish(home);
 }
 
 // Points and the end

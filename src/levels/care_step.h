@@ -4,16 +4,17 @@
 #include <vector>
 
 #include "levels/care_level.h"
+#include "levels/level_engine.h"
 #include "levels/name_tag.h"
 #include "levels/result.h"
 #include "links/url_handler.h"
 
 namespace glowbox {
 
-// The tick and the press of the games whose levels end themselves: a box meets a box to drop, a taken thing
-// shows its frame 2, three stars are the best, and the panel's Next asks for the next card. A game's base
-// fills in its tables; a level fills in the virtual steps.
-class CareStep : public CareLevel {
+// The level engine for the games whose levels end themselves: the clock comes first and the hand after the
+// bar, a box meets a box to drop, a taken thing shows its frame 2, three stars are the best, and the panel's
+// Next asks for the next card. A game's base fills in its tables; a level fills in the virtual steps.
+class CareStep : public LevelEngine {
  public:
   struct Rules {
     int seconds = 180;
@@ -29,8 +30,6 @@ class CareStep : public CareLevel {
   };
 
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event& move) override;
   void onOut(Event&) override { haltRubs(); }
 
@@ -43,11 +42,11 @@ class CareStep : public CareLevel {
   virtual void setInitState() = 0;
   virtual void firstWish() {}
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   virtual void evenWhilePaused() {}
   virtual void beforeClock() {}
-  virtual void fillBar() { fill.tick(gameBar()); }
+  void fillBar() override { fill.tick(gameBar()); }
   virtual void afterBar() {}
   virtual bool finalPose() const = 0;
   // On each tick of the final pose.
@@ -59,10 +58,9 @@ class CareStep : public CareLevel {
   // Shows the hands that the carried copy calls for. It also runs at a pick-up.
   virtual void pointHands() {}
 
-  // A press's steps, in their order. The right drops are in `drops`.
+  // The press's steps. The right drops are in `drops`; the level's own buttons are `pressButton(name)`, and
+  // where a copy pressed elsewhere glides `glideTarget()`.
 
-  virtual void pressButton(const std::string& /*name*/) {}
-  virtual Point glideTarget() const { return carry.home().position(); }
   virtual void penalise() = 0;
   // With nothing carried.
   virtual void clickActivity(const std::string& /*name*/) {}
@@ -74,6 +72,7 @@ class CareStep : public CareLevel {
   // For the stories
 
   void pickUp(std::string_view copy, Clip* home = nullptr, const Frame& takenLook = 2);
+  void removeDragObject() override { carry.putAway(); }
   void updateScoreBar() { score(fill); }
   void score(BarFill& channel);
   void ShowLevelUp();
@@ -91,19 +90,24 @@ class CareStep : public CareLevel {
   bool isClickable = false;  // despite its name: nothing more can be picked up, nor the game paused
 
  private:
-  enum Outcome { kNext = 0, kLost = 1 };
-
   bool over() const final { return record().levelup; }
-  void wonStep();
+  void firstStep() final { firstWish(); }
+  bool wonStep();
+  void moods() final { react(); }
   void guardButtons();
   void silenceCarried();
-  void setTweenValue();
+  bool pressButtons(const std::string& name) final;
+  bool ignoresPresses() const final { return carry.gliding(); }
+  Aim dropAim() const final { return Aim::Box; }
+  void payForWrongPress() final;
+  void arrive(Clip& home) final;
   Rating calculateStar();
   void showScore();
-  void gameOver(Outcome outcome);
+  void gameOver(Outcome outcome) final;
 
   Rules rules_;
-  int ticks_ = 0, bonusScore_ = 0;
+  int bonusScore_ = 0;
+  bool timeIsUp_ = false;
 };
 
 }  // namespace glowbox

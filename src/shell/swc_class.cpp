@@ -152,7 +152,8 @@ void SWCClass::completeHandler(Module& module) {
   menu_->removeFromParent();
 
   loadedObject_->setPortal("GP");
-  if (classname_ == "Vetmend") loadedObject_->setOutGoingLinks();
+  if (module.profile.policies.outgoingLinks == Policies::OutgoingLinks::Off)
+    loadedObject_->setOutGoingLinks();
   loadedObject_->Main();
   backButton_->raise();
   state_ = State::Play;

@@ -11,7 +11,7 @@ using State = Game::State;
 // Five slots for four levels: slot 2 is handed over to from slot 1, and its tune is the last one's.
 void fiveSlots(Profile& profile) {
   profile.flow = Profile::Flow::Overlays;
-  profile.levelsRaiseNumber = false;
+  profile.policies.nextLevel = Policies::NextLevel::RaisedByEndLevel;
   profile.maxLevel = 5;
   profile.levels.assign(5, levelOf<ProbeLevel>("Level"));
   profile.levelMusicOwnVolume = {{5, 60}};
@@ -21,7 +21,7 @@ void fiveSlots(Profile& profile) {
 // The show's flow: four levels, an overlay closed arms the welcome anew, and only a replay asks for music.
 void show(Profile& profile) {
   profile.flow = Profile::Flow::Overlays;
-  profile.levelsRaiseNumber = false;
+  profile.policies.nextLevel = Policies::NextLevel::RaisedByEndLevel;
   profile.maxLevel = 4;
   profile.welcomeVolumes = {.music = 80, .effects = 80};
   profile.overlays = {.welcomeStaysArmed = false,
@@ -38,7 +38,7 @@ void clinic(Profile& profile) {
   show(profile);
   fiveSlots(profile);
   profile.levelMusicOwnVolume.reset();
-  profile.levelsRaiseNumber = true;
+  profile.policies.nextLevel = Policies::NextLevel::RaisedByLevel;
   profile.overlays.cardStopsEffects = profile.overlays.winStopsEffects = false;
   profile.overlays.settingsLeaveWithWelcome = true;
   profile.overlays.levelTakesItsSounds = false;

@@ -62,7 +62,8 @@ TEST(Pause, WithoutALevelOrUnderAPanelItOnlyMutesUntilActivation) {
 }
 
 TEST(Pause, AGameThatPausesOverItsPanelResumesToIt) {
-  Rig rig("Bublin", [](Profile& profile) { profile.pausesOverPanel = true; });
+  Rig rig("Bublin",
+          [](Profile& profile) { profile.policies.pauseOverPanel = Policies::PauseOverPanel::Allowed; });
   rig.startLevel(1);
   rig.record->isLevelUp = true;
   EXPECT_TRUE(rig.game->pauseGame());

@@ -1,10 +1,12 @@
 #include "../stage/fixture.h"
+#include "levels/bubble.h"
 #include "levels/carry.h"
 #include "levels/countdown.h"
 #include "levels/happiness.h"
 #include "levels/hold.h"
 #include "levels/mood.h"
 #include "levels/orders.h"
+#include "levels/pipeline.h"
 #include "levels/press_table.h"
 #include "levels/result.h"
 
@@ -155,6 +157,57 @@ TEST_F(Mechanisms, MoodRowsFindLabelsByPartsAndStepBothWays) {
   who.gotoAndStop("cupExpSobbing");
   stepMood(who, table, play);
   EXPECT_EQ(who.currentLabel(), "cupExpTense");
+}
+
+// A due wish waits for its words and, unless the delay says otherwise, for the bubble to close; then it
+// counts.
+TEST_F(Mechanisms, ABubbleOpensOnTheTickItsDelayAllows) {
+  const ClipDef* picture = define(
+      {.className = "Wishes", .frames = 2, .startsStopped = true, .labels = {{"cake", 1}, {"ball", 2}}});
+  const ClipDef* bubble = define({.className = "Bubble",
+                                  .frames = 3,
+                                  .startsStopped = true,
+                                  .placements = {{.name = "hint", .span = {1, 3}, .clip = picture}}});
+  Clip& level = show({.className = "Level",
+                      .placements = {{.name = "open", .clip = bubble}, {.name = "over", .clip = bubble}}});
+  const struct {
+    const char* name;
+    BubbleDelay delay;
+    int opensOnTick;
+  } rows[] = {{"open", {.ticks = 3}, 5}, {"over", {.ticks = 3, .waitsToClose = false}, 3}};
+  for (const auto& row : rows) {
+    Bubble asks(level, row.name, row.delay);
+    asks.clip().gotoAndStop(3);
+    asks.openLater();
+    EXPECT_FALSE(asks.openWhenDue("")) << row.name;
+    int tick = 0;
+    while (!asks.openWhenDue("ball") && tick < 20) {
+      if (++tick == 2) asks.close();
+    }
+    EXPECT_EQ(tick + 1, row.opensOnTick) << row.name;
+    EXPECT_EQ(asks.wish(), "ball") << row.name;
+    EXPECT_FALSE(asks.opensLater()) << row.name;
+  }
+}
+
+// A base changes the usual order by name; a step that ends the run keeps the later ones from running.
+TEST_F(Mechanisms, APipelineRunsItsStepsInTheOrderItsEditsLeave) {
+  using Steps = Pipeline<>;
+  const auto noting = [&](std::string name) {
+    return Steps::step(name, [this, name] { log.push_back(name); });
+  };
+  Steps steps({noting("score"), noting("clock"), noting("moods"), noting("bar")});
+  steps.moveBefore("moods", "clock")
+      .remove("bar")
+      .after("score", "timers", [this] { log.push_back("timers"); })
+      .before("clock", "lost", [this] {
+        log.push_back("lost");
+        return false;
+      });
+  EXPECT_FALSE(steps.run());
+  EXPECT_THAT(log, testing::ElementsAre("score", "timers", "moods", "lost"));
+  EXPECT_THAT(steps.names(), testing::ElementsAre("score", "timers", "moods", "lost", "clock"));
+  EXPECT_THROW(steps.remove("bar"), std::logic_error);
 }
 
 TEST_F(Mechanisms, EachOrderComesOnceOnTheTickAfterItsDelay) {

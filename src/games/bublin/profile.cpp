@@ -23,7 +23,7 @@ void glowboxProfile(glowbox::Profile& profile) {
       .levelVolume = 70,
       .resumeVolumes = {.music = 80, .effects = 80},
       .activationVolumes = {.music = 40, .effects = 100},
-      .levelsRaiseNumber = true,
-      .guardsOrientation = true,
+      .policies = {.nextLevel = glowbox::Policies::NextLevel::RaisedByLevel,
+                   .orientation = glowbox::Policies::Orientation::Guarded},
   };
 }

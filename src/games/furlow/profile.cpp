@@ -21,6 +21,6 @@ void glowboxProfile(glowbox::Profile& profile) {
       .levelVolume = 80,
       .resumeVolumes = {.music = 80, .effects = 80},
       .activationVolumes = {.music = 40, .effects = 100},
-      .levelsRaiseNumber = true,
+      .policies = {.nextLevel = glowbox::Policies::NextLevel::RaisedByLevel},
   };
 }

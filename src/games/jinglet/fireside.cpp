@@ -682,7 +682,7 @@ void JGStep3::firstTimePays(const std::string& prop) {
 }
 
 void JGStep3::lookAt(const char* label) {
-  if (!(posed("lumi", "normal") || posed("lumi", "watch")) || showBubbleH) return;
+  if (!(posed("lumi", "normal") || posed("lumi", "watch")) || bubbleH.opensLater()) return;
   if (!posed("floor", 2) || child("floor.floor2").currentFrame() >= kLookEnds) return;
   pose("lumi", label);
 }

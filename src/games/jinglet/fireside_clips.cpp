@@ -78,7 +78,8 @@ void JGStep3::scriptProps(LevelScripts clips) {
       .stopsAt(1)
       .at(3,
           [this](Clip&) {
-            if (posed("lumi", "normal") && !showBubbleH && posed("bubbleH", 1)) pose("lumi", "lookAtMakdi");
+            if (posed("lumi", "normal") && !bubbleH.opensLater() && posed("bubbleH", 1))
+              pose("lumi", "lookAtMakdi");
           })
       .endsAt(10, backToFirst);
   clips["fghfg_242"]

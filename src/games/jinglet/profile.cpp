@@ -26,7 +26,7 @@ void glowboxProfile(glowbox::Profile& profile) {
       .activationVolumes = {.music = 60, .effects = 100},
       .welcomeVolumes = {.music = 60, .effects = 100},
       .handOverSilences = SOUND_OBJSOUND5,
+      .policies = {.pauseOverPanel = glowbox::Policies::PauseOverPanel::Allowed},
       .slotWithoutCard = 2,
-      .pausesOverPanel = true,
   };
 }

@@ -23,9 +23,27 @@ const MoodTable kNoFrets;
 }  // namespace
 
 Step_Jinglet::Step_Jinglet(Game& game, Rules rules)
-    : CareLevel(game, *rules.effects, rules.seconds, kParkX, kTicksPerSecond), rules_(std::move(rules)) {
+    : LevelEngine(game, *rules.effects, rules.seconds, kParkX, kTicksPerSecond), rules_(std::move(rules)) {
   canPick = rules_.canPick;
   handWay.hidesPointer = true;
+  openingTicks = rules_.orderWait;
+  // The room's sounds come back on the first tick; Santa's count runs before the level's timers, and the
+  // opening count after them. The clock only shows the time.
+  tick.before("loops", "level sounds",
+              [this] {
+                if (!std::exchange(startHeard_, true)) playStartEffects();
+                beforeSounds();
+              })
+      .after("loops", "santa", [this] { santaCount(); })
+      .moveBefore("opening", "carrying")
+      .replace("clock", [this] { showTime(); });
+  press.before("drops", "place drops", [this](const PressEvent& press) { placeDrops(press.name); })
+      .after("glide home", "after drops", [this](const PressEvent& press) { afterDrops(press.name); })
+      .replace("pressed", [this](const PressEvent& press) {
+        if (carry.carrying() || !canPick || endGame) return;
+        if (press.name == "popUp") return pressSanta();
+        pressed(press.name);
+      });
 }
 
 JingletRecord& Step_Jinglet::record() const { return game().record<JingletRecord>(); }
@@ -64,58 +82,47 @@ std::vector<std::pair<SoundId, std::vector<std::string>>> Step_Jinglet::lumiLoop
 
 // The tick
 
-void Step_Jinglet::onEnter(Event&) {
-  drawScore();
-  if (record().Paused) {
-    child("bigHand").setX(kPausedHandX);
-    sound().setMusicVolume(0);
-    sound().setSoundVolume(0);
-    return;
-  }
-  pose("btnPause", 1);
-  if (levelPop) return;
+void Step_Jinglet::parkWhilePaused() {
+  child("bigHand").setX(kPausedHandX);
+  sound().setMusicVolume(0);
+  sound().setSoundVolume(0);
+}
 
-  attachHand();
-  if (!std::exchange(startHeard_, true)) playStartEffects();
-  beforeSounds();
+void Step_Jinglet::stopLoopSounds() {
   stopLumiLoopSounds();
-  stopLoopSounds(currentElf, elfLoops());
+  stopLoopsOf(currentElf, elfLoops());
+}
 
-  if (canCntr && ++popupCntr_ >= closingCount()) {
-    canCntr = false;
-    popupCntr_ = 0;
-    countRunOut();
-  }
-  counters();
-  if (canShow && ++orderWait_ == rules_.orderWait) {
-    orderWait_ = 0;
-    canShow = false;
-    decideFirstAction();
-  }
+void Step_Jinglet::santaCount() {
+  if (!canCntr || ++popupCntr_ < closingCount()) return;
+  canCntr = false;
+  popupCntr_ = 0;
+  countRunOut();
+}
 
-  child("soundPannel").setPressable(carry.carrying());
-  if (carry.carrying()) {
-    hide("bigHand");
-    showHand = false;
-  }
-  if (clock.secondsLeft() > 0 && ++tempTime_ > kTicksPerSecond - 1) {
-    tempTime_ = 0;
-    drawClock();
-  }
+void Step_Jinglet::showTime() {
+  if (clock.secondsLeft() <= 0 || ++tempTime_ <= kTicksPerSecond - 1) return;
+  tempTime_ = 0;
+  drawClock();
+}
 
-  if (isHappy && ++happyCnt_ >= kHoldTicks) {
-    for (const Hold::Row& end : happyHold.rows) {
-      if (!posed(end.who, Frame(end.pose))) continue;
-      isHappy = false;
-      happyCnt_ = 0;
-      end.then();
-      break;
-    }
+void Step_Jinglet::holdHappy() {
+  if (!isHappy || ++happyCnt_ < kHoldTicks) return;
+  for (const Hold::Row& end : happyHold.rows) {
+    if (!posed(end.who, Frame(end.pose))) continue;
+    isHappy = false;
+    happyCnt_ = 0;
+    end.then();
+    break;
   }
-  if (levelPop) return;
+}
 
-  bubbleH.showWhenDue(showBubbleH, bubbleCntH_, rules_.bubbleDelay, nextActionH);
-  if (find("bubbleE")) bubbleE.showWhenDue(showBubbleE, bubbleCntE_, rules_.bubbleDelay, nextActionE);
+void Step_Jinglet::openBubbles() {
+  bubbleH.openWhenDue(nextActionH);
+  if (find("bubbleE")) bubbleE.openWhenDue(nextActionE);
+}
+
+void Step_Jinglet::moods() {
   if (!waitsH() && currentBaby) tickMood(lumiMood, {currentBaby});
   if (!waitsE() && currentElf) tickMood(elfMood, {currentElf});
 }
@@ -140,8 +147,8 @@ void Step_Jinglet::stopLumiLoopSounds() {
   }
 }
 
-void Step_Jinglet::stopLoopSounds(const Clip* who,
-                                  const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops) {
+void Step_Jinglet::stopLoopsOf(const Clip* who,
+                               const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops) {
   if (!who) return;
   for (const auto& [id, poses] : loops)
     if (std::ranges::none_of(poses, [who](const std::string& pose) { return labelFits(*who, pose); }))
@@ -152,13 +159,13 @@ void Step_Jinglet::stopLoopSounds(const Clip* who,
 
 void Step_Jinglet::askH(std::string wish) {
   nextActionH = std::move(wish);
-  showBubbleH = true;
+  bubbleH.openLater();
   lumiMood.stop();
 }
 
 void Step_Jinglet::askE(std::string wish) {
   nextActionE = std::move(wish);
-  showBubbleE = true;
+  bubbleE.openLater();
   elfMood.stop();
 }
 
@@ -194,22 +201,8 @@ Condition Step_Jinglet::whenE(std::string wish) const {
 
 // The press
 
-void Step_Jinglet::onDown(Event& press) {
-  const std::string name = press.target.name();
+bool Step_Jinglet::pressButtons(const std::string& name) {
   beforeButtons(name);
-  pressButtons(name);
-  if (levelPop || carry.gliding()) return;
-
-  placeDrops(name);
-  if (carry.carrying()) tryDrops(Aim::Pointer);
-  if (carry.hasHome() && !staysInHand()) setTweenValue();
-  afterDrops(name);
-  if (carry.carrying() || !canPick || endGame) return;
-  if (name == "popUp") return pressSanta();
-  pressed(name);
-}
-
-void Step_Jinglet::pressButtons(const std::string& name) {
   if (name == "btnPause") {
     hideHand(kPausedHandX);
     if (!carry.carrying() && !levelPop && !record().Paused) {
@@ -217,7 +210,7 @@ void Step_Jinglet::pressButtons(const std::string& name) {
       if (game().pauseGame()) showHand = true;
     }
   }
-  if (!levelPop || !posed("levelUp", Frame("end"))) return;
+  if (!levelPop || !posed("levelUp", Frame("end"))) return true;
   if (name == "btnHome") {
     sound().stopAllSoundEffects();
     sound().playSound(SOUND_SELECTION);
@@ -239,6 +232,7 @@ void Step_Jinglet::pressButtons(const std::string& name) {
     record().currentLevel = rules_.slot == 1 ? 2 : rules_.slot;
     gameOver(kNext);
   }
+  return true;
 }
 
 void Step_Jinglet::pressSanta() {
@@ -274,16 +268,7 @@ void Step_Jinglet::carryCopy(std::string_view copy) {
   stage().setPointerHidden(true);
 }
 
-void Step_Jinglet::removeDragObject() {
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
-}
-
-void Step_Jinglet::setTweenValue() {
-  carry.glideTo(carry.home().position(), [this] { onMotionFinish(); });
-  playEffects("drop");
+void Step_Jinglet::payForWrongPress() {
   if (barPays()) gameBar().gotoAndStop(std::max(1, gameBar().currentFrame() - kBarPenalty));
   if (!waitsH() && lumiMinds() && currentBaby) {
     stepMood(*currentBaby, lumiUpset());
@@ -313,14 +298,10 @@ const MoodTable& Step_Jinglet::elfUpset() const {
   return upset;
 }
 
-void Step_Jinglet::onMotionFinish() {
-  if (!carry.hasHome()) return;
-  Clip& source = carry.home();
+void Step_Jinglet::arrive(Clip& source) {
   restore(source);
   source.setPresses(true, false);
   withdrawHint();
-  carry.forgetHome();
-  removeDragObject();
 }
 
 void Step_Jinglet::restore(Clip& source) const { source.show(); }
@@ -341,20 +322,14 @@ void Step_Jinglet::endLevelWithPanel() {
   stopClocks();
 }
 
+// A clock that stands still always gives the best rating.
 void Step_Jinglet::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * rules_.bonusPerSecond : 0;
-  if (bonus >= gameScore) bonus = gameScore - kPointsPerWish;
   Clip& panel = child("levelUp");
   panel.setPosition(kPanelPlace);
   panel.show();
   takePlaceOf(panel, "swapMC");
-  if (rules_.total > 0) record().totalScore(rules_.total) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(panel, gameScore, "bonusScore", bonus, rating);
+  showResultPanel(panel,
+                  {.total = rules_.total, .bonusPerSecond = rules_.bonusPerSecond, .bonusUnderPoints = true});
   record().isLevelUp = true;
   sound().playSound(SOUND_LEVELCOMPLETESOUND);
 }
@@ -363,13 +338,6 @@ void Step_Jinglet::takePlaceOf(Clip& clip, std::string_view marker) {
   const auto& stack = children();
   const auto at = std::ranges::find_if(stack, [marker](const auto& each) { return each->name() == marker; });
   if (at != stack.end()) addChildAt(clip.shared_from_this(), size_t(at - stack.begin()));
-}
-
-// In this game one star is the best, and a clock that stands still always gives it.
-Rating Step_Jinglet::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
-  return rating;
 }
 
 void Step_Jinglet::gameOver(Outcome outcome) { handOver(outcome, rules_.total, endGame); }

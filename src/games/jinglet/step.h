@@ -6,6 +6,7 @@
 
 #include "levels/care_level.h"
 #include "levels/hold.h"
+#include "levels/level_engine.h"
 #include "levels/mood.h"
 #include "levels/result.h"
 #include "record.h"
@@ -13,14 +14,12 @@
 
 namespace glowbox::jinglet {
 
-// The order of an elf level's tick and press, over the shared level parts: two wishers, Lumi and the elf,
-// each with a bubble and a clock of impatience; Santa's pop-up; a clock that shows the level's time and
-// stands still; a panel that goes on, replays or goes home. See docs/elf_levels.md.
-class Step_Jinglet : public CareLevel {
+// An elf level, on the level engine: two wishers, Lumi and the elf, each with a bubble and a clock of
+// impatience; Santa's pop-up; a clock that shows the level's time and stands still; a panel that goes on,
+// replays or goes home. See docs/levels.md and docs/elf_levels.md.
+class Step_Jinglet : public LevelEngine {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event& move) override { moved(move); }
 
   // The bubbles call these when they come to rest. Lumi's clock starts, and then the level's hint.
@@ -31,7 +30,7 @@ class Step_Jinglet : public CareLevel {
   // Written by the clips, as well as by the level.
   bool isHappy = false;
   int loopCnt = 0, loopCnt1 = 0, loopCntD1 = 0, hohoCntr = 0, comeCntr = 0;
-  bool canCntr = false, canShow = false;
+  bool canCntr = false;
 
  protected:
   struct Rules {
@@ -49,9 +48,8 @@ class Step_Jinglet : public CareLevel {
     int bonusPerSecond = 3;
     MusicId music;
   };
-  enum Outcome { kLost = 0, kNext = 1 };
   static constexpr int kMoodTicks = 40, kHoldTicks = 20;
-  static constexpr float kParkX = -300, kPausedHandX = -500;
+  static constexpr float kParkX = -300;
 
   Step_Jinglet(Game& game, Rules rules);
 
@@ -69,12 +67,11 @@ class Step_Jinglet : public CareLevel {
   // When the opening count has run.
   virtual void decideFirstAction() = 0;
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   // Before the loop sounds are trimmed.
   virtual void beforeSounds() {}
-  // After Santa's count: the level's own timers.
-  virtual void counters() {}
+  // After Santa's count come the level's own timers, `counters()`.
   // Where the happy hold ends; the rows are in happyHold.
   // The clips whose moods the clocks move; null while there is none.
   Clip* currentBaby = nullptr;
@@ -85,14 +82,14 @@ class Step_Jinglet : public CareLevel {
   virtual std::vector<std::pair<SoundId, std::vector<std::string>>> lumiLoops() const;
   virtual std::vector<std::pair<SoundId, std::vector<std::string>>> elfLoops() const { return {}; }
 
-  // A press's steps, in their order. The right drops are in `drops`.
+  // The press's steps. The right drops are in `drops`.
 
   // Before the buttons.
   virtual void beforeButtons(const std::string&) {}
   // Before the carried copy meets the characters.
   virtual void placeDrops(const std::string&) {}
   // A copy that a wrong press leaves in hand, at no cost.
-  virtual bool staysInHand() const { return carry.carrying("Dlumi"); }
+  bool staysInHand() const override { return carry.carrying("Dlumi"); }
   // Whether a wrong press costs the bar two frames.
   virtual bool barPays() const { return !waitsH() || !waitsE(); }
   // Whether a wrong press moves Lumi's mood on while her wish is pending.
@@ -102,7 +99,7 @@ class Step_Jinglet : public CareLevel {
   // After the drops and the glide, with or without a copy in hand: the level's own presses.
   virtual void afterDrops(const std::string&) {}
   // With nothing carried and picks open: a press on the props. A press on Santa comes before.
-  virtual void pressed(const std::string& name) = 0;
+  void pressed(const std::string& name) override = 0;
   // A glide has brought the copy home.
   virtual void restore(Clip& source) const;
   virtual void withdrawHint() {}
@@ -116,7 +113,6 @@ class Step_Jinglet : public CareLevel {
   virtual void actProp(const std::string&) {}
   // A pick that is a character or a prop taken whole: no source hides.
   void carryCopy(std::string_view copy);
-  void removeDragObject() final;
   Clip* targetObject() const { return carry.hasHome() ? &carry.home() : nullptr; }
 
   // Wishes
@@ -157,33 +153,37 @@ class Step_Jinglet : public CareLevel {
   void updateScoreBar();
   // The level's end: the panel comes, and only its buttons act from then on.
   void endLevelWithPanel();
-  void gameOver(Outcome outcome);
+  void gameOver(Outcome outcome) final;
   bool ended() const { return endGame; }
   bool panelUp() const { return levelPop; }
 
   const Rules rules_;
-  Bubble bubbleH{*this, "bubbleH"}, bubbleE{*this, "bubbleE"};
+  Bubble bubbleH{*this, "bubbleH", {rules_.bubbleDelay}}, bubbleE{*this, "bubbleE", {rules_.bubbleDelay}};
   std::string nextActionH, nextActionE;
-  bool showBubbleH = false, showBubbleE = false;
   MoodTimer lumiMood, elfMood;
   Hold happyHold;
-  bool canPick = true;
 
  private:
-  bool over() const final { return endGame; }
   bool silentOutOfTime() const final { return true; }
-  void pressButtons(const std::string& name);
+  void parkWhilePaused() final;
+  void firstStep() final { decideFirstAction(); }
+  void stopLoopSounds() final;
+  void santaCount();
+  void showTime();
+  void holdHappy() final;
+  void openBubbles() final;
+  void moods() final;
+  bool pressButtons(const std::string& name) final;
+  bool ignoresPresses() const final { return levelPop || carry.gliding(); }
+  void payForWrongPress() final;
+  void arrive(Clip& source) final;
   void stopLumiLoopSounds();
-  void stopLoopSounds(const Clip* who,
-                      const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops);
+  void stopLoopsOf(const Clip* who, const std::vector<std::pair<SoundId, std::vector<std::string>>>& loops);
   void takePlaceOf(Clip& clip, std::string_view marker);
-  void setTweenValue();
-  void onMotionFinish();
   void showLevelUp();
-  Rating calculateStar();
 
-  int orderWait_ = 0, tempTime_ = 0, bubbleCntH_ = 0, bubbleCntE_ = 0, popupCntr_ = 0, happyCnt_ = 0;
-  bool endGame = false, levelPop = false, startHeard_ = false;
+  int tempTime_ = 0, popupCntr_ = 0, happyCnt_ = 0;
+  bool startHeard_ = false;
 };
 
 // The short names that the story levels share: all three, and two by two. A level joins those it lists with

@@ -583,7 +583,7 @@ void Step4_Lorikin::clapDone() {
   pose("baby", "normal");
   stopClock();
   loopCnt = 0;
-  showBubble = true;
+  bubble.openLater();
 }
 
 void Step4_Lorikin::shakeDone() {

@@ -63,7 +63,7 @@ void Step4_Lorikin::scriptLumi(LevelScripts clips) {
       .playsAt(6, "talk")
       .silencesAt(17, {SOUND_TALK})
       .afterPasses(27, loopCnt, 1, [this](Clip& call) {
-        showBubble = true;
+        bubble.openLater();
         goesOnTo("normal")(call);
       });
   clips["lumoshowcherrycopy_871"].playsAt(2, "talk").silencesAt(15, {SOUND_TALK}).endsAt(16, [this](Clip&) {

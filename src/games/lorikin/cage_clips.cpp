@@ -30,7 +30,7 @@ void Step2_Lorikin::scriptLumi(LevelScripts clips) {
   talks("talktop_comeout_535", 4, 35).endsAt(38, [this](Clip&) { birdCalled(); });
   clips["Babythinking_539"].afterPasses(11, loopCnt, 2, [this](Clip&) { babyThinkDone(); });
   clips["bodyBabynormalcopy4_554"].playsAt(11, "chutki").stopsAt(16).at(16, [this](Clip& snap) {
-    showBubble = true;
+    bubble.openLater();
     goesOnTo("normal")(snap);
   });
   clips["foodasktop_536"].endsAt(12, [this](Clip&) { cherryShown(); });

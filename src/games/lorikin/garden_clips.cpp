@@ -61,7 +61,7 @@ void Step3_Lorikin::scriptLumi(LevelScripts clips) {
   talks("callparrot_642", 4, 28).endsAt(36, [this](Clip&) { callMomToHelp(); });
   talks("bodytalktomom_643", 4, 32).endsAt(36, [this](Clip&) { babyTalkDone(); });
   talks("callpcopy_615", 3, 31).afterPasses(32, loopCnt, 1, [this](Clip& call) {
-    showBubble = true;
+    bubble.openLater();
     goesOnTo("normal")(call);
   });
   talks("bodytalktomomagain_644", 3, 28).endsAt(33, [this](Clip&) { babyTalkDone1(); });
@@ -82,7 +82,7 @@ void Step3_Lorikin::scriptLumi(LevelScripts clips) {
 void Step3_Lorikin::scriptMom(LevelScripts clips) {
   clips["momnormalstandcopy_689"].endsAt(38, [this](Clip&) { momTalkDone(); });
   clips["momnormalstandcopy2_687"].stopsAt(9).at(9, [this](Clip& look) {
-    showBubble1 = true;
+    bubble1.openLater();
     goesOnTo("normal3")(look);
   });
   clips["momcalljery_691"].endsAt(44, [this](Clip&) { momHandMoved(); });

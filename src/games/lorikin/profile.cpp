@@ -21,6 +21,6 @@ void glowboxProfile(glowbox::Profile& profile) {
       .levelVolume = 80,
       .resumeVolumes = {.music = 40, .effects = 100},
       .activationVolumes = {.music = 40, .effects = 100},
-      .welcomeSilencesLevel = true,
+      .policies = {.levelLeftForWelcome = glowbox::Policies::LevelLeftForWelcome::TakesSounds},
   };
 }

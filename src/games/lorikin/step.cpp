@@ -7,7 +7,7 @@
 namespace glowbox::lorikin {
 namespace {
 
-constexpr float kParkX = -300, kPausedHandX = -500;
+constexpr float kParkX = -300;
 constexpr int kLumiMoodTicks = 60, kHoldTicks = 20, kBarInterval = 8, kPanelRests = 15;
 
 const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_WATCH, SOUND_TENSED};
@@ -24,11 +24,20 @@ const MoodTable kNoFrets;
 }  // namespace
 
 Step_Lorikin::Step_Lorikin(Game& game, Rules rules)
-    : CareLevel(game, *rules.effects, kSeconds, kParkX, rules.ticksPerSecond),
+    : LevelEngine(game, *rules.effects, kSeconds, kParkX, rules.ticksPerSecond),
       rules_(std::move(rules)),
-      fill_({.window = rules_.barWindow, .interval = kBarInterval}, barFilling_),
-      opening_(openingTicks_, {{rules_.openingTicks, [this] { decideFirstAction(); }}}) {
+      fill_({.window = rules_.barWindow, .interval = kBarInterval}, barFilling_) {
   happyHold.ticks = kHoldTicks;
+  openingTicks = rules_.openingTicks;
+  // Nothing more of the tick once the timers have ended the level; and a drop may end its press.
+  tick.after("timers", "ended", [this] { return !endGame; });
+  press.replace("drops", [this](const PressEvent&) {
+    pressEnds_ = false;
+    if (carry.carrying()) tryDrops(Aim::Pointer);
+    return !pressEnds_;
+  });
+  bubble.setDelay({rules_.bubbleDelay});
+  bubble1.setDelay({rules_.bubbleDelay});
 }
 
 void Step_Lorikin::scriptClips(LevelScripts clips) {
@@ -58,7 +67,7 @@ void Step_Lorikin::init() {
   secondMood.later = {rules_.secondMoodTicks, secondFrets()};
   for (const auto& area : children())
     if (area->name().starts_with("hit")) area->setPressable(false);
-  opening_.start();
+  canShow = true;
 }
 
 const MoodTable& Step_Lorikin::lumiFrets() const { return kLumiFrets; }
@@ -73,35 +82,7 @@ LoopGuards Step_Lorikin::loopGuards(const Clip&) const {
 
 // The tick
 
-void Step_Lorikin::onEnter(Event&) {
-  drawScore();
-  if (record().Paused) return child("bigHand").setX(kPausedHandX);
-  pose("btnPause", 1);
-  if (levelPop) return;
-
-  attachHand();
-  stopLumiLoopSounds();
-  opening_.tick();
-  counters();
-  if (endGame) return;
-  // While a copy is out, the toggles' cover takes their presses.
-  setPressable("soundPannel", carry.carrying());
-  if (carry.carrying()) {
-    hide("bigHand");
-    showHand = false;
-  }
-  if (tickClock() && !endGame && !endFlag) return timeOut();
-  happyHold.tick(*this);
-  afterHold();
-  if (endGame) return;
-  fill_.tick(gameBar());
-  bubble.showWhenDue(showBubble, bubbleCnt_, rules_.bubbleDelay, nextAction);
-  if (bubble1.showing()) bubble1.showWhenDue(showBubble1, bubbleCnt1_, rules_.bubbleDelay, nextAction1);
-  BabyReaction();
-  SecondReaction();
-}
-
-void Step_Lorikin::stopLumiLoopSounds() {
+void Step_Lorikin::stopLoopSounds() {
   if (lumiCarried()) return stopSounds(kLumiLoops);
   const Clip* lumi = waitingLumi();
   if (!lumi) return;
@@ -110,28 +91,26 @@ void Step_Lorikin::stopLumiLoopSounds() {
       stopSound(sound);
 }
 
-void Step_Lorikin::BabyReaction() {
-  if (!lumiMood.waits() || lumiCarried()) return;
-  if (Clip* lumi = waitingLumi()) tickMood(lumiMood, {lumi});
+void Step_Lorikin::holdHappy() {
+  happyHold.tick(*this);
+  afterHold();
 }
 
-void Step_Lorikin::SecondReaction() {
+void Step_Lorikin::openBubbles() {
+  bubble.openWhenDue(nextAction);
+  if (bubble1.showing()) bubble1.openWhenDue(nextAction1);
+}
+
+void Step_Lorikin::moods() {
+  if (lumiMood.waits() && !lumiCarried())
+    if (Clip* lumi = waitingLumi()) tickMood(lumiMood, {lumi});
   if (!secondMood.waits()) return;
   if (Clip* other = waitingSecond()) tickMood(secondMood, {other});
 }
 
-void Step_Lorikin::timeOut() {
-  removeDragObject();
-  canPick = false;
-  hideHand(kParkX);
-  showMouse();
-  gameOver(kLost);
-}
-
 // The press
 
-void Step_Lorikin::onDown(Event& press) {
-  const std::string name = press.target.name();
+bool Step_Lorikin::pressButtons(const std::string& name) {
   if (name == "btnPause") {
     hideHand(kPausedHandX);
     if (!carry.carrying() && !levelPop && !record().Paused) {
@@ -143,15 +122,10 @@ void Step_Lorikin::onDown(Event& press) {
   if (name == "btnNext" && child("levelUp").currentFrame() == kPanelRests) {
     sound().playSound(SOUND_SELECTION);
     record().isLevelUp = false;
-    return gameOver(kNext);
+    gameOver(kNext);
+    return false;
   }
-  if (endGame || carry.gliding()) return;
-
-  pressEnds_ = false;
-  if (carry.carrying()) tryDrops(Aim::Pointer);
-  if (pressEnds_) return;
-  if (carry.hasHome() && !staysInHand()) setTweenValue();
-  if (!carry.carrying() && canPick) pressed(name);
+  return true;
 }
 
 bool Step_Lorikin::attachDragObject(const std::string& name) {
@@ -176,19 +150,6 @@ void Step_Lorikin::carryCopy(std::string_view copy, const Frame& frame) {
   child(copy).gotoAndStop(frame);
 }
 
-void Step_Lorikin::removeDragObject() {
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
-}
-
-void Step_Lorikin::setTweenValue() {
-  carry.glideTo(glideTarget(), [this] { onMotionFinish(); });
-  playEffects("drop");
-  penalise();
-}
-
 void Step_Lorikin::penalise() {
   const bool pending = lumiMood.waits();
   lumiMood.reset();
@@ -205,14 +166,10 @@ const MoodTable& Step_Lorikin::lumiUpset() const {
   return upset;
 }
 
-void Step_Lorikin::onMotionFinish() {
-  if (!carry.hasHome()) return;
-  Clip& source = carry.home();
+void Step_Lorikin::arrive(Clip& source) {
   source.setPresses(true, false);
   restore(source);
   withdrawHint();
-  carry.forgetHome();
-  removeDragObject();
 }
 
 void Step_Lorikin::restore(Clip& source) const {
@@ -242,12 +199,12 @@ void Step_Lorikin::onOut(Event& out) {
 
 void Step_Lorikin::ask(std::string wish) {
   nextAction = std::move(wish);
-  showBubble = true;
+  bubble.openLater();
 }
 
 void Step_Lorikin::ask1(std::string wish) {
   nextAction1 = std::move(wish);
-  showBubble1 = true;
+  bubble1.openLater();
 }
 
 Condition Step_Lorikin::whenActing(std::string wish) const {
@@ -276,23 +233,11 @@ void Step_Lorikin::endWithPanel() {
 }
 
 void Step_Lorikin::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int left = clock.secondsLeft();
-  const int bonus = left > 0 ? left * rules_.bonusPerSecond : 0;
-  record().totalScore(rules_.number) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  showResultPanel(
+      child("levelUp"),
+      {.total = rules_.number, .bonusPerSecond = rules_.bonusPerSecond, .bonusField = "happyScore"});
   record().isLevelUp = true;
   sound().playMusic(MUSIC_LEVELUP);
-}
-
-// In this game one star is the best.
-Rating Step_Lorikin::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  return rating;
 }
 
 void Step_Lorikin::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }

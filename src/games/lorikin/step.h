@@ -5,6 +5,7 @@
 
 #include "levels/care_level.h"
 #include "levels/hold.h"
+#include "levels/level_engine.h"
 #include "levels/result.h"
 #include "levels/sequence.h"
 #include "sounds.h"
@@ -18,13 +19,11 @@ struct LoopGuard {
 };
 using LoopGuards = std::vector<LoopGuard>;
 
-// The order of a parrot level's tick and press. A level fills in the virtual steps and the tables; see
-// docs/parrot_levels.md.
-class Step_Lorikin : public CareLevel {
+// A parrot level: the level engine's order with a drop that may end its press. A level fills in the virtual
+// steps and the tables; see docs/levels.md and docs/parrot_levels.md.
+class Step_Lorikin : public LevelEngine {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event& move) final;
   void onOut(Event& out) final;
 
@@ -47,7 +46,6 @@ class Step_Lorikin : public CareLevel {
     std::vector<std::string> steppingSources;
     bool silentOutOfTime = true;
   };
-  enum Outcome { kLost = 0, kNext = 1 };
   static constexpr int kSeconds = 240;
 
   Step_Lorikin(Game& game, Rules rules);
@@ -60,14 +58,13 @@ class Step_Lorikin : public CareLevel {
   // At the end of the opening count.
   virtual void decideFirstAction() = 0;
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   // The clip that carries Lumi's mood; null while none does.
   virtual Clip* waitingLumi() const = 0;
   virtual bool lumiCarried() const { return carry.carrying("Dbaby"); }
   virtual LoopGuards loopGuards(const Clip& lumi) const;
-  // The level's own timers. The opening count has run before.
-  virtual void counters() {}
+  // The level's own timers, `counters()`, come after the opening count.
   virtual void afterHold() {}
   virtual const MoodTable& lumiFrets() const;
   // A wrong press while her wish is pending.
@@ -75,15 +72,13 @@ class Step_Lorikin : public CareLevel {
   virtual Clip* waitingSecond() const { return nullptr; }
   virtual const MoodTable& secondFrets() const;
 
-  // A press's steps, in their order. The right drops are in `drops`.
+  // The press's steps. The right drops are in `drops`; a copy that a wrong press leaves on the pointer is
+  // `staysInHand()`, and where it glides `glideTarget()`.
 
-  // A copy that a wrong press leaves on the pointer, at no cost.
-  virtual bool staysInHand() const { return false; }
-  virtual Point glideTarget() const { return carry.home().position(); }
   // The wrong press's cost.
   virtual void penalise();
   // Also right after a drop, so that a press may put one thing down and pick the next up.
-  virtual void pressed(const std::string& name) = 0;
+  void pressed(const std::string& name) override = 0;
   // A glide has brought the copy home: the source comes back, and the pick's hint goes.
   virtual void restore(Clip& source) const;
   virtual void withdrawHint() {}
@@ -99,7 +94,6 @@ class Step_Lorikin : public CareLevel {
   bool attachDragObject(const std::string& name);
   // A wish press that takes a character or a place along, with no source and no click.
   void carryCopy(std::string_view copy, const Frame& frame = 1);
-  void removeDragObject() final;
   // Ends the press after the drop that calls it.
   void endPress() { pressEnds_ = true; }
 
@@ -132,34 +126,31 @@ class Step_Lorikin : public CareLevel {
   void endWithPanel();
   void showLevelUp();
   // The level is gone when this returns, if the game hosts it.
-  void gameOver(Outcome outcome);
+  void gameOver(Outcome outcome) final;
   bool ended() const { return endGame; }
 
   Bubble bubble{*this, "bubble"}, bubble1{*this, "bubble1"};
   std::string nextAction, nextAction1;  // the wishes, and the labels of their pictures
-  bool showBubble = false, showBubble1 = false;
   MoodTimer lumiMood, secondMood;
   Hold happyHold;
   int loopCnt = 0;  // shared by the level's timers and the clips that count their passes
-  bool canPick = true;
 
  private:
-  bool over() const final { return endGame; }
   bool silentOutOfTime() const final { return rules_.silentOutOfTime; }
-  void stopLumiLoopSounds();
-  void BabyReaction();
-  void SecondReaction();
-  void setTweenValue();
-  void onMotionFinish();
-  void timeOut();
-  Rating calculateStar();
+  void firstStep() final { decideFirstAction(); }
+  void stopLoopSounds() final;
+  void holdHappy() final;
+  void fillBar() final { fill_.tick(gameBar()); }
+  void openBubbles() final;
+  void moods() final;
+  bool pressButtons(const std::string& name) final;
+  void payForWrongPress() final { penalise(); }
+  void arrive(Clip& source) final;
 
   Rules rules_;
   bool barFilling_ = false;
   BarFill fill_;
-  int openingTicks_ = 0, bubbleCnt_ = 0, bubbleCnt1_ = 0;
-  Sequence opening_;
-  bool endGame = false, levelPop = false, endFlag = false, isOnBtn = false, pressEnds_ = false;
+  bool isOnBtn = false, pressEnds_ = false;
 };
 
 }  // namespace glowbox::lorikin

@@ -7,10 +7,27 @@
 namespace glowbox::romparoo {
 
 Step_Romparoo::Step_Romparoo(Game& game, Rules rules)
-    : CareLevel(game, *rules.effects, rules.seconds, kParkX, rules.ticksPerSecond),
+    : LevelEngine(game, *rules.effects, rules.seconds, kParkX, rules.ticksPerSecond),
       rules_(std::move(rules)),
       fill_(rules_.bar, barFilling_) {
   handWay.onTop = true;
+  hint.setDelay({rules_.petBubbleDelay});
+  openingTicks = kOpeningTicks;
+  // The moods come before the clock, and the level's timers after the hold, its follow-ups first.
+  tick.before("loops", "level sounds", [this] { beforeSounds(); })
+      .moveBefore("moods", "clock")
+      .moveBefore("timers", "bar")
+      .before("timers", "follow-ups",
+              [this] {
+                for (Sequence* followUp : followUps) followUp->tick();
+              })
+      .after("bubbles", "upright pictures", [this] { keepPicturesUpright(); });
+  // A carried character stays in hand on a wrong press, and what the pick armed is taken back first.
+  press.replace("glide home", [this](const PressEvent&) {
+    if (!carry.hasHome() || carryingCharacter() || staysInHand()) return;
+    wrongPress();
+    glideHome();
+  });
 }
 
 void Step_Romparoo::scriptClips(LevelScripts clips) {
@@ -28,43 +45,15 @@ void Step_Romparoo::init() {
   for (const auto& area : children())
     if (area->name().starts_with("hit")) area->setPresses(false, false);
   for (Waiter* who : waiters) who->timer.later = {who->moodTicks, who->frets};
-  canShow_ = true;
+  canShow = true;
 }
 
 // The tick
 
-void Step_Romparoo::onEnter(Event&) {
-  drawScore();
-  if (record().Paused) return child("bigHand").setX(kPausedHandX);
-  if (Clip* pause = find("btnPause")) pause->gotoAndStop(1);
-  if (levelPop) return;
-
-  attachHand();
-  beforeSounds();
-  stopLoopSounds();
-  if (canShow_ && ++openingTicks_ == kOpeningTicks) {
-    openingTicks_ = 0;
-    canShow_ = false;
-    firstOrder();
-  }
-  child("soundPannel").setPressable(carry.carrying());
-  if (carry.carrying()) {
-    hide("bigHand");
-    showHand = false;
-  }
-  moods();
-  if (!endGame && tickClock() && !wins()) return timeOut();
-  holdLaugh();
-  if (levelPop) return;
-  for (Sequence* followUp : followUps) followUp->tick();
-  counters();
-  fill_.tick(gameBar());
-
-  hintH.showWhenDue(showBubbleH_, bubbleCntH_, kBubbleDelay, nextAction);
-  if (find("hint")) hint.showWhenDue(showBubble_, bubbleCnt_, rules_.petBubbleDelay, nextAction);
-  // The friends count on the pets' count.
-  if (find("hintF")) hintF.showWhenDue(showBubbleF_, bubbleCnt_, kBubbleDelay, nextAction);
-  keepPicturesUpright();
+void Step_Romparoo::openBubbles() {
+  hintH.openWhenDue(nextAction);
+  if (find("hint")) hint.openWhenDue(nextAction);
+  if (find("hintF")) hintF.openWhenDue(nextAction);
 }
 
 // A bubble is turned about to aim its tail; its picture is not, so that a place or a hop reads as on the
@@ -107,15 +96,7 @@ void Step_Romparoo::moods() {
   }
 }
 
-void Step_Romparoo::timeOut() {
-  removeDragObject();
-  canPick = false;
-  hideHand(kParkX);
-  showMouse();
-  gameOver(kLost);
-}
-
-void Step_Romparoo::holdLaugh() {
+void Step_Romparoo::holdHappy() {
   if (!isHappy || ++happyCnt_ < rules_.holdTicks) return;
   for (const Hold::Row& end : holdEnds) {
     if (!posed(end.who, Frame(end.pose))) continue;
@@ -131,8 +112,7 @@ void Step_Romparoo::holdLaugh() {
 
 // The press
 
-void Step_Romparoo::onDown(Event& press) {
-  const std::string name = press.target.name();
+bool Step_Romparoo::pressButtons(const std::string& name) {
   if (name == "btnPause") {
     hideHand(kPausedHandX);
     if (!carry.carrying() && !levelPop && !record().Paused) {
@@ -142,16 +122,15 @@ void Step_Romparoo::onDown(Event& press) {
   }
   if (name == "btnNext" && levelPop && child("levelUp").currentFrame() == kPanelRests) {
     record().isLevelUp = false;
-    return gameOver(kNext);
+    gameOver(kNext);
+    return false;
   }
-  pressButton(name);
-  if (endGame || busy || carry.gliding()) return;
+  return true;
+}
 
-  if (carry.carrying()) tryDrops(Aim::Pointer);
-  const bool character = std::ranges::any_of(
-      carriedCharacters, [this](const std::string& copy) { return carry.carrying(copy); });
-  if (carry.hasHome() && !character && !staysInHand()) setTweenValue();
-  if (!carry.carrying() && canPick) pressed(name);
+bool Step_Romparoo::carryingCharacter() const {
+  return std::ranges::any_of(carriedCharacters,
+                             [this](const std::string& copy) { return carry.carrying(copy); });
 }
 
 bool Step_Romparoo::attachDragObject(const std::string& name) {
@@ -170,18 +149,8 @@ void Step_Romparoo::takeAlong(std::string_view copy, Clip* source) {
   carry.copy().raise();
 }
 
-void Step_Romparoo::removeDragObject() {
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
-}
-
-// A wrong press: the thing glides home, and each who waits pays for it once the latest bubble has acted.
-void Step_Romparoo::setTweenValue() {
-  wrongPress();
-  carry.glideTo(carry.home().position(), [this] { onMotionFinish(); });
-  playEffects("drop");
+// Each who waits pays for a wrong press once the latest bubble has acted.
+void Step_Romparoo::payForWrongPress() {
   if (!changeExp) return;
   for (Waiter* who : waiters) {
     if (!who->timer.waits()) continue;
@@ -194,13 +163,9 @@ void Step_Romparoo::setTweenValue() {
   }
 }
 
-void Step_Romparoo::onMotionFinish() {
-  if (!carry.hasHome()) return;
-  Clip& source = carry.home();
+void Step_Romparoo::arrive(Clip& source) {
   source.setPresses(true, false);
   restore(source);
-  carry.forgetHome();
-  removeDragObject();
 }
 
 void Step_Romparoo::restore(Clip& source) { source.show(); }
@@ -248,9 +213,7 @@ void Step_Romparoo::ask(Bubble& bubble, Waiter& who, std::string order) {
   nextAction = std::move(order);
   who.timer.start();
   changeExp = false;
-  if (&bubble == &hintH) showBubbleH_ = true;
-  if (&bubble == &hint) showBubble_ = true;
-  if (&bubble == &hintF) showBubbleF_ = true;
+  bubble.openLater();
 }
 
 void Step_Romparoo::acted(const Bubble& bubble) {
@@ -297,23 +260,8 @@ void Step_Romparoo::endWithPanel() {
 }
 
 void Step_Romparoo::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int left = clock.secondsLeft();
-  const int bonus = left > 0 ? left * rules_.bonusPerSecond : 0;
-  record().totalScore(rules_.number) = gameScore + bonus;
-  const Rating rating = calculateStar();
-  sound().stopAllSoundEffects();
-  showResult(child("levelUp"), gameScore, "bonusScore", bonus, rating);
+  showResultPanel(child("levelUp"), {.total = rules_.number, .bonusPerSecond = rules_.bonusPerSecond});
   record().isLevelUp = true;
-}
-
-// In this game one star is the best.
-Rating Step_Romparoo::calculateStar() {
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
-  return rating;
 }
 
 void Step_Romparoo::gameOver(Outcome outcome) { handOver(outcome, rules_.number, endGame); }

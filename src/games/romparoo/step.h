@@ -7,6 +7,7 @@
 #include "levels/care_level.h"
 #include "levels/happiness.h"
 #include "levels/hold.h"
+#include "levels/level_engine.h"
 #include "levels/mood.h"
 #include "levels/result.h"
 #include "levels/sequence.h"
@@ -34,14 +35,12 @@ inline const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
 inline const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
 inline const SoundGroup kBirdLoops{SOUND_LAUGHB, SOUND_ANGRYB, SOUND_SINGB};
 
-// The order of a party level's tick and press: one order at a time, across the bubbles of Lumi, the pets and
-// the friends; a wrong press costs two frames of the bar for each who waits; characters carried stay in hand.
-// See docs/party_levels.md.
-class Step_Romparoo : public CareLevel {
+// A party level, on the level engine: one order at a time, across the bubbles of Lumi, the pets and the
+// friends; a wrong press costs two frames of the bar for each who waits; characters carried stay in hand.
+// See docs/levels.md and docs/party_levels.md.
+class Step_Romparoo : public LevelEngine {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event&) override {}
 
   // The bubbles call these at their acting point.
@@ -65,9 +64,8 @@ class Step_Romparoo : public CareLevel {
     int bonusPerSecond = 9;
     std::string winner, winPose;  // the pose that ends the level, and the one who shows it
   };
-  enum Outcome { kLost = 0, kNext = 1 };
   static constexpr int kOpeningTicks = 5, kBubbleDelay = 5, kPanelRests = 15;
-  static constexpr float kParkX = -300, kPausedHandX = -500;
+  static constexpr float kParkX = -300;
 
   Step_Romparoo(Game& game, Rules rules);
 
@@ -78,17 +76,15 @@ class Step_Romparoo : public CareLevel {
   // After the opening count: the first order.
   virtual void firstOrder() = 0;
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   virtual void beforeSounds() {}
-  // Before the bubbles: the level's own counters. Follow-ups (`followUps`) run first.
-  virtual void counters() {}
+  // The level's own counters, `counters()`, come before the bar; follow-ups (`followUps`) run first.
 
-  // A press's steps, in their order. The right drops are in `drops`.
+  // The press's steps. The right drops are in `drops`; the level's own buttons are `pressButton(name)`.
 
-  virtual void pressButton(const std::string&) {}
   // With nothing carried and picks open, also right after a drop in the same press.
-  virtual void pressed(const std::string& name) = 0;
+  void pressed(const std::string& name) override = 0;
   // What a pick-up arms, by the copy taken.
   virtual void actProp(const std::string&) {}
   // Sources that change frame when taken, and back when their copy glides home. Others hide.
@@ -96,10 +92,9 @@ class Step_Romparoo : public CareLevel {
   virtual void restore(Clip& source);
   // The order's picture is up and acting: the level points its hand.
   virtual void acting(const Bubble&, std::string_view) {}
-  // A wrong press, before its thing glides home: the level takes back what the pick armed.
+  // A wrong press, before its thing glides home: the level takes back what the pick armed. A thing that a
+  // wrong press leaves in hand, like a character, at its own order, is `staysInHand()`.
   virtual void wrongPress() {}
-  // A thing that a wrong press leaves in hand, like a character, at its own order.
-  virtual bool staysInHand() const { return false; }
 
   // Lumi, who looks up now and then and frets while she waits: `holding` gives the steps of her poses with a
   // pet in her arms, made with the condition that she waits, and `holdingUpset` those of a wrong press then.
@@ -127,14 +122,13 @@ class Step_Romparoo : public CareLevel {
   bool attachDragObject(const std::string& name);
   // A carry that names its copy and source itself.
   void takeAlong(std::string_view copy, Clip* source);
-  void removeDragObject() final;
 
   // Points and the end
 
   void updateScoreBar();
   void endWithPanel();
 
-  Bubble hintH{*this, "hintH"}, hint{*this, "hint"}, hintF{*this, "hintF"};
+  Bubble hintH{*this, "hintH", {kBubbleDelay}}, hint{*this, "hint"}, hintF{*this, "hintF", {kBubbleDelay}};
   std::string nextAction;
   // Each tick in this order; Lumi first.
   std::vector<Waiter*> waiters;
@@ -142,29 +136,33 @@ class Step_Romparoo : public CareLevel {
   std::vector<std::string> carriedCharacters;
   std::vector<Hold::Row> holdEnds;
   std::vector<Sequence*> followUps;
-  bool busy = false, canPick = true, changeExp = false;
+  bool busy = false, changeExp = false;
 
  private:
-  bool over() const final { return endGame; }
   void acted(const Bubble& bubble);
-  void stopLoopSounds();
-  void moods();
-  void setTweenValue();
-  void onMotionFinish();
-  void timeOut();
-  void holdLaugh();
+  void firstStep() final { firstOrder(); }
+  void stopLoopSounds() final;
+  bool clockRuns() const final { return !endGame; }
+  bool outlastsClock() const final { return wins(); }
+  void holdHappy() final;
+  void fillBar() final { fill_.tick(gameBar()); }
+  void openBubbles() final;
+  void moods() final;
+  bool pressButtons(const std::string& name) final;
+  bool ignoresPresses() const final { return endGame || busy || carry.gliding(); }
+  void payForWrongPress() final;
+  void arrive(Clip& source) final;
   void showLevelUp();
-  Rating calculateStar();
-  void gameOver(Outcome outcome);
+  void gameOver(Outcome outcome) final;
   bool wins() const { return posed(rules_.winner, Frame(rules_.winPose)); }
   bool carrying(const Waiter& who) const;
+  bool carryingCharacter() const;
   void keepPicturesUpright() const;
 
   Rules rules_;
-  bool barFilling_ = false, showBubbleH_ = false, showBubble_ = false, showBubbleF_ = false;
+  bool barFilling_ = false;
   BarFill fill_;
-  int openingTicks_ = 0, bubbleCntH_ = 0, bubbleCnt_ = 0, happyCnt_ = 0;
-  bool canShow_ = false, endGame = false, levelPop = false;
+  int happyCnt_ = 0;
 };
 
 // The short names that every level lists; a level joins them with its own.

@@ -33,6 +33,6 @@ void glowboxProfile(glowbox::Profile& profile) {
                    .levelTakesItsSounds = true,
                    .resultsArePlay = true},
       // Its levels never mark a panel as up, so a pause comes over one.
-      .pausesOverPanel = true,
+      .policies = {.pauseOverPanel = glowbox::Policies::PauseOverPanel::Allowed},
   };
 }

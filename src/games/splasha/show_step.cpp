@@ -67,7 +67,25 @@ ShowStep::ShowStep(Game& game, Rules rules)
                           .bar = {.window = rules.barWindow, .interval = kBarInterval},
                           .ambience = rules.ambience,
                           .quietCopies = rules.silentCopies}),
-      rules_(std::move(rules)) {}
+      rules_(std::move(rules)) {
+  tick.after("hold", "waits",
+             [this] {
+               for (Sequence* wait : waits) wait->tick();
+               timers();
+             })
+      .after("moods", "dolphins", [this] { dolphinIdles(); });
+  // A copy in hand ends the press: it drops, or glides home if it is one that does.
+  press
+      .replace("drops",
+               [this](const PressEvent&) {
+                 if (!carry.carrying()) return true;
+                 tryDrops(Aim::Pointer);
+                 if (carry.hasHome() && std::ranges::count(rules_.glidingCopies, carry.copy().name()))
+                   glideHome();
+                 return false;
+               })
+      .remove("glide home");
+}
 
 void ShowStep::init() {
   setScreen();
@@ -81,18 +99,6 @@ void ShowStep::init() {
 }
 
 // The tick
-
-void ShowStep::onEnter(Event&) {
-  if (!tickOpens()) return;
-  stagedWaits();
-  if (levelPop) return;
-  for (Sequence* wait : waits) wait->tick();
-  timers();
-  tickBar();
-  bubbles();
-  moods();
-  dolphinIdles();
-}
 
 // Her cries and moans sound only while a pose of hers calls for them.
 void ShowStep::stopLoopSounds() {
@@ -108,7 +114,7 @@ void ShowStep::stopLoopSounds() {
   stopOtherLoopSounds();
 }
 
-void ShowStep::stagedWaits() {
+void ShowStep::holdHappy() {
   if (!holdCounts()) return;
   for (const NamedWait& named : stages) {
     if (isHappyString != named.name || happyCnt < named.ticks) continue;
@@ -124,10 +130,9 @@ void ShowStep::stagedWaits() {
   }
 }
 
-void ShowStep::bubbles() {
+void ShowStep::openBubbles() {
   for (ShowActor* who : actors)
-    if (!who->bubble.empty())
-      Bubble(*this, who->bubble).showWhenDue(who->bubbleDue, who->bubbleCnt, who->bubbleDelay, who->demand);
+    if (!who->bubble.empty()) asksIn(*who).openWhenDue(who->demand);
 }
 
 void ShowStep::moods() {
@@ -156,31 +161,8 @@ void ShowStep::idle(bool on) {
 
 // The press
 
-void ShowStep::onDown(Event& press) {
-  const std::string name = press.target.name();
-  pressButtons(name);
-  if (endGame || carry.gliding()) return;
-
-  if (carry.carrying()) {
-    tryDrops(Aim::Pointer);
-    if (carry.carrying()) {
-      const bool glides =
-          std::ranges::find(rules_.glidingCopies, carry.copy().name()) != rules_.glidingCopies.end();
-      if (glides && carry.hasHome()) setTweenValue();
-    }
-    return;
-  }
-  if (canPick) pressed(name);
-}
-
-// A wrong press: the copy glides home, and those who wait pay for it.
-void ShowStep::setTweenValue() {
-  carry.glideTo(glideTarget(), [this] { onMotionFinish(); });
-  playEffects("drop");
-  upsetAll();
-}
-
-void ShowStep::upsetAll() {
+// A wrong press: those who wait pay for it.
+void ShowStep::payForWrongPress() {
   for (ShowActor* who : {&heroine, &ashley, &mom, &dad}) who->timer.reset();
   const bool anyWaits = std::ranges::any_of(actors, [](const ShowActor* who) { return !who->content; });
   if (anyWaits) loseHappiness();
@@ -188,14 +170,10 @@ void ShowStep::upsetAll() {
     if (!who->content) stepMood(moodClip(*who), who->upset);
 }
 
-void ShowStep::onMotionFinish() {
-  if (!carry.hasHome()) return;
-  Clip& home = carry.home();
+void ShowStep::arrive(Clip& home) {
   home.setPresses(true, false);
   home.show();
-  carry.forgetHome();
   arrivedHome(home);
-  removeDragObject();
 }
 
 // Demands
@@ -203,9 +181,14 @@ void ShowStep::onMotionFinish() {
 void ShowStep::ask(ShowActor& who, std::string demand) {
   who.demand = std::move(demand);
   if (!who.bubble.empty()) pose(who.bubble, 1);
-  who.bubbleDue = true;
+  asksIn(who).openLater();
   who.timer.reset();
   who.content = true;
+}
+
+Bubble& ShowStep::asksIn(ShowActor& who) {
+  if (!who.asks) who.asks.emplace(*this, who.bubble, BubbleDelay{who.bubbleDelay});
+  return *who.asks;
 }
 
 void ShowStep::acted(ShowActor& who) {

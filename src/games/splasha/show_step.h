@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct ShowActor {
   MoodTable frets, upset;
 
   std::string demand;
-  bool content = true, bubbleDue = false;
-  int bubbleCnt = 0;
+  bool content = true;
   MoodTimer timer;
+  std::optional<Bubble> asks;  // made at its first demand
 };
 
 // A dolphin that opens its mouth now and then while it rests.
@@ -45,8 +46,6 @@ struct Idler {
 class ShowStep : public SplashaLevel {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event&) override {}
   void onOut(Event&) override {}
 
@@ -77,10 +76,8 @@ class ShowStep : public SplashaLevel {
   virtual void setScreen() = 0;
   // Before anything of the level ticks: the timers of its own, after the staged waits.
   virtual void timers() {}
-  // With nothing in hand.
-  virtual void pressed(const std::string& name) = 0;
-  // Where a missed copy glides to.
-  virtual Point glideTarget() const { return carry.home().position(); }
+  // With nothing in hand; a copy in hand ends the press. Where a missed copy glides is `glideTarget()`.
+  void pressed(const std::string& name) override = 0;
   virtual void arrivedHome(Clip& /*home*/) {}
   // A bubble has opened on this demand: the level may point at what to press.
   virtual void pointFor(const ShowActor& /*who*/) {}
@@ -123,14 +120,14 @@ class ShowStep : public SplashaLevel {
 
  private:
   void acted(ShowActor& who);
+  Bubble& asksIn(ShowActor& who);
   void stopLoopSounds() final;
-  void stagedWaits();
-  void bubbles();
-  void moods();
+  void holdHappy() final;
+  void openBubbles() final;
+  void moods() final;
   void dolphinIdles();
-  void setTweenValue();
-  void upsetAll();
-  void onMotionFinish();
+  void payForWrongPress() final;
+  void arrive(Clip& home) final;
 
   Rules rules_;
 };

@@ -54,10 +54,12 @@ const EffectTable& everyDolphinLevel() {
 }
 
 SplashaLevel::SplashaLevel(Game& game, Basics basics)
-    : CareLevel(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),
+    : LevelEngine(game, *basics.effects, basics.seconds, kParkX, basics.ticksPerSecond),
       basics_(std::move(basics)),
       fill_(basics_.bar, barFilling_) {
   handWay.onTop = true;
+  openingTicks = kFirstStepTicks;
+  canShow = true;
 }
 
 SplashaRecord& SplashaLevel::record() const { return game().record<SplashaRecord>(); }
@@ -107,48 +109,9 @@ void SplashaLevel::scriptClips(LevelScripts clips) {
   });
 }
 
-// The tick
-
-bool SplashaLevel::tickOpens() {
-  drawScore();
-  if (record().Paused) {
-    child("bigHand").setX(kPausedHandX);
-    return false;
-  }
-  if (Clip* pause = find("btnPause")) pause->gotoAndStop(1);
-  if (levelPop) return false;
-
-  attachHand();
-  stopLoopSounds();
-  if (canShow_ && ++orderWait_ == kFirstStepTicks) {
-    orderWait_ = 0;
-    canShow_ = false;
-    firstStep();
-  }
-  if (carry.carrying()) {
-    hide("bigHand");
-    showHand = false;
-  }
-  child("soundPannel").setPressable(carry.carrying());
-  // A level dropped by its time-out ticks no further.
-  if (tickClock() && !endGame && !endFlag) {
-    timeOut();
-    return false;
-  }
-  return true;
-}
-
-void SplashaLevel::timeOut() {
-  removeDragObject();
-  canPick = false;
-  hideHand(kParkX);
-  showMouse();
-  gameOver(kLost);
-}
-
 // The press
 
-void SplashaLevel::pressButtons(const std::string& name) {
+bool SplashaLevel::pressButtons(const std::string& name) {
   if (name == "btnPause") {
     hideHand(kPausedHandX);
     if (!carry.carrying() && !levelPop && !record().Paused) {
@@ -156,13 +119,16 @@ void SplashaLevel::pressButtons(const std::string& name) {
       record().pauseFlag = true;
       if (game().pauseGame()) showHand = true;
     }
-    return;
+    return true;
   }
-  if (name != "btnNext" && name != "btnReplay" && name != "btnHome") return;
-  if (!posed("levelUp", Frame("end")) || !record().clickLevelup) return;
+  if (name != "btnNext" && name != "btnReplay" && name != "btnHome") return true;
+  if (!posed("levelUp", Frame("end")) || !record().clickLevelup) return true;
   if (name != "btnNext") sound().stopAllSoundEffects();
   sound().playSound(SOUND_SELECTION);
-  if (name == "btnNext") return gameOver(kNext);
+  if (name == "btnNext") {
+    gameOver(kNext);
+    return false;
+  }
   Clip::setPresses(false, false);
   record().clickLevelup = record().isLevelUp = false;
   if (name == "btnReplay") {
@@ -172,6 +138,7 @@ void SplashaLevel::pressButtons(const std::string& name) {
     record().currentLevel = 1;
     game().createWelcome();
   }
+  return false;
 }
 
 bool SplashaLevel::take(std::string_view copy, Clip* home, bool hidesHome) {
@@ -184,12 +151,9 @@ bool SplashaLevel::take(std::string_view copy, Clip* home, bool hidesHome) {
   return true;
 }
 
+// With nothing carried the hand stays as it is.
 void SplashaLevel::removeDragObject() {
-  if (!carry.carrying()) return;
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
+  if (carry.carrying()) LevelEngine::removeDragObject();
 }
 
 // Points and the end
@@ -219,17 +183,11 @@ void SplashaLevel::levelWon() {
 }
 
 void SplashaLevel::showLevelUp() {
-  hideHand(kParkX);
-  showMouse();
-  endGame = true;
-  const int bonus = clock.secondsLeft() > 0 ? clock.secondsLeft() * basics_.bonusPerSecond : 0;
-  record().totalScore(basics_.total) = gameScore + bonus;
-  // One star is the best.
-  const Rating rating = rateOneStarBest();
-  sound().stopAllSoundEffects();
   // A reveal left stopped by a panel that was never closed would arm this one before its stars show.
   record().clickLevelup = false;
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, rating);
+  showResultPanel(
+      child("levelUp"),
+      {.total = basics_.total, .bonusPerSecond = basics_.bonusPerSecond, .bonusField = "happyScore"});
   sound().playSound(SOUND_LEVELUP);
 }
 

@@ -7,6 +7,7 @@
 
 #include "levels/care_level.h"
 #include "levels/happiness.h"
+#include "levels/level_engine.h"
 #include "record.h"
 
 namespace glowbox::splasha {
@@ -18,14 +19,14 @@ void addStops(EffectTable& effects, std::initializer_list<std::string_view> loop
 // The short names that every level lists; a level joins them with its own.
 const EffectTable& everyDolphinLevel();
 
-// What every level of the dolphin show shares, whichever of its two machineries runs it: the pointer hand and
-// the pause, the opening of each tick and its clock (31 ticks a second but on the ride), the staged wait's
-// count, the bar whose first success jumps it to its fifth frame, carrying, and the level-up panel whose
-// buttons wait for its star reveal.
-class SplashaLevel : public CareLevel {
+// What every level of the dolphin show shares on the level engine, whichever of its two machineries runs it:
+// the pointer hand and the pause, the opening count of three ticks, the clock (31 ticks a second but on the
+// ride), the staged wait's count, the bar whose first success jumps it to its fifth frame, carrying, and the
+// level-up panel whose buttons wait for its star reveal. The clips set `endFlag` at the level's last wait.
+class SplashaLevel : public LevelEngine {
  public:
-  // Set by clips: a staged wait, counted each tick while on, and the level's last one.
-  bool isHappy = false, endFlag = false;
+  // Set by clips: a staged wait, counted each tick while on.
+  bool isHappy = false;
   int happyCnt = 0;
 
  protected:
@@ -39,10 +40,9 @@ class SplashaLevel : public CareLevel {
     std::string ambience;
     std::vector<std::string> quietCopies;  // taken without a click
   };
-  enum Outcome { kLost = 0, kNext = 1 };
   static constexpr int kSeconds = 120, kTicksPerSecond = 31, kFirstStepTicks = 3, kHoldTicks = 20,
                        kFirstBarFrame = 5;
-  static constexpr float kParkX = -300, kPausedHandX = -500;
+  static constexpr float kParkX = -300;
 
   SplashaLevel(Game& game, Basics basics);
 
@@ -50,14 +50,11 @@ class SplashaLevel : public CareLevel {
   // The panel and its stars.
   void scriptClips(LevelScripts clips) override;
 
-  // The tick's opening, up to its clock. False if nothing more of the tick may run: paused, ended, or just
-  // lost on time.
-  bool tickOpens();
   // The level's first step, on its third tick.
-  virtual void firstStep() = 0;
+  void firstStep() override = 0;
   // Loop sounds stop once no pose shows their mood any more.
-  virtual void stopLoopSounds() = 0;
-  void tickBar() { fill_.tick(gameBar()); }
+  void stopLoopSounds() override = 0;
+  void fillBar() final { fill_.tick(gameBar()); }
 
   // A staged wait: true while it runs, its tick counted.
   bool holdCounts() { return isHappy && ++happyCnt; }
@@ -65,7 +62,7 @@ class SplashaLevel : public CareLevel {
   void endHold() { isHappy = false, happyCnt = 0; }
 
   // The pause button and the panel's buttons.
-  void pressButtons(const std::string& name);
+  bool pressButtons(const std::string& name) final;
 
   // A copy is taken, with the place it glides back to if any; refused while one is carried, once the level
   // has ended or picks are off.
@@ -78,18 +75,13 @@ class SplashaLevel : public CareLevel {
   void levelWon();
   bool ended() const { return endGame; }
 
-  bool canPick = true, endGame = false, levelPop = false;
-
  private:
-  bool over() const final { return endGame; }
-  void timeOut();
   void showLevelUp();
-  void gameOver(Outcome outcome);
+  void gameOver(Outcome outcome) final;
 
   Basics basics_;
-  bool barFilling_ = false, canShow_ = true;
+  bool barFilling_ = false;
   BarFill fill_;
-  int orderWait_ = 0;
 };
 
 }  // namespace glowbox::splasha

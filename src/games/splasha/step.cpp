@@ -39,7 +39,17 @@ Step_Splasha::Step_Splasha(Game& game, Rules rules)
                           .bar = rules.bar,
                           .ambience = rules.ambience,
                           .quietCopies = rules.quietCopies}),
-      rules_(std::move(rules)) {}
+      rules_(std::move(rules)) {
+  tick.after("hold", "after staged wait", [this] { afterStagedWait(); })
+      .after("moods", "after patience", [this] { afterPatience(); });
+  // The level's own shape tests come before the drops; a wrong press leaves the copy in hand.
+  press
+      .replace("drops",
+               [this](const PressEvent& press) {
+                 if (carry.carrying() && !dropTests(press.event.point)) tryDrops(Aim::Pointer);
+               })
+      .remove("glide home");
+}
 
 void Step_Splasha::init() {
   Step::init();
@@ -82,17 +92,17 @@ void Step_Splasha::entrance() {
 
 // The tick
 
-void Step_Splasha::onEnter(Event&) {
-  if (!tickOpens()) return;
+void Step_Splasha::holdHappy() {
   if (holdCounts() && happyCnt >= kHoldTicks && stagedStep()) endHold();
-  if (levelPop) return;
-  afterStagedWait();
-  tickBar();
-  for (Actor* who : family)
-    who->bubble.showWhenDue(who->showBubble, who->bubbleCnt, kBubbleDelay, who->nextAction);
+}
+
+void Step_Splasha::openBubbles() {
+  for (Actor* who : family) who->bubble.openWhenDue(who->nextAction);
+}
+
+void Step_Splasha::moods() {
   for (Actor* who : family)
     if (who->mood.waits()) react(*who);
-  afterPatience();
 }
 
 // A mood step on the interval: the holder first, then what a prop or a pose's own moods show.
@@ -162,7 +172,7 @@ void Step_Splasha::stopAshleyLoopSounds() {
 void Step_Splasha::ask(Actor& who, std::string wish) {
   who.nextAction = std::move(wish);
   who.bubble.close();
-  who.showBubble = true;
+  who.bubble.openLater();
   who.mood.stop();
 }
 
@@ -195,15 +205,6 @@ void Step_Splasha::poseNow(const Actor& who, const Frame& pose) const {
 }
 
 // The press
-
-void Step_Splasha::onDown(Event& press) {
-  const std::string name = press.target.name();
-  pressButtons(name);
-  if (endGame || carry.gliding()) return;
-  if (carry.carrying() && !dropTests(press.point)) tryDrops(Aim::Pointer);
-  if (carry.carrying() || !canPick) return;
-  pressed(name);
-}
 
 bool Step_Splasha::attachDragObject(std::string_view copy) {
   if (!take(copy)) return false;

@@ -15,26 +15,24 @@ namespace glowbox::splasha {
 // One of the family: what it wants, the bubble that tells it, its patience and the holder that plays it now.
 struct Actor {
   Actor(const Clip& level, std::string bubbleName, int patienceTicks)
-      : bubble(level, std::move(bubbleName)), patience(patienceTicks) {
+      : bubble(level, std::move(bubbleName), {kBubbleDelay}), patience(patienceTicks) {
     mood.later = {patience, {}};
   }
 
+  static constexpr int kBubbleDelay = 3;
   Bubble bubble;
   std::string nextAction;
-  bool showBubble = false;
-  int bubbleCnt = 0;
   int patience;
   MoodTimer mood;  // waits() while the patience runs
   Clip* current = nullptr;
 };
 
-// The order of the first two levels' tick and press, over the game's shared level parts: four of the family,
-// each with a bubble and a patience, and holders that a pose moves on. See docs/dolphin_levels.md.
+// The first two levels, over the game's shared level parts: four of the family, each with a bubble and a
+// patience, and holders that a pose moves on. A wrong press leaves its copy in hand. See docs/levels.md and
+// docs/dolphin_levels.md.
 class Step_Splasha : public SplashaLevel {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
 
   // The bubbles call these once they have popped up.
   void actHintH() { actHint(heroine); }
@@ -60,14 +58,12 @@ class Step_Splasha : public SplashaLevel {
     // While this is carried, Ashley's sob and fret stop; empty: while anything is.
     std::string hushesAshley;
   };
-  static constexpr int kBubbleDelay = 3;
-
   Step_Splasha(Game& game, Rules rules);
 
   // The panel, its stars and the four bubbles. A level adds its own clips after these.
   void scriptClips(LevelScripts clips) override;
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   // Where a staged wait ends: the level's tests, in their order. True if one matched.
   virtual bool stagedStep() = 0;
@@ -90,12 +86,12 @@ class Step_Splasha : public SplashaLevel {
     stopAshleyLoopSounds();
   }
 
-  // A press's steps, in their order
+  // The press's steps
 
   // A right drop, by the tests of `drops`; the level adds its own shape tests here. True if one passed.
   virtual bool dropTests(const Point&) { return false; }
   // With nothing carried: the pick-ups, presses and idle reactions.
-  virtual void pressed(const std::string& name) = 0;
+  void pressed(const std::string& name) override = 0;
   // The hand frame that points where the copy must go.
   virtual void actProp(const std::string&) {}
 
@@ -127,6 +123,9 @@ class Step_Splasha : public SplashaLevel {
   std::array<Actor*, 4> family{&heroine, &ashley, &mom, &dad};
 
  private:
+  void holdHappy() final;
+  void openBubbles() final;
+  void moods() final;
   void actHint(Actor& who);
   void react(Actor& who);
 };

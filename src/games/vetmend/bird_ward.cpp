@@ -358,7 +358,7 @@ void Step5_Vetmend::setPresses() {
 // waiting to open would show the bubble over the close-up.
 void Step5_Vetmend::legZoomedIn() {
   resetDHint();
-  doctorAsks.pending = false;
+  doctorAsks.bubble.cancelOpening();
   for (const char* tool : {"nailcutter", "plaster", "gauzeband", "cottonroll", "dettol"})
     pose(tool, Frame("blank"));
   playEffects("swish");

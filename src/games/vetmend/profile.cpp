@@ -35,7 +35,8 @@ void glowboxProfile(glowbox::Profile& profile) {
                    .resultsArePlay = true,
                    .welcomeLaugh = SOUND_LAUGH,
                    .winSounds = {SOUND_STAR1, SOUND_STAR2, SOUND_STAR3}},
-      .levelsRaiseNumber = true,
-      .pausesOverPanel = true,
+      .policies = {.nextLevel = glowbox::Policies::NextLevel::RaisedByLevel,
+                   .pauseOverPanel = glowbox::Policies::PauseOverPanel::Allowed,
+                   .outgoingLinks = glowbox::Policies::OutgoingLinks::Off},
   };
 }

@@ -13,9 +13,50 @@ constexpr int kPanelRests = 15;
 }  // namespace
 
 Step_Vetmend::Step_Vetmend(Game& game, Rules rules)
-    : CareLevel(game, *rules.effects, rules.seconds, kParkX),
+    : LevelEngine(game, *rules.effects, rules.seconds, kParkX),
       fill(rules.bar, game.record().babyHappy),
-      rules_(std::move(rules)) {}
+      rules_(std::move(rules)) {
+  // Nothing at all once over or paused; the clock first, then the hand and the win, the moods before the
+  // pause button's guard, and the ward's own steps last.
+  opensWithHandSprite();
+  tick.remove("loops")
+      .remove("opening")
+      .remove("timers")
+      .replace("clock", [this] { return !endsOnTime(); })
+      .moveBefore("clock", "hand")
+      .replace("hand",
+               [this] {
+                 if (showHand) attachBigHand();
+               })
+      .replace("hold",
+               [this] {
+                 winCheck();
+                 return !record().levelup;
+               })
+      .moveBefore("hold", "carrying")
+      .moveBefore("moods", "carrying")
+      .replace("carrying", [this] { guardPause(); })
+      .after("carrying", "hushed",
+             [this] {
+               if (carry.carrying()) hushCarried();
+             })
+      .replace("bar", [this] { fill.tick(gameBar()); })
+      .after("bubbles", "ward steps", [this] { wardSteps(); });
+  // A copy in hand goes no further than its drop; with none, the level's activity comes before a pick-up.
+  press
+      .replace("drops",
+               [this](const PressEvent&) {
+                 if (!carry.carrying()) return true;
+                 tryDrops(Aim::Box);
+                 return false;
+               })
+      .remove("glide home")
+      .replace("pressed", [this](const PressEvent& press) {
+        clickActivity(press.name);
+        if (carry.carrying() || !showing("bighand") || isClickable) return;
+        takeCopy(press.name);
+      });
+}
 
 VetmendRecord& Step_Vetmend::record() const { return game().record<VetmendRecord>(); }
 
@@ -50,47 +91,32 @@ void Step_Vetmend::init() {
 
 // The tick
 
-void Step_Vetmend::onEnter(Event&) {
-  if (record().levelup || record().Paused) return;
-  pose("btnPause", 1);
-  show("bighand");
-  drawScore();
-
-  // Lost or won on the tick that takes the last second; either way the level is done with this tick.
-  if (tickClock()) {
-    if (wonAtTimeOut()) {
-      sound().stopAllSoundEffects();
-      showMouse();
-      return ShowLevelUp();
-    }
-    sound().stopAllSoundEffects();
-    record().levelup = true;
-    return gameOver(1);
+// Lost or won on the tick that takes the last second; either way the level is done with this tick.
+bool Step_Vetmend::endsOnTime() {
+  if (!tickClock()) return false;
+  sound().stopAllSoundEffects();
+  if (wonAtTimeOut()) {
+    showMouse();
+    ShowLevelUp();
+    return true;
   }
+  record().levelup = true;
+  gameOver(kLost);
+  return true;
+}
 
-  if (showHand) attachBigHand();
-  winCheck();
-  if (record().levelup) return;
-  moods();
-
+void Step_Vetmend::guardPause() {
   if (carry.carrying() && showing("bighand")) {
     hide("bighand");
     child("btnPause").setPressable(false);
   } else if (!carry.carrying()) {
     child("btnPause").setPressable(true);
   }
-  if (carry.carrying()) hushCarried();
+}
 
-  fill.tick(gameBar());
-  for (Asker* who : askers()) {
-    if (!who->pending || ++who->ticks < kBubbleOpens) continue;
-    who->ticks = 0;
-    who->pending = false;
-    if (who->restartsOnOpen) who->owner.timer.reset();
-    who->bubble.clip().show();
-    who->bubble.clip().gotoAndPlay(2);
-  }
-  wardSteps();
+void Step_Vetmend::openBubbles() {
+  for (Asker* who : askers())
+    if (who->bubble.openWhenDue(who->bubble.wish()) && who->restartsOnOpen) who->owner.timer.reset();
 }
 
 void Step_Vetmend::attachBigHand() {
@@ -102,20 +128,17 @@ void Step_Vetmend::attachBigHand() {
 
 // The press
 
-void Step_Vetmend::onDown(Event& press) {
-  const std::string name = press.target.name();
+bool Step_Vetmend::pressButtons(const std::string& name) {
   if (name == "btnPause" && !isClickable) {
     hide("bighand");
     record().pauseFlag = true;
     requestPause();
   }
   pressPanel(name);
-  if (record().levelup) return;
-  pressButton(name);
+  return !record().levelup;
+}
 
-  if (carry.carrying()) return tryDrops(Aim::Box);
-  clickActivity(name);
-  if (carry.carrying() || !showing("bighand") || isClickable) return;
+void Step_Vetmend::takeCopy(const std::string& name) {
   const std::string copy = attachDragObject(name);
   if (copy.empty()) return;
   Clip& taken = child(copy);
@@ -133,7 +156,7 @@ void Step_Vetmend::pressPanel(const std::string& name) {
   sound().playSound(SOUND_CLICK);
   record().clickLevelup = false;
   if (name == "btnNext") {
-    gameOver(0);
+    gameOver(kNext);
   } else if (name == "btnReplay") {
     record().isReplayCalled = true;
     game().startLevel();
@@ -152,9 +175,8 @@ void Step_Vetmend::removeDragObject() {
 
 void Step_Vetmend::showHint(Asker& who, std::string_view label) {
   who.owner.timer.reset();
-  who.pending = true;
-  who.ticks = 0;
   who.bubble.picture().gotoAndStop(Frame(std::string(label)));
+  who.bubble.openLater(true);
 }
 
 void Step_Vetmend::resetHint(Asker& who) {
@@ -211,10 +233,10 @@ void Step_Vetmend::ShowLevelUp() {
 }
 
 // Next raises the level itself; the last level's asks for the win screen.
-void Step_Vetmend::gameOver(int n) {
+void Step_Vetmend::gameOver(Outcome outcome) {
   if (&parent().parent() != &game()) return;
   record().totalScore(rules_.total) = gameScore + bonusScore_;
-  if (n == 1) {
+  if (outcome == kLost) {
     sound().stopAllSoundEffects();
     game().createYouLose();
   } else if (++record().currentLevel; rules_.last) {

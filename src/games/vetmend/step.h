@@ -5,6 +5,7 @@
 
 #include "levels/care_level.h"
 #include "levels/happiness.h"
+#include "levels/level_engine.h"
 #include "levels/mood.h"
 #include "record.h"
 #include "sounds.h"
@@ -19,25 +20,24 @@ struct Mood {
   MoodTimer timer;
 };
 
-// A thought bubble and the one who asks in it. A shown wish opens on the third tick.
+// A thought bubble and the one who asks in it. A shown wish opens on the third tick, open bubble or not.
 struct Asker {
+  Asker(Bubble asks, Mood& who) : bubble(std::move(asks)), owner(who) { bubble.setDelay(kOpens); }
+
+  static constexpr BubbleDelay kOpens{.ticks = 3, .waitsToClose = false};
   Bubble bubble;
   Mood& owner;
-  bool pending = false;
-  int ticks = 0;
   // Besides a shown wish, what starts the owner's wait afresh: the bubble's opening, or its coming to rest.
   bool restartsOnOpen = false, restartsOnAct = false;
 };
 
-// The order of a clinic level's tick and press, over the shared level parts: bubbles that open three ticks
-// after their wish, copies that stay in hand until pressed onto the right place, moods that grow while a
-// wish is open, a bar whose window the win hold shares, and the level-up box whose buttons wait for its
-// stars. See docs/clinic_levels.md.
-class Step_Vetmend : public CareLevel {
+// A clinic level, on the level engine: the clock comes first and ends the level either way, bubbles open
+// three ticks after their wish, copies stay in hand until pressed onto the right place, moods grow while a
+// wish is open, a bar's window is shared by the win hold, and the level-up box's buttons wait for its stars.
+// See docs/levels.md and docs/clinic_levels.md.
+class Step_Vetmend : public LevelEngine {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
   void onMove(Event&) override {}
 
   // The level end; the first call alone counts.
@@ -56,7 +56,6 @@ class Step_Vetmend : public CareLevel {
     bool last = false;  // Next shows the win screen
     int seconds = 240;
   };
-  static constexpr int kBubbleOpens = 3;
   static constexpr float kParkX = -700;
 
   Step_Vetmend(Game& game, Rules rules);
@@ -66,13 +65,13 @@ class Step_Vetmend : public CareLevel {
   void scriptClips(LevelScripts clips) override;
   virtual void setInitState() = 0;
 
-  // A tick's steps
+  // The tick's steps
 
   // The end of the clock finds the story over.
   virtual bool wonAtTimeOut() const = 0;
   // Levels with a win label check it after the pointer step.
   virtual void winCheck() {}
-  virtual void moods() = 0;
+  void moods() override = 0;
   // Who makes no sound while carried.
   virtual void hushCarried() {}
   // The level's own steps, at the tick's end.
@@ -80,9 +79,8 @@ class Step_Vetmend : public CareLevel {
   // The bubbles whose opening is due, in the level's order.
   virtual std::vector<Asker*> askers() = 0;
 
-  // A press's steps. The right drops are in `drops`.
+  // The press's steps. The right drops are in `drops`; the level's own buttons are `pressButton(name)`.
 
-  virtual void pressButton(const std::string&) {}
   virtual void clickActivity(const std::string&) {}
   // The copy that the press picks up, or empty. The entry blanks what was pressed.
   virtual std::string attachDragObject(const std::string& name) = 0;
@@ -127,8 +125,14 @@ class Step_Vetmend : public CareLevel {
 
  private:
   bool over() const final { return record().levelup; }
+  bool endsOnTime();
+  void guardPause();
+  void openBubbles() final;
+  bool pressButtons(const std::string& name) final;
+  bool ignoresPresses() const final { return false; }
   void pressPanel(const std::string& name);
-  void gameOver(int n);
+  void takeCopy(const std::string& name);
+  void gameOver(Outcome outcome) final;
   void attachBigHand();
 
   Rules rules_;

@@ -23,8 +23,8 @@ void glowboxProfile(glowbox::Profile& profile) {
       .levelVolume = 100,
       .resumeVolumes = {.music = 100, .effects = 100},
       .activationVolumes = {.music = 40, .effects = 100},
+      .policies = {.levelUpFlag = glowbox::Policies::LevelUpFlag::LoweredByStartLevel,
+                   .levelLeftForWelcome = glowbox::Policies::LevelLeftForWelcome::TakesSounds},
       .levelWithoutCard = 2,
-      .startLevelClearsLevelUp = true,
-      .welcomeSilencesLevel = true,
   };
 }

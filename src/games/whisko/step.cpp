@@ -5,8 +5,7 @@
 namespace glowbox::whisko {
 namespace {
 
-constexpr float kParkX = -300, kPausedHandX = -500;
-constexpr int kBubbleDelayTicks = 8;
+constexpr float kParkX = -300;
 constexpr int kBonusPerSecond = 10;
 
 const EffectTable kEffects{
@@ -69,7 +68,29 @@ const std::pair<SoundId, std::string_view> kComplaints[]{
 }  // namespace
 
 Step_Whisko::Step_Whisko(Game& game, const Rules& rules)
-    : CareLevel(game, kEffects, rules.seconds, kParkX), rules_(rules), fill_(rules.bar, filling_) {}
+    : LevelEngine(game, kEffects, rules.seconds, kParkX), rules_(rules), fill_(rules.bar, filling_) {
+  // Nothing once the level has ended; a copy in hand is looked at before the pause, and the hand follows the
+  // pointer only after the loops. No opening count and no timers of its own: the clock has steps on both
+  // sides.
+  tick.replace("panel", [this] { return !endGame; })
+      .moveBefore("panel", "paused")
+      .replace("carrying",
+               [this] {
+                 setPressable("soundPannel", carry.carrying());
+                 if (carry.carrying()) showHand = false;
+               })
+      .moveBefore("carrying", "paused")
+      .moveBefore("loops", "hand")
+      .remove("opening")
+      .remove("timers")
+      .before("clock", "before clock", [this] { beforeClock(); })
+      .after("clock", "after clock", [this] { afterClock(); })
+      .after("bar", "after bar", [this] { afterBar(); });
+  // Its presses need no open picks: a pick-up refuses by itself.
+  press.replace("pressed", [this](const PressEvent& press) {
+    if (!carry.carrying()) pressed(press.name);
+  });
+}
 
 WhiskoRecord& Step_Whisko::record() const { return game().record<WhiskoRecord>(); }
 
@@ -86,29 +107,13 @@ void Step_Whisko::init() {
 
 // The tick
 
-void Step_Whisko::onEnter(Event&) {
-  drawScore();
-  if (endGame) return;
-  // While a copy is out, the toggles' cover takes their presses.
-  setPressable("soundPannel", carry.carrying());
-  if (carry.carrying()) showHand = false;
-  if (record().Paused) return child("bigHand").setX(kPausedHandX);
+void Step_Whisko::timeOut() {
+  removeDragObject();
+  dismissHand();
+  gameOver(kLost);
+}
 
-  pose("btnPause", 1);
-  stopLumiLoopSounds();
-  attachHand();
-  beforeClock();
-  if (clockRuns() && tickClock() && !finalPose_) {
-    removeDragObject();
-    dismissHand();
-    return gameOver(kLost);
-  }
-  afterClock();
-  happyHold.tick(*this);
-  if (endGame) return;
-  fill_.tick(gameBar());
-  afterBar();
-  countBubble();
+void Step_Whisko::moods() {
   BabyReaction();
   CatReaction();
 }
@@ -123,7 +128,7 @@ void Step_Whisko::stopLumiComplaints() {
   for (const auto& [id, poses] : kComplaints) stopSound(id);
 }
 
-void Step_Whisko::attachHand() {
+void Step_Whisko::followPointer() {
   if (showHand) child("bigHand").setPosition(stage().pointer());
   child("bigHand").setVisible(showHand);
 }
@@ -138,13 +143,8 @@ void Step_Whisko::dismissHand() {
   showMouse();
 }
 
-// A new wish waits until the bubble has closed on the last one.
-void Step_Whisko::countBubble() {
-  if (!showBubble || !bubble.closed() || ++bubbleTicks_ < kBubbleDelayTicks) return;
-  showBubble = false;
-  bubbleTicks_ = 0;
-  bubble.showHint(nextAction);
-  bubbleOpened();
+void Step_Whisko::openBubbles() {
+  if (bubble.openWhenDue(nextAction)) bubbleOpened();
 }
 
 void Step_Whisko::BabyReaction() {
@@ -155,7 +155,7 @@ void Step_Whisko::BabyReaction() {
 
 void Step_Whisko::ask(std::string wish) {
   nextAction = std::move(wish);
-  showBubble = true;
+  bubble.openLater();
 }
 
 Condition Step_Whisko::whenActing(std::string wish) const {
@@ -176,18 +176,16 @@ void Step_Whisko::wishMet() {
 
 // The press
 
-void Step_Whisko::onDown(Event& press) {
-  const std::string name = press.target.name();
-  if (name == "btnNext" && child("levelUp").currentFrameLabel() == "middle") return gameOver(kNext);
+bool Step_Whisko::pressButtons(const std::string& name) {
+  if (name == "btnNext" && child("levelUp").currentFrameLabel() == "middle") {
+    gameOver(kNext);
+    return false;
+  }
   if (name == "btnPause") {
     hide("bigHand");
     if (!carry.carrying() && !endGame) requestPause();
   }
-  if (endGame || carry.gliding()) return;
-
-  tryDrops(Aim::Pointer);
-  if (carry.hasHome()) setTweenValue();
-  if (!carry.carrying()) pressed(name);
+  return true;
 }
 
 bool Step_Whisko::attachDragObject(const std::string& name) {
@@ -205,22 +203,14 @@ void Step_Whisko::carryCharacter(std::string_view copy) {
   carry.take(child(copy));
 }
 
-void Step_Whisko::removeDragObject() {
-  carry.putAway();
-  if (endGame) return;
-  showHand = true;
-  attachHand();
-}
-
-void Step_Whisko::setTweenValue() {
-  carry.glideTo(glideTarget(), [this] {
-    carry.home().setPresses(true, false);
-    onMotionFinish(carry.home());
-    removeDragObject();
-  });
-  playEffects("drop");
+void Step_Whisko::payForWrongPress() {
   lumiMood.reset();
   penalise();
+}
+
+void Step_Whisko::arrive(Clip& home) {
+  home.setPresses(true, false);
+  onMotionFinish(home);
 }
 
 void Step_Whisko::penalise() {
@@ -238,7 +228,7 @@ void Step_Whisko::updateScoreBar() {
 }
 
 void Step_Whisko::beginFinalPose() {
-  finalPose_ = true;
+  endFlag = true;
   gameBar().gotoAndStop(kFullBar);
   setPressable("btnPause", false);
 }
@@ -252,15 +242,8 @@ void Step_Whisko::showLevelUp() {
   record().*rules_.points = gameScore;
   record().*rules_.bonus = bonus;
   record().*rules_.total = gameScore + bonus;
-  showResult(child("levelUp"), gameScore, "happyScore", bonus, calculateStar());
-}
-
-// In this game one star is the best.
-Rating Step_Whisko::calculateStar() {
-  const Rating rating = ratingFor(clock.secondsLeft());
-  record().star = int(rating);
-  record().starCount += int(rating);
-  return rating;
+  // In this game one star is the best.
+  showResult(child("levelUp"), gameScore, "happyScore", bonus, rateOneStarBest());
 }
 
 void Step_Whisko::gameOver(Outcome outcome) {

@@ -4,6 +4,7 @@
 
 #include "levels/care_level.h"
 #include "levels/hold.h"
+#include "levels/level_engine.h"
 #include "levels/result.h"
 #include "levels/sequence.h"
 #include "moods.h"
@@ -11,12 +12,11 @@
 
 namespace glowbox::whisko {
 
-// The order of a kitten level's tick and press. A level fills in the virtual steps and the tables.
-class Step_Whisko : public CareLevel {
+// A kitten level, on the level engine: the tick ends once the level has, and looks at a copy in hand before
+// the pause. A level fills in the virtual steps and the tables; see docs/levels.md.
+class Step_Whisko : public LevelEngine {
  public:
   void init() final;
-  void onEnter(Event&) final;
-  void onDown(Event& press) final;
 
  protected:
   struct Rules {
@@ -26,7 +26,8 @@ class Step_Whisko : public CareLevel {
     // Where the record keeps the level's result. Level 1 has only the total, for when it is lost.
     double WhiskoRecord::*total, WhiskoRecord::*points = nullptr, WhiskoRecord::*bonus = nullptr;
   };
-  enum Outcome { kLost = 0, kNext = 1 };
+  // A new wish waits until the bubble has closed on the last one.
+  static constexpr int kBubbleDelayTicks = 8;
 
   Step_Whisko(Game& game, const Rules& rules);
 
@@ -35,13 +36,13 @@ class Step_Whisko : public CareLevel {
   void scriptClips(LevelScripts clips) override;
   virtual void setScreen() = 0;
 
-  // A tick's steps, in their order
+  // The tick's steps
 
   // The clip of Lumi whose mood runs and whose loops are guarded; null while she has none.
   virtual Clip* waitingLumi() const = 0;
   virtual void stopLumiLoopSounds();
   virtual void beforeClock() {}
-  virtual bool clockRuns() const { return true; }
+  // The clock stands while `clockRuns()` is false.
   virtual void afterClock() {}
   virtual void afterBar() {}
   virtual void bubbleOpened() { lumiMood.reset(); }
@@ -50,13 +51,12 @@ class Step_Whisko : public CareLevel {
   // The bubble has come to rest.
   virtual void actHint() {}
 
-  // A press's steps, in their order. The right drops are in `drops`.
+  // The press's steps. The right drops are in `drops`; a copy pressed elsewhere glides to `glideTarget()`.
 
-  virtual Point glideTarget() const { return carry.home().position(); }
   // By default it falls on Lumi, while she waits.
   virtual void penalise();
   // With nothing carried, also right after a drop.
-  virtual void pressed(const std::string& name) = 0;
+  void pressed(const std::string& name) override = 0;
   // The copy has glided home, and is put away next.
   virtual void onMotionFinish(Clip& home) { home.show(); }
 
@@ -81,7 +81,6 @@ class Step_Whisko : public CareLevel {
   bool attachDragObject(const std::string& name);
   // A copy without a home: it stays in hand until it is set down rightly.
   void carryCharacter(std::string_view copy);
-  void removeDragObject() final;
   void stopLumiComplaints();
   // The pointer hand goes out of sight. Parking it leaves the system pointer as it is; dismissing shows it.
   void parkHand();
@@ -94,28 +93,31 @@ class Step_Whisko : public CareLevel {
   void beginFinalPose();
   void showLevelUp();
   // The level is gone when this returns.
-  virtual void gameOver(Outcome outcome);
+  void gameOver(Outcome outcome) override;
   WhiskoRecord& record() const;
 
-  Bubble bubble{*this, "bubble"};
-  std::string nextAction;   // the wish, and the label of its picture
-  bool showBubble = false;  // a bubble is due for it
+  Bubble bubble{*this, "bubble", {kBubbleDelayTicks}};
+  std::string nextAction;  // the wish, and the label of its picture
   MoodTimer lumiMood, catMood;
   Hold happyHold;
   int loopCnt = 0;  // shared by the timed sequences and the clips that count their passes
-  bool canPick = true, endGame = false;
 
  private:
-  bool over() const final { return endGame; }
-  void attachHand();
-  void countBubble();
-  void setTweenValue();
-  Rating calculateStar();
+  void stopLoopSounds() final { stopLumiLoopSounds(); }
+  void timeOut() final;
+  void holdHappy() final { happyHold.tick(*this); }
+  void fillBar() final { fill_.tick(gameBar()); }
+  void openBubbles() final;
+  void moods() final;
+  bool pressButtons(const std::string& name) final;
+  void payForWrongPress() final;
+  void arrive(Clip& home) final;
+  // The hand shows while `showHand`, and leaves the system pointer as it is.
+  void followPointer() final;
 
   Rules rules_;
-  bool filling_ = false, finalPose_ = false;
+  bool filling_ = false;
   BarFill fill_;
-  int bubbleTicks_ = 0;
 };
 
 }  // namespace glowbox::whisko
