@@ -23,7 +23,7 @@ class Step7_Vetmend : public Step_Ward {
 
   // In the bathroom the doctor stands at the right edge: his bubbles sit beside his head, clear of the tools
   // above.
-  static constexpr Point kBathAsksAt{612, 270};
+  static constexpr Point kBathAsksAt{640, 176};
   // In the ward his bubble stands just above his head, its tail dots ending there.
   static constexpr Point kWardAsksAt{534, 136};
 
