@@ -1,6 +1,10 @@
 #include "host/canvas.h"
 
+#include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -9,6 +13,10 @@
 #include <immintrin.h>
 #define GLOWBOX_WIDE_REGISTERS 1
 #endif
+
+// The plain vectors below are wider than some processors' registers: the compiler splits them, and none
+// crosses a call between files.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace glowbox {
 namespace {
@@ -109,25 +117,30 @@ __m128i laidOver(__m128i drawn, __m128i there, __m128i strength) {
 }
 #endif
 
-// The texels around a point, each weighed by how near it is; `across` and `down` are 0 to 255.
+constexpr bool kX86Lanes(Lanes lanes) { return lanes == Lanes::Sse2 || lanes == Lanes::Avx2; }
+
+// The texels around a point, each weighed by how near it is; `across` and `down` are 0 to 255. Down first,
+// then across, in every way of running, since the other order rounds otherwise.
+template <Lanes lanes>
 [[gnu::always_inline]] inline Texel blendedFour(Texel topLeft, Texel topRight, Texel bottomLeft,
                                                 Texel bottomRight, std::uint32_t across, std::uint32_t down) {
 #ifdef __SSE2__
-  const auto pair = [](Texel left, Texel right) {
-    return wide(_mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{right} << 32 | left)));
-  };
-  const __m128i middle = between(pair(topLeft, topRight), pair(bottomLeft, bottomRight), weightOf16(down));
-  const __m128i sum = between(middle, _mm_srli_si128(middle, 8), weightOf16(across));
-  return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
-#else
+  if constexpr (kX86Lanes(lanes)) {
+    const auto pair = [](Texel left, Texel right) {
+      return wide(_mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{right} << 32 | left)));
+    };
+    const __m128i middle = between(pair(topLeft, topRight), pair(bottomLeft, bottomRight), weightOf16(down));
+    const __m128i sum = between(middle, _mm_srli_si128(middle, 8), weightOf16(across));
+    return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
+#endif
   const auto between = [](Texel from, Texel to, std::uint32_t weight) {
     const std::uint32_t rest = 256 - weight;
     const Texel redBlue = ((from & kRedBlue) * rest + (to & kRedBlue) * weight) >> 8 & kRedBlue;
     const Texel alphaGreen = ((from >> 8 & kRedBlue) * rest + (to >> 8 & kRedBlue) * weight) & ~kRedBlue;
     return redBlue | alphaGreen;
   };
-  return between(between(topLeft, topRight, across), between(bottomLeft, bottomRight, across), down);
-#endif
+  return between(between(topLeft, bottomLeft, down), between(topRight, bottomRight, down), across);
 }
 
 // Both of a texel's neighbours across, the nearest repeated at the picture's edge.
@@ -169,6 +182,118 @@ class OverTwo {
   const __m128i strength_;
 };
 #endif
+
+// Plain vectors, four texels of 16 bits a channel, which the compiler lays onto the processor's own
+// registers: NEON's on ARM, SSE's on x86. The same sums as the x86 paths, lane for lane.
+namespace portable {
+
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Words = std::uint16_t __attribute__((vector_size(32)));
+
+// The byte of a texel in memory that holds its alpha.
+constexpr int kAlpha = std::endian::native == std::endian::little ? 3 : 0;
+
+[[gnu::always_inline]] inline Words wide(const Texel* four) {
+  Bytes bytes;
+  std::memcpy(&bytes, four, sizeof bytes);
+  return __builtin_convertvector(bytes, Words);
+}
+
+// Capped at full, as x86's packing caps.
+[[gnu::always_inline]] inline void store(Words words, Texel* four) {
+  const Words over = reinterpret_cast<Words>(words > 255);
+  const Bytes bytes = __builtin_convertvector((words & ~over) | (over & 255), Bytes);
+  std::memcpy(four, &bytes, sizeof bytes);
+}
+
+// Each of four weights in the lanes of its texel.
+[[gnu::always_inline]] inline Words inLanes(std::uint64_t a, std::uint64_t b, std::uint64_t c,
+                                            std::uint64_t d) {
+  constexpr std::uint64_t kEach = 0x0001000100010001;
+  const std::uint64_t all[4] = {a * kEach, b * kEach, c * kEach, d * kEach};
+  Words words;
+  std::memcpy(&words, all, sizeof words);
+  return words;
+}
+
+[[gnu::always_inline]] inline Words alphas(Words texels) {
+  return __builtin_shufflevector(texels, texels, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha + 4, kAlpha + 4,
+                                 kAlpha + 4, kAlpha + 4, kAlpha + 8, kAlpha + 8, kAlpha + 8, kAlpha + 8,
+                                 kAlpha + 12, kAlpha + 12, kAlpha + 12, kAlpha + 12);
+}
+
+// As the x86 paths' between: the sum wraps in 16 bits to the right value.
+[[gnu::always_inline]] inline Words between(Words from, Words to, Words weight) {
+  return static_cast<Words>((from << 8) + (to - from) * weight) >> 8;
+}
+
+template <Blend mode>
+[[gnu::always_inline]] inline Words laid(Words drawn, Words there) {
+  if constexpr (mode == Blend::Over) {
+    return drawn + ((there * (256 - alphas(drawn))) >> 8);
+  } else if constexpr (mode == Blend::Under) {
+    return ((drawn * (256 - alphas(there))) >> 8) + there;
+  } else {
+    static_assert(mode == Blend::Add);
+    return drawn + there;  // capped as it is stored
+  }
+}
+
+// Texels over pixels one for one, four at a time.
+Texel* overFour(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
+  const Words weight = inLanes(strength, strength, strength, strength);
+  for (; last - pixel >= 4; pixel += 4, texel += 4) {
+    if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
+    if (strength == 256 && alphaOf(texel[0] & texel[1] & texel[2] & texel[3]) == 0xFF) {
+      std::copy(texel, texel + 4, pixel);
+      continue;
+    }
+    store(laid<Blend::Over>((wide(texel) * weight) >> 8, wide(pixel)), pixel);
+  }
+  return pixel;
+}
+
+// Smooth samples of four points at once, for pictures that turn or stretch. Every point up to `last` has its
+// four texels within the picture.
+template <Blend mode>
+Texel* fourTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
+                  std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
+  const Words weight = inLanes(strength, strength, strength, strength);
+  for (; last - pixel >= 4; pixel += 4, u += 4 * stepX, v += 4 * stepY) {
+    Texel topLeft[4], topRight[4], bottomLeft[4], bottomRight[4];
+    std::uint64_t across[4], down[4];
+    for (int i = 0; i < 4; ++i) {
+      const std::int64_t x = u + i * stepX, y = v + i * stepY;
+      const Texel* const at = texels + (y >> kFraction) * width + (x >> kFraction);
+      topLeft[i] = at[0], topRight[i] = at[1], bottomLeft[i] = at[width], bottomRight[i] = at[width + 1];
+      across[i] = static_cast<std::uint64_t>(x >> (kFraction - 8) & 0xFF);
+      down[i] = static_cast<std::uint64_t>(y >> (kFraction - 8) & 0xFF);
+    }
+    Texel any = 0, differs = 0;
+    for (int i = 0; i < 4; ++i) {
+      any |= topLeft[i] | topRight[i] | bottomLeft[i] | bottomRight[i];
+      differs |= (topLeft[i] ^ topLeft[0]) | (topRight[i] ^ topLeft[0]) | (bottomLeft[i] ^ topLeft[0]) |
+                 (bottomRight[i] ^ topLeft[0]);
+    }
+    if (any == 0) continue;
+    if (mode == Blend::Over && strength == 256 && differs == 0 && alphaOf(topLeft[0]) == 0xFF) {
+      std::fill(pixel, pixel + 4, topLeft[0]);
+      continue;
+    }
+    Words drawn = wide(topLeft);
+    if (differs != 0) {
+      const Words downs = inLanes(down[0], down[1], down[2], down[3]);
+      drawn =
+          between(between(drawn, wide(bottomLeft), downs), between(wide(topRight), wide(bottomRight), downs),
+                  inLanes(across[0], across[1], across[2], across[3]));
+    }
+    if (strength < 256) drawn = (drawn * weight) >> 8;
+    store(laid<mode>(drawn, wide(pixel)), pixel);
+  }
+  return pixel;
+}
+
+}  // namespace portable
 
 #ifdef GLOWBOX_WIDE_REGISTERS
 #pragma GCC push_options
@@ -301,7 +426,10 @@ template <Blend mode>
 }
 
 // Lays texels over pixels one for one, four at a time, and returns the first pixel that it leaves.
+template <Lanes lanes>
 Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
+  if constexpr (lanes == Lanes::One) return pixel;
+  if constexpr (lanes == Lanes::Portable) return portable::overFour(texel, strength, pixel, last);
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128(), opaque = weightOf16(0xFF), weight = weightOf16(strength);
   for (; last - pixel >= 4; pixel += 4, texel += 4) {
@@ -326,28 +454,32 @@ template <Blend mode>
 constexpr bool kLaidFourTurned = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
 
 // Whether lay's pixels that sample four texels can be laid several at a time.
-template <Blend mode>
-bool laysSeveralTurned() {
-  if constexpr (mode == Blend::Over) return true;
-#ifdef GLOWBOX_WIDE_REGISTERS
-  if constexpr (kLaidFourTurned<mode>) return hasWideRegisters();
-#endif
-  return false;
-}
+template <Blend mode, Lanes lanes>
+constexpr bool kLaysSeveralTurned = lanes == Lanes::Sse2  ? mode == Blend::Over
+                                    : lanes == Lanes::One ? false
+                                                          : kLaidFourTurned<mode>;
 
 // Lays the pixels up to `last`, all of whose points have their four texels within the picture, several at a
 // time where it can, and returns the first pixel that it leaves, with `u` and `v` moved on to it.
-template <Blend mode>
+template <Blend mode, Lanes lanes>
 Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
                   std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
-#ifdef __SSE2__
-  const std::int64_t width = source.size().width, height = source.size().height;
-  const OverTwo over(strength);
+  const std::int64_t width = source.size().width;
   const Texel* const texels = source.row(0);
   Texel* const first = pixel;
+  if constexpr (lanes == Lanes::Portable) {
+    if constexpr (kLaidFourTurned<mode>)
+      pixel = portable::fourTurned<mode>(texels, width, strength, u, v, stepX, stepY, pixel, last);
+    u += (pixel - first) * stepX;
+    v += (pixel - first) * stepY;
+    return pixel;
+  }
+#ifdef __SSE2__
+  const std::int64_t height = source.size().height;
+  const OverTwo over(strength);
 #ifdef GLOWBOX_WIDE_REGISTERS
-  if constexpr (kLaidFourTurned<mode>)
-    if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
+  if constexpr (kLaidFourTurned<mode> && lanes == Lanes::Avx2)
+    if (width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
         std::abs(stepY) < kLongestStep)
       pixel = strength == 256
                   ? overFourTurned<mode, true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
@@ -369,7 +501,7 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
   return pixel;
 }
 
-template <Blend mode>
+template <Blend mode, Lanes lanes>
 void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int top, int bottom) {
   const Pixels& source = *placing.source;
   const int width = source.size().width, height = source.size().height;
@@ -419,13 +551,13 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         }
         if constexpr (mode == Blend::Over) {
           Texel* const start = pixel;
-          pixel = overFourAtATime(texel + column, strength, pixel, last);
+          pixel = overFourAtATime<lanes>(texel + column, strength, pixel, last);
           column += static_cast<int>(pixel - start);
         }
       }
       for (; pixel < last; ++pixel, ++column)
         lay<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
-    } else if (stepY == 0 && !laysSeveralTurned<mode>()) {
+    } else if (stepY == 0 && !kLaysSeveralTurned<mode, lanes>) {
       // Upright: one pair of source rows, and one weight down, for the whole row.
       const int upper = static_cast<int>(v >> kFraction);
       const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
@@ -438,12 +570,12 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
           if ((a.left | a.right | b.left | b.right) == 0) continue;
         }
-        lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+        lay<mode>(blendedFour<lanes>(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     } else {
       // Where a point's four texels lie within the picture, several at a time; near its edge, one at a time.
       Texel *from = last, *to = last;
-      if (laysSeveralTurned<mode>()) {
+      if constexpr (kLaysSeveralTurned<mode, lanes>) {
         std::int64_t within = 0, beyond = last - pixel;
         strideX.keepWithin(u, 0, std::int64_t{width - 1} << kFraction, within, beyond);
         strideY.keepWithin(v, 0, std::int64_t{height - 1} << kFraction, within, beyond);
@@ -454,7 +586,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       }
       for (; pixel < last; ++pixel, u += stepX, v += stepY) {
         if (pixel == from) {
-          pixel = overWithin<mode>(source, strength, u, v, stepX, stepY, pixel, to);
+          pixel = overWithin<mode, lanes>(source, strength, u, v, stepX, stepY, pixel, to);
           if (pixel == last) break;
         }
         const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
@@ -465,11 +597,25 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
           if ((a.left | a.right | b.left | b.right) == 0) continue;
         }
-        lay<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+        lay<mode>(blendedFour<lanes>(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     }
   }
 }
+
+template <Lanes lanes>
+void drawIn(Pixels& canvas, const Placing& placing, Blend blend, int left, int right, int top, int bottom) {
+  switch (blend) {
+    case Blend::Copy: return drawWith<Blend::Copy, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::Over: return drawWith<Blend::Over, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::Under: return drawWith<Blend::Under, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::Add: return drawWith<Blend::Add, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::KeepWhereDrawn:
+      return drawWith<Blend::KeepWhereDrawn, lanes>(canvas, placing, left, right, top, bottom);
+  }
+}
+
+std::atomic<Lanes> lanesInUse = [] { return lanesHere().back(); }();
 
 }  // namespace
 
@@ -485,14 +631,35 @@ void draw(Pixels& canvas, const Placing& placing, const Rect& part, Blend blend)
   const auto [left, right] = pixelsOf(box.x, box.right(), canvas.size().width);
   const auto [top, bottom] = pixelsOf(box.y, box.bottom(), canvas.size().height);
   if (left == right || top == bottom) return;
-  switch (blend) {
-    case Blend::Copy: return drawWith<Blend::Copy>(canvas, placing, left, right, top, bottom);
-    case Blend::Over: return drawWith<Blend::Over>(canvas, placing, left, right, top, bottom);
-    case Blend::Under: return drawWith<Blend::Under>(canvas, placing, left, right, top, bottom);
-    case Blend::Add: return drawWith<Blend::Add>(canvas, placing, left, right, top, bottom);
-    case Blend::KeepWhereDrawn:
-      return drawWith<Blend::KeepWhereDrawn>(canvas, placing, left, right, top, bottom);
+  switch (lanesInUse.load(std::memory_order_relaxed)) {
+    case Lanes::One: return drawIn<Lanes::One>(canvas, placing, blend, left, right, top, bottom);
+    case Lanes::Portable: return drawIn<Lanes::Portable>(canvas, placing, blend, left, right, top, bottom);
+#ifdef __SSE2__
+    case Lanes::Sse2: return drawIn<Lanes::Sse2>(canvas, placing, blend, left, right, top, bottom);
+#endif
+#ifdef GLOWBOX_WIDE_REGISTERS
+    case Lanes::Avx2: return drawIn<Lanes::Avx2>(canvas, placing, blend, left, right, top, bottom);
+#endif
+    default: return;
   }
+}
+
+std::vector<Lanes> lanesHere() {
+  std::vector<Lanes> here{Lanes::One, Lanes::Portable};
+#ifdef __SSE2__
+  here.push_back(Lanes::Sse2);
+#endif
+#ifdef GLOWBOX_WIDE_REGISTERS
+  if (hasWideRegisters()) here.push_back(Lanes::Avx2);
+#endif
+  return here;
+}
+
+void useLanes(Lanes lanes) {
+  const std::vector<Lanes> here = lanesHere();
+  if (std::ranges::find(here, lanes) == here.end())
+    throw std::invalid_argument("this processor has no such lanes");
+  lanesInUse = lanes;
 }
 
 namespace {
@@ -531,11 +698,21 @@ void recolour(Pixels& canvas, Colour colour) {
 namespace {
 
 // Adds each channel of the texels, times `weight` / 256, to its sum.
+template <Lanes lanes>
 void addScaled(const Texel* texels, int count, std::uint32_t weight, std::uint16_t* sums) {
   int done = 0;
+  if constexpr (lanes == Lanes::Portable) {
+    const portable::Words by = portable::inLanes(weight, weight, weight, weight);
+    for (; count - done >= 4; done += 4) {
+      portable::Words sum;
+      std::memcpy(&sum, sums + 4 * done, sizeof sum);
+      sum += (portable::wide(texels + done) * by) >> 8;
+      std::memcpy(sums + 4 * done, &sum, sizeof sum);
+    }
+  }
 #ifdef __SSE2__
   const __m128i by = weightOf16(weight);
-  for (; count - done >= 2; done += 2) {
+  for (; kX86Lanes(lanes) && count - done >= 2; done += 2) {
     __m128i* const at = reinterpret_cast<__m128i*>(sums + 4 * done);
     const __m128i scaled = _mm_srli_epi16(_mm_mullo_epi16(wide(loadedPair(texels + done)), by), 8);
     _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), scaled));
@@ -548,9 +725,8 @@ void addScaled(const Texel* texels, int count, std::uint32_t weight, std::uint16
   }
 }
 
-}  // namespace
-
-void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
+template <Lanes lanes>
+void spreadIn(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
   const int reach = static_cast<int>(shares.size()) / 2;
   std::vector<std::uint16_t> sums(static_cast<size_t>(size.width) * 4);
   for (int row = 0; row < size.height; ++row) {
@@ -560,14 +736,21 @@ void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<cons
       if (sourceRow < 0 || sourceRow >= size.height) continue;
       const int first = std::max(0, -shift), end = std::min(size.width, size.width - shift);
       if (first < end)
-        addScaled(from.row(sourceRow) + first + shift, end - first, weightOf(toByte(shares[step + reach])),
-                  sums.data() + 4 * first);
+        addScaled<lanes>(from.row(sourceRow) + first + shift, end - first,
+                         weightOf(toByte(shares[step + reach])), sums.data() + 4 * first);
     }
     Texel* const pixels = to.row(row);
     int column = 0;
+    if constexpr (lanes == Lanes::Portable) {
+      for (; size.width - column >= 4; column += 4) {
+        portable::Words sum;
+        std::memcpy(&sum, sums.data() + 4 * column, sizeof sum);
+        portable::store(sum, pixels + column);
+      }
+    }
 #ifdef __SSE2__
     // The sums of up to 128 bytes fit in a signed 16 bits, which packing caps at full.
-    for (; size.width - column >= 4; column += 4) {
+    for (; kX86Lanes(lanes) && size.width - column >= 4; column += 4) {
       const __m128i* const at = reinterpret_cast<const __m128i*>(sums.data() + 4 * column);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + column),
                        _mm_packus_epi16(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)));
@@ -579,6 +762,16 @@ void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<cons
         texel |= Texel{std::min<std::uint16_t>(sums[4 * column + channel], 0xFF)} << 8 * channel;
       pixels[column] = texel;
     }
+  }
+}
+
+}  // namespace
+
+void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
+  switch (lanesInUse.load(std::memory_order_relaxed)) {
+    case Lanes::One: return spreadIn<Lanes::One>(from, to, size, down, shares);
+    case Lanes::Portable: return spreadIn<Lanes::Portable>(from, to, size, down, shares);
+    default: return spreadIn<Lanes::Sse2>(from, to, size, down, shares);
   }
 }
 
