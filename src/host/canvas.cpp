@@ -1,7 +1,6 @@
 #include "host/canvas.h"
 
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -183,52 +182,71 @@ class OverTwo {
 };
 #endif
 
-// Plain vectors, four texels of 16 bits a channel, which the compiler lays onto the processor's own
-// registers: NEON's on ARM, SSE's on x86. The same sums as the x86 paths, lane for lane.
+// Plain vectors of 16 bits a channel, which the compiler lays onto the processor's own registers: NEON's on
+// ARM, SSE's on x86. The same sums as the x86 paths, lane for lane, with no comparison of unsigned words and
+// no shuffle of single words, which some processors lack and would take a lane at a time.
 namespace portable {
 
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
+// Four texels, or two; the same bits as a texel to a lane; and the bytes that they come from.
 using Words = std::uint16_t __attribute__((vector_size(32)));
+using Pair = std::uint16_t __attribute__((vector_size(16)));
+template <class Vector>
+struct Of;
+template <>
+struct Of<Words> {
+  using Texels = std::uint64_t __attribute__((vector_size(32)));
+  using Bytes = std::uint8_t __attribute__((vector_size(16)));
+};
+template <>
+struct Of<Pair> {
+  using Texels = std::uint64_t __attribute__((vector_size(16)));
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+};
+template <class Vector>
+using TexelsOf = typename Of<Vector>::Texels;
 
-// The byte of a texel in memory that holds its alpha.
-constexpr int kAlpha = std::endian::native == std::endian::little ? 3 : 0;
-
-[[gnu::always_inline]] inline Words wide(const Texel* four) {
-  Bytes bytes;
-  std::memcpy(&bytes, four, sizeof bytes);
-  return __builtin_convertvector(bytes, Words);
+template <class Vector>
+[[gnu::always_inline]] inline Vector wide(const Texel* first) {
+  typename Of<Vector>::Bytes bytes;
+  std::memcpy(&bytes, first, sizeof bytes);
+  return __builtin_convertvector(bytes, Vector);
 }
 
-// Capped at full, as x86's packing caps.
-[[gnu::always_inline]] inline void store(Words words, Texel* four) {
-  const Words over = reinterpret_cast<Words>(words > 255);
-  const Bytes bytes = __builtin_convertvector((words & ~over) | (over & 255), Bytes);
-  std::memcpy(four, &bytes, sizeof bytes);
+// Capped at full, as x86's packing caps: a word over full has a high byte, and that sets all its bits.
+template <class Vector>
+[[gnu::always_inline]] inline void store(Vector words, Texel* first) {
+  const Vector over = 0 - (((words >> 8) + 0x7FFF) >> 15);
+  const auto bytes = __builtin_convertvector(words | over, typename Of<Vector>::Bytes);
+  std::memcpy(first, &bytes, sizeof bytes);
 }
 
-// Each of four weights in the lanes of its texel.
-[[gnu::always_inline]] inline Words inLanes(std::uint64_t a, std::uint64_t b, std::uint64_t c,
-                                            std::uint64_t d) {
-  constexpr std::uint64_t kEach = 0x0001000100010001;
-  const std::uint64_t all[4] = {a * kEach, b * kEach, c * kEach, d * kEach};
-  Words words;
-  std::memcpy(&words, all, sizeof words);
-  return words;
+// A value under 2^16 in each texel's lane, in every word of it.
+template <class Texels>
+[[gnu::always_inline]] inline Texels inEachWord(Texels values) {
+  values |= values << 16;
+  return values | values << 32;
 }
 
-[[gnu::always_inline]] inline Words alphas(Words texels) {
-  return __builtin_shufflevector(texels, texels, kAlpha, kAlpha, kAlpha, kAlpha, kAlpha + 4, kAlpha + 4,
-                                 kAlpha + 4, kAlpha + 4, kAlpha + 8, kAlpha + 8, kAlpha + 8, kAlpha + 8,
-                                 kAlpha + 12, kAlpha + 12, kAlpha + 12, kAlpha + 12);
+template <class Vector>
+[[gnu::always_inline]] inline Vector inEachWord(std::uint64_t value) {
+  return reinterpret_cast<Vector>(inEachWord(TexelsOf<Vector>{} + value));
+}
+
+// Each texel's alpha in all four of its words. Alpha is the most significant word of a texel's four, as it is
+// the most significant byte of a texel, whichever way round the processor keeps them.
+template <class Vector>
+[[gnu::always_inline]] inline Vector alphas(Vector texels) {
+  return reinterpret_cast<Vector>(inEachWord(reinterpret_cast<TexelsOf<Vector>>(texels) >> 48));
 }
 
 // As the x86 paths' between: the sum wraps in 16 bits to the right value.
-[[gnu::always_inline]] inline Words between(Words from, Words to, Words weight) {
-  return static_cast<Words>((from << 8) + (to - from) * weight) >> 8;
+template <class Vector>
+[[gnu::always_inline]] inline Vector between(Vector from, Vector to, Vector weight) {
+  return static_cast<Vector>((from << 8) + (to - from) * weight) >> 8;
 }
 
-template <Blend mode>
-[[gnu::always_inline]] inline Words laid(Words drawn, Words there) {
+template <Blend mode, class Vector>
+[[gnu::always_inline]] inline Vector laid(Vector drawn, Vector there) {
   if constexpr (mode == Blend::Over) {
     return drawn + ((there * (256 - alphas(drawn))) >> 8);
   } else if constexpr (mode == Blend::Under) {
@@ -241,54 +259,43 @@ template <Blend mode>
 
 // Texels over pixels one for one, four at a time.
 Texel* overFour(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
-  const Words weight = inLanes(strength, strength, strength, strength);
+  const Words weight = inEachWord<Words>(strength);
   for (; last - pixel >= 4; pixel += 4, texel += 4) {
     if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
     if (strength == 256 && alphaOf(texel[0] & texel[1] & texel[2] & texel[3]) == 0xFF) {
       std::copy(texel, texel + 4, pixel);
       continue;
     }
-    store(laid<Blend::Over>((wide(texel) * weight) >> 8, wide(pixel)), pixel);
+    store(laid<Blend::Over>((wide<Words>(texel) * weight) >> 8, wide<Words>(pixel)), pixel);
   }
   return pixel;
 }
 
-// Smooth samples of four points at once, for pictures that turn or stretch. Every point up to `last` has its
-// four texels within the picture.
+// Smooth samples of two points at once, for pictures that turn or stretch: down between each point's texels
+// above and below, then across between what that gives. Every point up to `last` has its four texels within
+// the picture.
 template <Blend mode>
-Texel* fourTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
-                  std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
-  const Words weight = inLanes(strength, strength, strength, strength);
-  for (; last - pixel >= 4; pixel += 4, u += 4 * stepX, v += 4 * stepY) {
-    Texel topLeft[4], topRight[4], bottomLeft[4], bottomRight[4];
-    std::uint64_t across[4], down[4];
-    for (int i = 0; i < 4; ++i) {
-      const std::int64_t x = u + i * stepX, y = v + i * stepY;
-      const Texel* const at = texels + (y >> kFraction) * width + (x >> kFraction);
-      topLeft[i] = at[0], topRight[i] = at[1], bottomLeft[i] = at[width], bottomRight[i] = at[width + 1];
-      across[i] = static_cast<std::uint64_t>(x >> (kFraction - 8) & 0xFF);
-      down[i] = static_cast<std::uint64_t>(y >> (kFraction - 8) & 0xFF);
-    }
-    Texel any = 0, differs = 0;
-    for (int i = 0; i < 4; ++i) {
-      any |= topLeft[i] | topRight[i] | bottomLeft[i] | bottomRight[i];
-      differs |= (topLeft[i] ^ topLeft[0]) | (topRight[i] ^ topLeft[0]) | (bottomLeft[i] ^ topLeft[0]) |
-                 (bottomRight[i] ^ topLeft[0]);
-    }
-    if (any == 0) continue;
-    if (mode == Blend::Over && strength == 256 && differs == 0 && alphaOf(topLeft[0]) == 0xFF) {
-      std::fill(pixel, pixel + 4, topLeft[0]);
-      continue;
-    }
-    Words drawn = wide(topLeft);
-    if (differs != 0) {
-      const Words downs = inLanes(down[0], down[1], down[2], down[3]);
-      drawn =
-          between(between(drawn, wide(bottomLeft), downs), between(wide(topRight), wide(bottomRight), downs),
-                  inLanes(across[0], across[1], across[2], across[3]));
-    }
+Texel* twoTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
+                 std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
+  using Halves = TexelsOf<Pair>;
+  const Pair weight = inEachWord<Pair>(strength);
+  for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
+    const std::int64_t u1 = u + stepX, v1 = v + stepY;
+    const Texel* const a = texels + (v >> kFraction) * width + (u >> kFraction);
+    const Texel* const b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
+    if ((a[0] | a[1] | a[width] | a[width + 1] | b[0] | b[1] | b[width] | b[width + 1]) == 0) continue;
+    const Pair downs = reinterpret_cast<Pair>(
+        inEachWord(Halves{std::uint64_t(v), std::uint64_t(v1)} >> (kFraction - 8) & 0xFF));
+    const Pair acrosses = reinterpret_cast<Pair>(
+        inEachWord(Halves{std::uint64_t(u), std::uint64_t(u1)} >> (kFraction - 8) & 0xFF));
+    const auto columnA = reinterpret_cast<Halves>(between(
+        wide<Pair>(a), wide<Pair>(a + width), __builtin_shufflevector(downs, downs, 0, 1, 2, 3, 0, 1, 2, 3)));
+    const auto columnB = reinterpret_cast<Halves>(between(
+        wide<Pair>(b), wide<Pair>(b + width), __builtin_shufflevector(downs, downs, 4, 5, 6, 7, 4, 5, 6, 7)));
+    Pair drawn = between(reinterpret_cast<Pair>(__builtin_shufflevector(columnA, columnB, 0, 2)),
+                         reinterpret_cast<Pair>(__builtin_shufflevector(columnA, columnB, 1, 3)), acrosses);
     if (strength < 256) drawn = (drawn * weight) >> 8;
-    store(laid<mode>(drawn, wide(pixel)), pixel);
+    store(laid<mode>(drawn, wide<Pair>(pixel)), pixel);
   }
   return pixel;
 }
@@ -469,17 +476,16 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
   Texel* const first = pixel;
   if constexpr (lanes == Lanes::Portable) {
     if constexpr (kLaidFourTurned<mode>)
-      pixel = portable::fourTurned<mode>(texels, width, strength, u, v, stepX, stepY, pixel, last);
+      pixel = portable::twoTurned<mode>(texels, width, strength, u, v, stepX, stepY, pixel, last);
     u += (pixel - first) * stepX;
     v += (pixel - first) * stepY;
     return pixel;
   }
 #ifdef __SSE2__
-  const std::int64_t height = source.size().height;
   const OverTwo over(strength);
 #ifdef GLOWBOX_WIDE_REGISTERS
   if constexpr (kLaidFourTurned<mode> && lanes == Lanes::Avx2)
-    if (width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
+    if (width < kWidest && source.size().height < kWidest && std::abs(stepX) < kLongestStep &&
         std::abs(stepY) < kLongestStep)
       pixel = strength == 256
                   ? overFourTurned<mode, true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
@@ -702,11 +708,11 @@ template <Lanes lanes>
 void addScaled(const Texel* texels, int count, std::uint32_t weight, std::uint16_t* sums) {
   int done = 0;
   if constexpr (lanes == Lanes::Portable) {
-    const portable::Words by = portable::inLanes(weight, weight, weight, weight);
+    const portable::Words by = portable::inEachWord<portable::Words>(weight);
     for (; count - done >= 4; done += 4) {
       portable::Words sum;
       std::memcpy(&sum, sums + 4 * done, sizeof sum);
-      sum += (portable::wide(texels + done) * by) >> 8;
+      sum += (portable::wide<portable::Words>(texels + done) * by) >> 8;
       std::memcpy(sums + 4 * done, &sum, sizeof sum);
     }
   }
