@@ -9,11 +9,14 @@
 // - Cairo's pools of paths and glyphs, which are taken and given back with atomics.
 // Our threads reach them only through the art library's measuring and rasterising, which its own tests run
 // from several threads.
+// Mesa's GL drawn on the processor hands its work among threads of its own with atomics too; only the main
+// thread calls it.
 extern "C" const char* __tsan_default_suppressions() {
   return "race:libglib-2.0.so\n"
          "race:libfontconfig.so\n"
          "race:libpangoft2-1.0.so\n"
          "race:libharfbuzz.so\n"
          "race:librsvg-2.so\n"
-         "race:libcairo.so\n";
+         "race:libcairo.so\n"
+         "race:swrast_dri.so\n";
 }

@@ -16,6 +16,9 @@ usage: glowbox [--fullscreen] [--help]
   --fullscreen  fill the screen
   --help        show this text
 
+It draws through the GPU where SDL has a renderer that a GPU draws, and on the processor elsewhere, as under a
+virtual X server. GLOWBOX_DRAWING=gpu or GLOWBOX_DRAWING=cpu chooses either.
+
 Escape goes back, and on the menu asks whether to quit.
 )";
 

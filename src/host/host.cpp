@@ -79,7 +79,7 @@ void Host::handleEvents() {
   input_.startFrame();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) application_.quit();
-    if (event.type == SDL_WINDOWEVENT) window_.invalidate();
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) window_.invalidate();
     input_.handle(event);
   }
 }

@@ -22,6 +22,7 @@ class Host {
 
   Stage& stage() { return stage_; }
   const TextureCache& textures() { return window_.textures(); }
+  std::string_view drawing() const { return window_.drawing(); }
   Device device() { return {application_, mixer_, browser_, analytics_, dialog_, random_, worker_}; }
 
   // Runs until the application quits, and then lets go of all art. `art` holds the dialog's clip.

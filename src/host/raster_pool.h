@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -12,10 +13,17 @@
 
 namespace glowbox {
 
+// Tells bands apart for as long as the program runs, where their memory may serve another.
+inline std::uint64_t newBandId() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 // A piece of a picture. It holds one more texel each way than it shows, so that no seam appears.
 struct Band {
   Pixels texture;
   Rect held, shown;  // in the picture's texels
+  std::uint64_t id = newBandId();
 };
 
 // The threads that measure and rasterise drawings, and cut them into bands.

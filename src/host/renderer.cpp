@@ -123,6 +123,47 @@ std::vector<std::pair<Rect, Rect>> barsBeside(const Rect& place, const Rect& vie
   return bars;
 }
 
+// Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
+// that they border, stretched from their edges: a window of other proportions shows more of the scene, and
+// no frame. Things in the scene stay in it.
+void addBars(Quads& quads, const Rect& place, const Rect& view) {
+  const auto bars = barsBeside(place, view);
+  if (bars.empty()) return;
+  const bool sideways = place.x > view.x;
+  const size_t count = quads.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Quad quad = quads[i];  // the pushes below move the list
+    const Rect box = quad.box(), near = grown(box, 0.5f);
+    const bool across = (near.x <= place.x && near.right() >= place.right()) ||
+                        (near.y <= place.y && near.bottom() >= place.bottom());
+    if (quad.matrix.b != 0 || quad.matrix.c != 0 || !across) continue;
+    const Rect alongside =
+        sideways ? Rect(view.x, box.y, view.width, box.height) : Rect(box.x, view.y, box.width, view.height);
+    for (const auto& [wholeBar, wholeEdge] : bars) {
+      const Rect bar = wholeBar.intersection(alongside), edge = wholeEdge.intersection(alongside);
+      if (bar.empty() || !edge.meets(near)) continue;
+      Quad strip = quad;
+      // The line is stretched so far that rounding puts the bar's last pixels just past its ends: they
+      // sample a little way on along the same pixel instead, or they would be left out.
+      const Rect slack = sideways
+                             ? Rect{edge.x - kEdgeSlack, edge.y, edge.width + 2 * kEdgeSlack, edge.height}
+                             : Rect{edge.x, edge.y - kEdgeSlack, edge.width, edge.height + 2 * kEdgeSlack};
+      strip.source = quad.matrix.inverse()(slack).intersection(quad.source);
+      strip.matrix = mapping(edge, bar) * quad.matrix;
+      strip.crop = bar;
+      quads.push_back(strip);
+    }
+  }
+}
+
+// Each step's share of a glow, the nearest the most.
+std::vector<float> glowShares(float gain) {
+  std::vector<float> shares;
+  for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i)
+    shares.push_back(gain * static_cast<float>(kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps));
+  return shares;
+}
+
 }  // namespace
 
 // Render targets for layers, kept from frame to frame.
@@ -137,34 +178,12 @@ class Renderer::Scratch {
 
   // A target that holds that layer, flattened in an earlier frame, and is the caller's until the frame ends;
   // or none.
-  Target* holding(std::uint64_t content) {
-    for (Target& target : targets_) {
-      if (target.content == content) {
-        target.idleFrames = 0;
-        return &target;
-      }
-    }
-    return nullptr;
-  }
+  Target* holding(std::uint64_t content) { return glowbox::holding(targets_, content); }
 
   // It is the caller's until the frame ends, and holds no layer.
   Target& take(const Rect& box) {
-    const auto roundUp = [](float side) {
-      return (static_cast<int>(side) / kScratchStep + 1) * kScratchStep;
-    };
-    const Size size{roundUp(box.width), roundUp(box.height)};
-    // Rather one that holds no layer, which may yet be shown again.
-    for (const bool evenIfHolding : {false, true}) {
-      for (Target& target : targets_) {
-        const bool fits = target.size.width >= size.width && target.size.height >= size.height &&
-                          target.size.width * target.size.height <= 2 * size.width * size.height;
-        if (fits && target.idleFrames > 0 && (evenIfHolding || target.content == 0)) {
-          target.idleFrames = 0;
-          target.content = 0;
-          return target;
-        }
-      }
-    }
+    const Size size = targetSizeFor(box);
+    if (Target* target = reusable(targets_, size)) return *target;
     // A layer that grows or slides would otherwise leave a trail of targets behind.
     targets_.remove_if([](const Target& target) { return target.idleFrames > 1; });
     return targets_.emplace_back(Target{{Pixels(size), rectOf(size), rectOf(size)}, size});
@@ -179,36 +198,27 @@ class Renderer::Scratch {
 };
 
 // The drawing of one list. Layers are flattened first, so that the view itself is drawn in a single pass.
-class Renderer::Frame {
+class Renderer::Frame : ListReader {
  public:
   Frame(Renderer& renderer, const DrawList& list, const Rect& view, Pixels& output, Haste haste)
-      : output_(output),
+      : ListReader(renderer.textures_, list, mapping(view, letterbox(view, output.size()))),
+        output_(output),
         haste_(haste),
-        textures_(renderer.textures_),
         scratch_(*renderer.scratch_),
         tiling_(renderer.tiling_),
         crew_(renderer.crew_),
         kept_(renderer.kept_),
         changed_(renderer.changed_),
-        ops_(list.ops),
         view_(rectOf(output.size())),
-        place_(letterbox(view, output.size())),
-        toPixels_(mapping(view, place_)) {}
+        place_(letterbox(view, output.size())) {}
 
   void draw(Colour background) {
     Quads quads;
     // Nothing spills into the bars.
-    while (!ops_.empty()) gather(place_, quads);
+    while (!read()) gather(place_, quads);
 
     turnTo(output_, view_);
-    size_t above = quads.size();
-    while (above > 0 && !hides(quads[above - 1], place_)) --above;
-    if (above > 0) {
-      quads.erase(quads.begin(), quads.begin() + above - 1);
-      quads.front() = asBackdrop(quads.front(), place_);
-    }
-
-    addBars(quads);
+    putInView(quads, place_, view_);
 
     tiling_.plan(quads, Size(view_.width, view_.height),
                  stirred(0, {background.red, background.green, background.blue}));
@@ -239,91 +249,11 @@ class Renderer::Frame {
             [&](const Rect& rows) { paintInStripes(strokes, rows, background); });
   }
 
-  // Backdrops, their bands and veils, whatever lies upright right across the stage, reach on into the bars
-  // that they border, stretched from their edges: a window of other proportions shows more of the scene, and
-  // no frame. Things in the scene stay in it.
-  void addBars(Quads& quads) const {
-    const auto bars = barsBeside(place_, view_);
-    if (bars.empty()) return;
-    const bool sideways = place_.x > view_.x;
-    const size_t count = quads.size();
-    for (size_t i = 0; i < count; ++i) {
-      const Quad quad = quads[i];  // the pushes below move the list
-      const Rect box = quad.box(), near = grown(box, 0.5f);
-      const bool across = (near.x <= place_.x && near.right() >= place_.right()) ||
-                          (near.y <= place_.y && near.bottom() >= place_.bottom());
-      if (quad.matrix.b != 0 || quad.matrix.c != 0 || !across) continue;
-      const Rect alongside = sideways ? Rect(view_.x, box.y, view_.width, box.height)
-                                      : Rect(box.x, view_.y, box.width, view_.height);
-      for (const auto& [wholeBar, wholeEdge] : bars) {
-        const Rect bar = wholeBar.intersection(alongside), edge = wholeEdge.intersection(alongside);
-        if (bar.empty() || !edge.meets(near)) continue;
-        Quad strip = quad;
-        // The line is stretched so far that rounding puts the bar's last pixels just past its ends: they
-        // sample a little way on along the same pixel instead, or they would be left out.
-        const Rect slack = sideways
-                               ? Rect{edge.x - kEdgeSlack, edge.y, edge.width + 2 * kEdgeSlack, edge.height}
-                               : Rect{edge.x, edge.y - kEdgeSlack, edge.width, edge.height + 2 * kEdgeSlack};
-        strip.source = quad.matrix.inverse()(slack).intersection(quad.source);
-        strip.matrix = mapping(edge, bar) * quad.matrix;
-        strip.crop = bar;
-        quads.push_back(strip);
-      }
-    }
-  }
-
  private:
-  using Kind = DrawOp::Kind;
-
-  // Reads up to the end of the bracket, and tells what ended it.
-  Kind gather(const Rect& crop, Quads& quads) {
-    while (!ops_.empty()) {
-      const DrawOp& op = ops_.front();
-      ops_ = ops_.subspan(1);
-      switch (op.kind) {
-        case Kind::Sprite: gatherSprite(op, crop, quads); break;
-        case Kind::BeginCrop: gather(crop.intersection(rounded(toPixels_(op.rect))), quads); break;
-        case Kind::BeginLayer: gatherLayer(op, crop, quads); break;
-        case Kind::EndCrop:
-        case Kind::BeginMask:
-        case Kind::EndLayer: return op.kind;
-      }
-    }
-    return Kind::EndLayer;
-  }
-
-  void gatherSprite(const DrawOp& op, const Rect& crop, Quads& quads) const {
-    const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
-    if (!raster) return;
-    const Quad quad{
-        raster->bands, rectOf(raster->size), toPixels_ * op.matrix * raster->fromTexels,  op.alpha,
-        crop,          &raster->coverage,    reinterpret_cast<std::uintptr_t>(op.drawing)};
-    if (!quad.box().empty()) quads.push_back(quad);
-  }
-
-  void gatherLayer(const DrawOp& op, const Rect& crop, Quads& quads) {
-    const float radius = op.glow.radius * toPixels_.magnification();
-    Quads content, mask;
-    const bool masked = gather(grown(crop, std::ceil(radius)), content) == Kind::BeginMask;
-    if (masked) gather(crop, mask);
-    if (content.empty() || op.alpha <= 0) return;
-
-    if (!masked && radius <= 0 && (op.alpha >= 1 || content.size() == 1)) {
-      for (Quad& quad : content) quad.alpha *= op.alpha;
-      quads.insert(quads.end(), content.begin(), content.end());
-      return;
-    }
-
-    Rect box = grown(boxOf(content), radius).intersection(grown(crop, radius));
-    if (masked) box = box.intersection(grown(boxOf(mask), radius));
-    if (box.empty() || (masked && mask.empty())) return;
-    box = rounded(grown(box, 0.5f));
-
-    const auto [red, green, blue, strength] = op.glow.colour;
-    std::uint64_t look = stirred(content.size(), {radius, red, green, blue, strength});
-    for (const Quads* part : {&content, &mask}) {
-      for (const Quad& quad : *part) look = stirred(look, quad.look());
-    }
+  void gatherLayer(const DrawOp& op, const Rect& crop, Quads& quads) override {
+    std::optional<Layer> flat = readLayer(op, crop, quads);
+    if (!flat) return;
+    auto& [content, mask, masked, radius, box, look] = *flat;
 
     // A glow around pictures that show whole is laid under them in the view, and they need no layer of their
     // own: only the glow is drawn aside, and kept while it stays the same.
@@ -368,13 +298,6 @@ class Renderer::Frame {
     quads.push_back(finished(layer, op.alpha, crop, look));
   }
 
-  static Quad finished(Quad layer, float alpha, const Rect& crop, std::uint64_t look) {
-    layer.alpha = alpha;
-    layer.crop = crop;
-    layer.content = look;
-    return layer;
-  }
-
   // What the final pass lays on the view.
   struct Stroke {
     enum class Kind { Background, Quad, LayBack, Keep } kind;
@@ -411,12 +334,6 @@ class Renderer::Frame {
     }
   }
 
-  // A glow is drawn where a step of its blur is one pixel.
-  static Rect glowArea(const Rect& box, float radius) {
-    const float scale = kGlowTaps / radius;
-    return {0, 0, std::ceil(box.width * scale), std::ceil(box.height * scale)};
-  }
-
   // The glow kept in that target, shown over `box`.
   static Quad glowIn(Scratch::Target& target, const Rect& box, float radius) {
     const Rect area = glowArea(box, radius);
@@ -428,30 +345,13 @@ class Renderer::Frame {
   Quad makeGlow(std::span<const Quad> content, const Rect& box, float radius, Colour colour,
                 Scratch::Target& target) {
     const Rect area = glowArea(box, radius);
-    const Matrix toArea = mapping(box, area);
-    Quads shrunk(content.begin(), content.end());
-    for (Quad& quad : shrunk) {
-      quad.matrix = toArea * quad.matrix;
-      quad.crop = toArea(quad.crop);
-    }
+    const Quads shrunk = atGlowSize(content, box, area);
     const Quad drawn = open(area), across = open(area);
     reopen(drawn);
     paint(shrunk);
-    const Size size{static_cast<int>(area.width), static_cast<int>(area.height)};
-    spread(pixelsOf(drawn), pixelsOf(across), size, false, glowShares(1));
-    Pixels& glow = target.band.texture;
-    glow.clear();
-    spread(pixelsOf(across), glow, size, true, glowShares(kGlowGain));
-    recolour(glow, colour);
+    blurGlow(pixelsOf(drawn), pixelsOf(across), target.band.texture,
+             {static_cast<int>(area.width), static_cast<int>(area.height)}, colour);
     return glowIn(target, box, radius);
-  }
-
-  // Each step's share of a glow, the nearest the most.
-  static std::vector<float> glowShares(float gain) {
-    std::vector<float> shares;
-    for (int i = 1 - kGlowTaps; i < kGlowTaps; ++i)
-      shares.push_back(gain * static_cast<float>(kGlowTaps - std::abs(i)) / (kGlowTaps * kGlowTaps));
-    return shares;
   }
 
   // Turns to a clear target that stands for `box`, and returns the quad that will show it there.
@@ -533,18 +433,103 @@ class Renderer::Frame {
 
   Pixels& output_;
   const Haste haste_;
-  const TextureCache& textures_;
   Scratch& scratch_;
   Tiling& tiling_;
   Crew& crew_;
   Pixels& kept_;
   std::vector<Rect>& changed_;
-  std::span<const DrawOp> ops_;  // those not read yet
-  const Rect view_;              // the whole target
-  const Rect place_;             // the part of it that shows the stage
-  const Matrix toPixels_;
+  const Rect view_;   // the whole target
+  const Rect place_;  // the part of it that shows the stage
   Target target_;
 };
+
+ListReader::Kind ListReader::gather(const Rect& crop, std::vector<Quad>& quads) {
+  while (!ops_.empty()) {
+    const DrawOp& op = ops_.front();
+    ops_ = ops_.subspan(1);
+    switch (op.kind) {
+      case Kind::Sprite: gatherSprite(op, crop, quads); break;
+      case Kind::BeginCrop: gather(crop.intersection(rounded(toPixels_(op.rect))), quads); break;
+      case Kind::BeginLayer: gatherLayer(op, crop, quads); break;
+      case Kind::EndCrop:
+      case Kind::BeginMask:
+      case Kind::EndLayer: return op.kind;
+    }
+  }
+  return Kind::EndLayer;
+}
+
+void ListReader::gatherSprite(const DrawOp& op, const Rect& crop, std::vector<Quad>& quads) const {
+  const Raster* raster = textures_.find({op.drawing, op.matrix.magnification()});
+  if (!raster) return;
+  const Quad quad{raster->bands, rectOf(raster->size), toPixels_ * op.matrix * raster->fromTexels,  op.alpha,
+                  crop,          &raster->coverage,    reinterpret_cast<std::uintptr_t>(op.drawing)};
+  if (!quad.box().empty()) quads.push_back(quad);
+}
+
+std::optional<ListReader::Layer> ListReader::readLayer(const DrawOp& op, const Rect& crop,
+                                                       std::vector<Quad>& quads) {
+  Layer layer{.radius = op.glow.radius * toPixels_.magnification()};
+  auto& [content, mask, masked, radius, box, look] = layer;
+  masked = gather(grown(crop, std::ceil(radius)), content) == Kind::BeginMask;
+  if (masked) gather(crop, mask);
+  if (content.empty() || op.alpha <= 0) return {};
+
+  if (!masked && radius <= 0 && (op.alpha >= 1 || content.size() == 1)) {
+    for (Quad& quad : content) quad.alpha *= op.alpha;
+    quads.insert(quads.end(), content.begin(), content.end());
+    return {};
+  }
+
+  box = grown(boxOf(content), radius).intersection(grown(crop, radius));
+  if (masked) box = box.intersection(grown(boxOf(mask), radius));
+  if (box.empty() || (masked && mask.empty())) return {};
+  box = rounded(grown(box, 0.5f));
+
+  const auto [red, green, blue, strength] = op.glow.colour;
+  look = stirred(content.size(), {radius, red, green, blue, strength});
+  for (const Quads* part : {&content, &mask}) {
+    for (const Quad& quad : *part) look = stirred(look, quad.look());
+  }
+  return layer;
+}
+
+std::vector<Quad> ListReader::atGlowSize(std::span<const Quad> content, const Rect& box, const Rect& area) {
+  const Matrix toArea = mapping(box, area);
+  std::vector<Quad> shrunk(content.begin(), content.end());
+  for (Quad& quad : shrunk) {
+    quad.matrix = toArea * quad.matrix;
+    quad.crop = toArea(quad.crop);
+  }
+  return shrunk;
+}
+
+Size targetSizeFor(const Rect& box) {
+  const auto roundUp = [](float side) { return (static_cast<int>(side) / kScratchStep + 1) * kScratchStep; };
+  return {roundUp(box.width), roundUp(box.height)};
+}
+
+Rect glowArea(const Rect& box, float radius) {
+  const float scale = kGlowTaps / radius;
+  return {0, 0, std::ceil(box.width * scale), std::ceil(box.height * scale)};
+}
+
+void blurGlow(const Pixels& drawn, Pixels& across, Pixels& glow, Size size, Colour colour) {
+  spread(drawn, across, size, false, glowShares(1));
+  glow.clear();
+  spread(across, glow, size, true, glowShares(kGlowGain));
+  recolour(glow, colour);
+}
+
+void putInView(std::vector<Quad>& quads, const Rect& place, const Rect& view) {
+  size_t above = quads.size();
+  while (above > 0 && !hides(quads[above - 1], place)) --above;
+  if (above > 0) {
+    quads.erase(quads.begin(), quads.begin() + above - 1);
+    quads.front() = asBackdrop(quads.front(), place);
+  }
+  addBars(quads, place, view);
+}
 
 Rect letterbox(const Rect& view, Size size) {
   const Rect whole = rectOf(size);

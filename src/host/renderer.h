@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <list>
 #include <memory>
+#include <optional>
 
 #include "host/crew.h"
 #include "host/tiling.h"
@@ -37,6 +39,95 @@ class Renderer {
   Pixels kept_;                // what stands still under what moves, in the tiles that the tiling keeps
   std::vector<Rect> changed_;  // in the last frame
 };
+
+// Shared with the GPU's path, which draws the same lists.
+
+// Reads a draw list, bracket by bracket, into quads in the pixels of a target. Each path flattens layers in
+// its own way.
+class ListReader {
+ public:
+  virtual ~ListReader() = default;
+
+ protected:
+  using Kind = DrawOp::Kind;
+  // One to flatten, read whole.
+  struct Layer {
+    std::vector<Quad> content, mask;
+    bool masked;
+    float radius;        // of its glow, in pixels
+    Rect box;            // that it covers, in whole pixels
+    std::uint64_t look;  // equal where two layers are flattened alike
+  };
+
+  ListReader(const TextureCache& textures, const DrawList& list, const Matrix& toPixels)
+      : toPixels_(toPixels), textures_(textures), ops_(list.ops) {}
+
+  bool read() const { return ops_.empty(); }
+  // Reads up to the end of the bracket, and tells what ended it.
+  Kind gather(const Rect& crop, std::vector<Quad>& quads);
+  virtual void gatherLayer(const DrawOp& op, const Rect& crop, std::vector<Quad>& quads) = 0;
+  // Reads the layer that `op` begins. Nothing if it shows nothing, or if its pictures may be laid as they
+  // are: they are then among the quads.
+  std::optional<Layer> readLayer(const DrawOp& op, const Rect& crop, std::vector<Quad>& quads);
+  // The layer's quad, shown at that alpha within the crop.
+  static Quad finished(Quad layer, float alpha, const Rect& crop, std::uint64_t look) {
+    layer.alpha = alpha;
+    layer.crop = crop;
+    layer.content = look;
+    return layer;
+  }
+  // The pictures, drawn over `box`, moved into the glow's area.
+  static std::vector<Quad> atGlowSize(std::span<const Quad> content, const Rect& box, const Rect& area);
+
+  const Matrix toPixels_;
+
+ private:
+  void gatherSprite(const DrawOp& op, const Rect& crop, std::vector<Quad>& quads) const;
+
+  const TextureCache& textures_;
+  std::span<const DrawOp> ops_;  // those not read yet
+};
+
+// Layers are drawn in targets kept from frame to frame, which come in steps of size.
+Size targetSizeFor(const Rect& box);
+
+// The target that holds that content, which is the caller's until the frame ends; or none.
+template <class Target>
+Target* holding(std::list<Target>& targets, std::uint64_t content) {
+  for (Target& target : targets) {
+    if (target.content == content) {
+      target.idleFrames = 0;
+      return &target;
+    }
+  }
+  return nullptr;
+}
+
+// One not taken in this frame that serves a layer of that size, rather one that holds no layer, which may yet
+// be shown again; or none. It is the caller's until the frame ends, and holds no layer.
+template <class Target>
+Target* reusable(std::list<Target>& targets, Size size) {
+  for (const bool evenIfHolding : {false, true}) {
+    for (Target& target : targets) {
+      const bool fits = target.size.width >= size.width && target.size.height >= size.height &&
+                        target.size.width * target.size.height <= 2 * size.width * size.height;
+      if (fits && target.idleFrames > 0 && (evenIfHolding || target.content == 0)) {
+        target.idleFrames = 0;
+        target.content = 0;
+        return &target;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// The quads of a frame, bottom first, as the view shows them: none under one that hides the stage's place,
+// and the backdrops reaching on into the bars beside it.
+void putInView(std::vector<Quad>& quads, const Rect& place, const Rect& view);
+// A glow is drawn where a step of its blur is one pixel: the pictures drawn there are blurred along the rows
+// into `across`, and then down the columns into `glow`, which takes the colour.
+Rect glowArea(const Rect& box, float radius);
+void blurGlow(const Pixels& drawn, Pixels& across, Pixels& glow, Size size, Colour colour);
 
 // Where a view stands in a target of that size: as large as it fits in its own proportions, centred on whole
 // pixels. A target within a pixel of those proportions is filled, and stretches it by that much.

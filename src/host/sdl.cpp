@@ -73,10 +73,11 @@ Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(Mode mode) : video_(mode), mode_(mode), firstSize_(sizeFor(mode)) {}
 
-void Display::open() {
+void Display::open(bool forGpu) {
   const bool offscreen = mode_ == Mode::Offscreen;
-  Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+  Uint32 flags = (offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_ALLOW_HIGHDPI;
   if (mode_ == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (forGpu) flags |= SDL_WINDOW_OPENGL;
   // X11 shows the changed parts of a frame as they are, where a GPU would take the whole frame each time.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (driver == "x11" || driver == "offscreen") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -85,7 +86,7 @@ void Display::open() {
   if (!window_) fail("cannot open a window");
   if (!offscreen)
     SDL_SetWindowMinimumSize(window_.get(), kFewestSteps * kStep.width, kFewestSteps * kStep.height);
-  if (!SDL_GetWindowSurface(window_.get())) fail("cannot draw in the window");
+  if (!forGpu && !SDL_GetWindowSurface(window_.get())) fail("cannot draw in the window");
 }
 
 namespace {
@@ -153,6 +154,10 @@ void Display::setIcon(const Bitmap& icon) {
 
 Size Display::pixels() const {
   if (!window_) return firstSize_;
+  if (SDL_Renderer* const renderer = SDL_GetRenderer(window_.get())) {
+    Size size;
+    return SDL_GetRendererOutputSize(renderer, &size.width, &size.height) == 0 ? size : firstSize_;
+  }
   const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   return surface ? Size{surface->w, surface->h} : firstSize_;
 }

@@ -38,13 +38,16 @@ class Display {
 
   // Both throw HostError. Opening is slow, so it is a step of its own, with which other work can overlap.
   explicit Display(Mode mode);
-  void open();
+  // A window for the GPU is drawn in by an SDL renderer, and has no canvas until that is given up.
+  void open(bool forGpu = false);
   // Once it is open.
   void setIcon(const Bitmap& icon);
 
   bool isOpen() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_.get(); }
   // In the units of mouse events, which need not be pixels.
   Size firstSize() const { return firstSize_; }
+  // The display's own, which may be more than its units.
   Size pixels() const;
   // The window's own pixels, where a frame drawn there stays as it is until the next: drawing there saves a
   // copy. Empty where the window has no such pixels; another call may give other memory. Throws HostError.

@@ -8,8 +8,7 @@
 
 namespace glowbox {
 
-Window::Window(Display::Mode mode)
-    : display_(mode), renderer_(textures_), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+Window::Window(Display::Mode mode) : display_(mode), hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
   textures_.setViewScale(rasterScale(kStageRect, display_.pixels()));
 }
 
@@ -34,7 +33,7 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
   if (!display_.isOpen()) {
     // The first frame is rasterised while the window opens.
     textures_.request(list_, nowMs);
-    display_.open();
+    painter_ = openPainter(display_, textures_);
   }
 
   const Size pixels = display_.pixels();
@@ -52,22 +51,10 @@ Window::Shown Window::show(const Stage& stage, double nowMs) {
     return Shown::Unchanged;
   }
 
-  // Drawn in the window's own pixels where it has them, else aside and copied there.
-  Pixels canvas = display_.canvas();
-  const bool direct = canvas.size() == pixels;
-  Pixels& target = direct ? canvas : frame_;
-  const bool kept = !stale_ && pixels == shownPixels_ && target.row(0) == std::exchange(shownAt_, nullptr);
-  if (!kept && !direct) frame_ = Pixels(pixels);
-  if (direct) frame_ = {};
-  const auto haste = atRest ? Renderer::Haste::AtRest : Renderer::Haste::Soon;
-  const auto parts = renderer_.draw(list_, stage.colour(), kStageRect, target,
-                                    kept ? Renderer::Over::LastFrame : Renderer::Over::Anything, haste);
-  if (direct) {
-    display_.present(parts);
-  } else {
-    display_.present(frame_, parts);
-  }
-  shownAt_ = target.row(0);
+  const bool kept = !stale_ && pixels == shownPixels_;
+  painter_->show(list_, stage.colour(), kStageRect,
+                 kept ? Renderer::Over::LastFrame : Renderer::Over::Anything,
+                 atRest ? Renderer::Haste::AtRest : Renderer::Haste::Soon);
   std::swap(list_, shownList_);
   shownColour_ = stage.colour();
   shownPixels_ = pixels;

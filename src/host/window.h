@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/renderer.h"
+#include "host/painter.h"
 #include "stage/stage.h"
 
 struct SDL_Cursor;
@@ -27,6 +27,8 @@ class Window {
   void setIcon(const Bitmap& icon) { display_.setIcon(icon); }
 
   Size firstSize() const { return display_.firstSize(); }
+  // How frames are drawn, once the window is open.
+  std::string_view drawing() const { return painter_ ? painter_->name() : ""; }
   TextureCache& textures() { return textures_; }
 
  private:
@@ -34,15 +36,13 @@ class Window {
 
   Display display_;
   TextureCache textures_;
-  Renderer renderer_;
+  std::unique_ptr<Painter> painter_;
   SDL_Cursor* hand_;
   Cursor cursor_ = Cursor::Arrow;
 
   DrawList list_, shownList_;
   Colour shownColour_;
   Size shownPixels_;
-  Pixels frame_;  // as it is shown, where the window has no pixels of its own to draw in
-  const std::uint32_t* shownAt_ = nullptr;
   // For a while after the pointer moves, frames are wanted soonest, and every sway is drawn as it steps. The
   // scene has settled once the longest that a touch sets off, a reward or a walk across, has played out.
   static constexpr double kAnsweringMs = 1000, kSettledMs = 3000;

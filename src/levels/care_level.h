@@ -11,6 +11,7 @@
 #include "levels/effects.h"
 #include "levels/happiness.h"
 #include "levels/level_scripts.h"
+#include "levels/press_table.h"
 #include "levels/result.h"
 #include "levels/rubbing.h"
 
@@ -103,6 +104,8 @@ class CareLevel : public Step {
   Countdown clock;
   Carry carry;
   Drops drops;
+  // Where a level answers presses from a table: the first row of the pressed name that holds.
+  PressTable pressTable;
   Rubbings rubs;
   int gameScore = 0;
   bool showHand = true;

@@ -99,7 +99,19 @@ float overreach(const Rect& inner, const Rect& outer) {
                    inner.bottom() - outer.bottom(), 0.f});
 }
 
+// The side where the inner box reaches furthest out.
+std::string_view sideOfOverreach(const Rect& inner, const Rect& outer) {
+  const float left = outer.x - inner.x, right = inner.right() - outer.right(), top = outer.y - inner.y,
+              bottom = inner.bottom() - outer.bottom();
+  const float most = std::max({left, right, top, bottom});
+  return most == left ? "left" : most == right ? "right" : most == top ? "top" : "bottom";
+}
+
 std::string px(float amount) { return std::to_string(static_cast<int>(std::lround(amount))) + " px"; }
+
+std::string at(Point point) {
+  return " at " + std::to_string(std::lround(point.x)) + "," + std::to_string(std::lround(point.y));
+}
 
 // Of each wish in a move's reason, as "wish h_tap and seen x".
 std::vector<std::string> wishesIn(const std::string& reason) {
@@ -356,7 +368,8 @@ void PictureRules::look(Driver& driver, const Move& move) {
     const Rect box = hand->inkBox();
     for (const Face& face : faces) {
       if (box.contains(face.at))
-        note(nameIn(level, *hand), Flaw::HandOverFace, "over the face of " + nameIn(level, *face.clip));
+        note(nameIn(level, *hand), Flaw::HandOverFace,
+             "over the face of " + nameIn(level, *face.clip) + at(face.at));
     }
   }
 
@@ -369,14 +382,18 @@ void PictureRules::look(Driver& driver, const Move& move) {
     const std::string wish(bubble.hint->currentLabel());
     if (std::ranges::find(wishes, wish) == wishes.end()) continue;
 
-    const float spill = overreach(ink(*bubble.hint, bubble.tailDrawing), bubble.cloud);
-    if (spill > kSlack) note(wish, Flaw::Spills, "picture " + px(spill) + " outside its cloud");
+    const Rect picture = ink(*bubble.hint, bubble.tailDrawing);
+    const float spill = overreach(picture, bubble.cloud);
+    if (spill > kSlack)
+      note(wish, Flaw::Spills,
+           "picture " + px(spill) + " outside its cloud, at the " +
+               std::string(sideOfOverreach(picture, bubble.cloud)));
     const float cut = overreach(bubble.cloud, kStageRect);
     if (cut > kSlack) note(wish, Flaw::CutOff, "cloud " + px(cut) + " past the stage's edge");
 
     for (const Face& face : faces) {
       if (bubble.cloud.contains(face.at)) {
-        note(wish, Flaw::CoversFace, "cloud over the face of " + nameIn(level, *face.clip));
+        note(wish, Flaw::CoversFace, "cloud over the face of " + nameIn(level, *face.clip) + at(face.at));
         break;
       }
     }

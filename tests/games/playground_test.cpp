@@ -85,7 +85,7 @@ TEST_F(Playground, CarriedLumiStaysInHandWithNoCostAndHerBubbleIsUnseenOnTheWayT
 }
 
 TEST_F(Playground, TheBubbleTurnsToLumiWhereHerSearchEndsAndComesBackWithHer) {
-  const Point home{416.5f, 153.05f};
+  const Point home{519, 214};
   driver.tickUntil([this] { return seen("hint"); }, "the first wish");
   EXPECT_EQ(pose("hint.hint"), "h_ball");
 
@@ -127,13 +127,18 @@ TEST_F(Playground, LumiHoldingTheFoundBunnySobsOnceAndCanStillBeCarriedToTheSlid
   playSteps(kFoundBunny);
   ASSERT_EQ(pose("baby.findbunny"), "withbunny");
   heard();
-  int bar = frame("gameBar");
+  // Her tears may come while the bar still fills from the success before, one frame every four ticks.
+  constexpr int kFillTicks = 4;
+  int bar = frame("gameBar"), ticks = 0, lastRise = -kFillTicks - 1;
   while (pose("baby.findbunny") == "withbunny") {
     bar = frame("gameBar");
     driver.tick();
+    if (frame("gameBar") > bar) lastRise = ticks;
+    ++ticks;
   }
   EXPECT_EQ(pose("baby.findbunny"), "withbunnysobbing");
-  EXPECT_EQ(bar - frame("gameBar"), 2);
+  const int filled = ticks - 1 - lastRise == kFillTicks ? 1 : 0;
+  EXPECT_EQ(bar + filled - frame("gameBar"), 2);
   EXPECT_THAT(heard(), testing::Contains("SOUND_SOB"));
 
   bar = frame("gameBar");

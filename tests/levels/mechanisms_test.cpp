@@ -5,6 +5,7 @@
 #include "levels/hold.h"
 #include "levels/mood.h"
 #include "levels/orders.h"
+#include "levels/press_table.h"
 #include "levels/result.h"
 
 namespace glowbox {
@@ -94,6 +95,26 @@ TEST_F(Mechanisms, SomeoneCarriedDropsOntoTheirPlaceAndStaysThere) {
   EXPECT_LT(lumi.y(), 400);
   stage.advanceClock(1000);
   EXPECT_EQ(lumi.position(), Point(300, 400));
+}
+
+// Rows of one name are tried in their order; a row without a condition always fits.
+TEST_F(Mechanisms, APressAnswersTheFirstRowOfItsNameThatHolds) {
+  bool open = false;
+  const auto logs = [this](const char* what) { return [this, what] { log.push_back(what); }; };
+  const PressTable table = {
+      {.on = "cup", .when = [&] { return open; }, .copy = "Dcup", .then = logs("cup")},
+      {.on = "cup", .copy = "Dmug", .then = logs("mug")},
+      {.on = "lid", .when = [] { return false; }, .copy = "Dlid", .then = logs("lid")},
+  };
+  std::vector<std::string> answered;
+  for (const char* on : {"cup", "lid", "jar"}) {
+    const Press* press = answerPress(table, on);
+    answered.push_back(press ? press->copy : "none");
+  }
+  EXPECT_THAT(answered, testing::ElementsAre("Dmug", "none", "none"));
+  open = true;
+  EXPECT_EQ(answerPress(table, "cup")->copy, "Dcup");
+  EXPECT_THAT(log, testing::ElementsAre("mug", "cup"));
 }
 
 TEST_F(Mechanisms, AHoldWaitsForOneOfItsPoses) {

@@ -13,7 +13,7 @@ const Registered kLawn({
     .rules{
         {wish("hint", "h_lumi") && seen("pickHandCursor"), press("babywalk")},
         {carrying("Dbaby") && seen("putHandCursor"), dropOn("baby")},
-        {seen("pickBunny"), press("baby.babyhit")},
+        {wish("hint", "h_bunny") && seen("pickBunny"), press("baby.babyhit")},
         {seen("hintHandCursor"), press("hintArrow")},
     },
 });

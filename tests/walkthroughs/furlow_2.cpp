@@ -22,9 +22,10 @@ const Registered kBath({
         {carrying("Dinjection"), dropOn("bunny1.hit")},
         {carrying("Dbandage"), dropOn("baby.babyhit")},
         {wish("hint", "h_mug1") || wish("hint", "h_mug2"), bring("mug", "baby.babyhit").once("pickLumiHand")},
-        {wish("hint", "h_soap"), press("soap")},
+        {wish("hint", "h_soap") || wish("hint", "h_movesoap"), press("soap")},
         {wish("hint", "h_brush"), bring("brush", "baby.babyhit").once("pickLumiHand")},
-        {wish("hint", "h_cloth"), press("cloth")},
+        // Taken before its wish came up, the cloth or the soap goes back home at a press elsewhere.
+        {wish("hint", "h_cloth") || wish("hint", "h_movecloth"), press("cloth")},
         {wish("hint", "h_injection"), press("injection1")},
         {wish("hint", "h_bandage") && pressable("bandage"), press("bandage")},
         {seen("pickbunnyHand"), press("bunny")},
@@ -32,7 +33,7 @@ const Registered kBath({
         {seen("placePillow"), press("pillow")},
         {shows("bunny1", "injection1") && !shows("bunny1.bunnyinjection", "giveinjection"),
          press("bunny1.hit")},
-        {wish("hint", "h_bunny") && seen("putbunny"), press("bunny1")},
+        {wish("hint", "h_wrapbunny") && seen("putbunny"), press("bunny1")},
     },
 });
 

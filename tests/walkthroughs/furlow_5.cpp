@@ -22,8 +22,8 @@ const Registered kPlayground({
         {wish("hint", "h_bunny") && seen("pickBunnyHand"), press("bunny1.hitbunny")},
         {wish("hint", "h_bunny") && pressable("bunny"), press("bunny")},
         {wish("hint", "h_slide"), press("baby")},
-        {seen("pickBaby"), press("baby1")},
-        {seen("giveBunnyHand") && seen("bunny2"), press("baby")},
+        {wish("hint", "h_back") && seen("pickBaby"), press("baby1")},
+        {wish("hint", "h_hide") && seen("bunny2"), press("baby")},
     },
 });
 

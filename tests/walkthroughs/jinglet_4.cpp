@@ -30,6 +30,8 @@ const Registered kFireside({
         // In the dark, any press lights the torch.
         {shows("darkPatch", 4) && kSantaGone, press("room")},
         {pressable("hitPlaceElf3"), press("hitPlaceElf3")},
+        // Once the turtle has been pressed, the hand waits on it to be pressed again.
+        {shows("hand1", 10), press("turtle2")},
     },
 });
 

@@ -13,7 +13,9 @@ const Registered kBath({
     .rules{
         {carrying("Dbird") && shows("hand1", 7), dropOn("hitStand")},
         {carrying("Dbird") && shows("hand1", 9), dropOn("hitTub1")},
-        {carrying("Dshampoo") && !wish("bubble", "wantShampoo"), dropOn("hitS2")},
+        // The second squirt goes to whichever spot the first left.
+        {carrying("Dshampoo") && !wish("bubble", "wantShampoo") && pressable("hitS2"), dropOn("hitS2")},
+        {carrying("Dshampoo") && !wish("bubble", "wantShampoo") && pressable("hitS1"), dropOn("hitS1")},
         {wish("bubble", "wantMug"), bring("mug", "baby.hit")},
         {wish("bubble", "wantCleaner"), bring("cleaner", "baby.hit")},
         {wish("bubble", "wantSpray"), bring("spray", "hitSpray")},

@@ -38,6 +38,8 @@ class Desktop {
   Desktop();
   ~Desktop();
 
+  // As DISPLAY names it.
+  const std::string& name() const { return name_; }
   // The command, made to run on this screen.
   std::string here(const std::string& command) const { return "env DISPLAY=" + name_ + " " + command; }
   void click(Point point) const;

@@ -106,6 +106,7 @@ Run measure(const Levels& levels) {
     DrawingStore::use(DrawingStore::userFolder());
     Tour tour;
     record(run, "idle.start", tour.idleOnStart());
+    run["gpu"] = tour.drawing() == "GPU";
     tour.menu();
     record(run, "idle.menu", tour.idleShare());
     run["memory.menu"] = megabytes("VmRSS:");
@@ -161,6 +162,7 @@ Run measureEntriesOnly() {
   DrawingStore::use(DrawingStore::userFolder());
   Tour tour;
   measureEntries(tour, run);
+  run["gpu"] = tour.drawing() == "GPU";
   run["memory.peak"] = megabytes("VmHWM:");
   return run;
 }
@@ -175,15 +177,23 @@ Run measureIdle(const Levels& levels) {
   DrawingStore::use(DrawingStore::userFolder());
   Tour tour;
   record(run, "idle.start", tour.idleOnStart());
+  run["gpu"] = tour.drawing() == "GPU";
   tour.menu();
   record(run, "idle.menu", tour.idleShare());
   for (const Walkthrough* level : levels) record(run, "level.idle." + keyOf(*level), tour.idleIn(*level));
   return run;
 }
 
+// Which path drew the frames: the GPU's, or the processor's where SDL has no renderer that a GPU draws.
+void printDrawing(const std::vector<Run>& runs) {
+  std::printf("Drawn by the %s.\n", runs.front().at("gpu") > 0 ? "GPU" : "processor");
+}
+
 void printFigures(const std::vector<Run>& runs, const char* title, double unit) {
+  printDrawing(runs);
   std::printf("%-24s median   least    most\n", title);
   for (const auto& [name, value] : runs.front()) {
+    if (name == "gpu") continue;
     const Spread spread = spreadOf(runs, [&](const Run& run) { return unit * run.at(name); });
     std::printf("%-24s %6.1f  %6.1f  %6.1f\n", name.c_str(), spread.median, spread.least, spread.most);
   }
@@ -404,6 +414,7 @@ void printTargets(const std::vector<Run>& runs) {
       "\"holds\": every run met the target; \"met\": the median did.\n",
       static_cast<int>(runs.size()), first.at("bare.width"), first.at("bare.height"),
       std::thread::hardware_concurrency(), load[0], load[1]);
+  printDrawing(runs);
 }
 
 Levels choose(std::span<char*> words) {

@@ -50,6 +50,8 @@ class Tour {
   Idle idleShare();
   // On the start screen, once the box has opened and all have come out of it.
   Idle idleOnStart();
+  // What draws the frames, once the window is open: "GPU" or "processor".
+  std::string_view drawing() const { return host_.drawing(); }
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
   Hidden hide(const Walkthrough& level);
 

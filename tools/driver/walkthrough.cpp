@@ -106,6 +106,13 @@ Plan rub(std::string path) {
   return [=](const View&) { return Move{Move::Kind::Rub, path}; };
 }
 
+Plan stroke(std::string path) {
+  return [=](const View& view) -> std::optional<Move> {
+    if (!view.carried().empty()) return std::nullopt;
+    return Move{Move::Kind::Rub, path};
+  };
+}
+
 Plan hold() {
   return [](const View&) { return Move{}; };
 }

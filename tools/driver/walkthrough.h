@@ -81,7 +81,10 @@ Sight carrying(std::string copy);
 Plan press(std::string path);
 // With whatever is carried, or that child of it. The target need not be drawn or take presses.
 Plan dropOn(std::string target, std::string part = {});
+// With whatever is carried.
 Plan rub(std::string path);
+// With an empty hand: whatever is carried is put back first.
+Plan stroke(std::string path);
 // Keeps hold of whatever is carried.
 Plan hold();
 

@@ -5,7 +5,7 @@
 namespace glowbox::furlow {
 namespace {
 
-constexpr Point kPillowBubble{386, 115};
+constexpr Point kPillowBubble{309, 207};
 constexpr int kMugPoured = 3;  // the mug's frame after the second rinse
 
 const MoodTable kLumiUpset{
@@ -192,7 +192,7 @@ void Step2_Furlow::giveBandage() {
   pose("baby", "normalbandage");
   show("putbunny");
   updateScoreBar();
-  hint.showHint("h_bunny");
+  hint.showHint("h_wrapbunny");
 }
 
 void Step2_Furlow::giveInjection() {
@@ -249,7 +249,7 @@ void Step2_Furlow::clickActivity(const std::string& name) {
     child("bunny1.bunnyinjection").gotoAndPlay("giveinjection");
     playEffects("injection1");
     updateScoreBar();
-  } else if (name == "bunny1" && hint.wish() == "h_bunny" && posed("baby", "normalbandage") &&
+  } else if (name == "bunny1" && hint.wish() == "h_wrapbunny" && posed("baby", "normalbandage") &&
              showing("putbunny")) {
     hint.hide();
     hide({"table1", "pillow"});

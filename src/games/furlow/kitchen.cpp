@@ -15,6 +15,7 @@ constexpr int kJugFull = 1, kJugEmpty = 3;  // on the counter and on the shelf
 constexpr int kBottleClosed = 2, kBottleOpen = 3, kBottleFilled = 11;
 constexpr int kEmptyCopy = 1, kFullCopy = 2;  // of the bowl and the bottle in hand
 constexpr float kTagAbove = 60;
+constexpr float kTagUnderShelf = 160;
 
 // Their frame goes one on for each thing taken, and one back for each put back.
 const std::array kPiles{"tomato", "eggplant", "carrot1", "lecttuse1", "milk1", "bowl1"};
@@ -43,7 +44,8 @@ Step3_Furlow::Step3_Furlow(Game& game)
       {"tomato", kTagAbove},
       {"eggplant", kTagAbove},
       {"carrot1", kTagAbove, [this, whole] { return whole(child("carrot1")); }, {}, {}, "carrot"},
-      {"milk2", kTagAbove, [this, whole] { return whole(child("milk2")); }, {}, {}, "milk"},
+      // On the high shelf the tag hangs below the bottle, clear of the top buttons.
+      {"milk2", 0, [this, whole] { return whole(child("milk2")); }, {}, kTagUnderShelf, "milk"},
   };
   milkAndFridgeDrops();
   feedingDrops();

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kGateTicks = 10;
 constexpr int kHalfBar = 51;
-constexpr Point kBunnyBubble{306, 273};
 
 }  // namespace
 
@@ -27,16 +26,11 @@ void Step1_Furlow::setInitState() {
   pose("bunny", "mudplaying");
 }
 
-// The gate opens by itself, and the bunny's wish comes once, after the first pat.
+// The gate opens by itself.
 void Step1_Furlow::afterBar() {
   if (child("door").currentFrame() == 1 && ++timeCounter1 == kGateTicks) {
     child("door").gotoAndPlay(2);
     timeCounter1 = 0;
-  }
-  if (rubCount == 1 && startHint) {
-    hint.moveTo(kBunnyBubble, true);
-    hint.showHint("h_bunny");
-    startHint = false;
   }
 }
 
@@ -77,8 +71,6 @@ void Step1_Furlow::seatLumi() {
 
 void Step1_Furlow::clickActivity(const std::string& name) {
   if (name != "babyhit" || !showing("pickBunny")) return;
-  // A wish that is not up yet would ask for the bunny once she holds it.
-  startHint = false;
   hint.hide();
   pose("baby", "pickbunny");
   hide("pickBunny");

@@ -38,7 +38,6 @@ class Step1_Furlow : public Step_Furlow {
 
   Bubble hint{*this, "hint"};
   int rubCount = 0;
-  bool startHint = false;
   int timeCounter1 = 0;  // the gate's wait
   std::string prevOrd;   // how Lumi stood when she was picked up
 };

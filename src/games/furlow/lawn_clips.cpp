@@ -1,6 +1,11 @@
 #include "lawn.h"
 
 namespace glowbox::furlow {
+namespace {
+
+constexpr Point kBunnyBubble{401, 219};
+
+}  // namespace
 
 void Step1_Furlow::scriptClips(LevelScripts clips) {
   Step_Furlow::scriptClips(clips);
@@ -57,7 +62,11 @@ void Step1_Furlow::scriptLumi(LevelScripts clips) {
           })
       .at(13, [this](Clip&) {
         if (rubCount < 1) return;
-        startHint = true;
+        // The hand on her comes with her wish, never alone.
+        if (rubCount == 1 && !showing("pickBunny")) {
+          hint.moveTo(kBunnyBubble, true);
+          hint.showHint("h_bunny");
+        }
         show("pickBunny");
       });
   clips["baby3_4sitting_pickingrabbit_175"]

@@ -5,8 +5,9 @@
 namespace glowbox::furlow {
 namespace {
 
-constexpr Point kBubblePlace{416.5f, 153.05f};
-constexpr int kRacketUsed = 3;  // the racket's frame once the shuttlecock is out on the lawn
+constexpr Point kBubblePlace{519, 214};
+constexpr Point kSlideBubble{407, 212};  // beside her head at the foot of the slide
+constexpr int kRacketUsed = 3;           // the racket's frame once the shuttlecock is out on the lawn
 constexpr int kLumiAlone = 1, kLumiWithBunny = 2;
 
 const MoodTable kLumiLater{
@@ -202,21 +203,26 @@ void Step5_Furlow::rideSlide() {
   updateScoreBar();
 }
 
+// At the foot of the slide she asks, with the hand on her, to be taken back.
+void Step5_Furlow::askToGoBack() {
+  show("pickBaby");
+  hint.moveTo(kSlideBubble);
+  hint.clip().setAlpha(1);
+  hint.showHint("h_back");
+}
+
 void Step5_Furlow::putLumiBack() {
   hide("placeHand");
   showAt("baby", "normal");
   lumiMood.reset();
   ++putCount;
-  if (isFlip) mirrorBubble();
-  hint.clip().setPosition(kBubblePlace);
+  hint.moveTo(kBubblePlace);
   if (putCount == 1 || putCount == 2) {
     hint.clip().setAlpha(1);
     hint.showHint(putCount == 1 ? "h_racket" : "h_broom");
   }
   updateScoreBar();
 }
-
-void Step5_Furlow::mirrorBubble() { hint.clip().mirror(); }
 
 // Presses with nothing in hand: a press on Lumi, once the second bunny is out, starts the hide and seek.
 

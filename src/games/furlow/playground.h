@@ -35,8 +35,8 @@ class Step5_Furlow : public Step_Furlow {
   void giveFoundBunny();
   void rideSlide();
   void putLumiBack();
+  void askToGoBack();
   void liftLumi(int look);
-  void mirrorBubble();
 
   // In playground_clips.cpp
   void scriptClips(LevelScripts clips) override;
@@ -52,7 +52,6 @@ class Step5_Furlow : public Step_Furlow {
   int giveballCount = 0;
   int putCount = 0;
   int bunnynoCount = 0;
-  bool isFlip = false;
   int ballCount = 0, bunnyballCount = 0, shotCount = 0, cleanCount = 0, slidehappyCount = 0;
   int bunnyrunCount = 0;
 };

@@ -4,6 +4,9 @@ namespace glowbox::furlow {
 namespace {
 
 const SoundGroup kBunnyVoice{SOUND_BNO, SOUND_BSOB, SOUND_BHAPPY};
+// Her bubble, turned to her free side: for hide and seek away from the bunny on the lawn, and beside her
+// where her search ends.
+constexpr Point kHideBubble{327, 214}, kFoundBubble{508, 209};
 
 }  // namespace
 
@@ -45,9 +48,7 @@ void Step5_Furlow::scriptLumi(LevelScripts clips) {
       .silencesAt(157, {SOUND_LAUGH})
       .endsAt("normal",
               [this](Clip&) {
-                isFlip = true;
-                mirrorBubble();
-                hint.clip().setPosition({508, 209});
+                hint.moveTo(kFoundBubble, true);
                 hint.showHint("h_bunny");
                 show("pickBunnyHand");
                 stopSounds(kLumiSounds);
@@ -231,7 +232,7 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
         stopSound(SOUND_JUMP);
         if (prevOrd != "h_ball") return;
         if (bunnyrunCount == 1) {
-          show("pickBaby");
+          askToGoBack();
           bunnyMood.reset();
           pose("bunny", "normal");
         } else if (bunnyrunCount == 2) {
@@ -245,7 +246,7 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
       .endsAt(19,
               [this](Clip&) {
                 stopSound(SOUND_POTTY);
-                show("pickBaby");
+                askToGoBack();
               })
       .endsAt(27, [this](Clip&) {
         hint.clip().setAlpha(1);
@@ -266,6 +267,8 @@ void Step5_Furlow::scriptBunnyActions(LevelScripts clips) {
         child("cock").setPressable(true);
         pose("baby", "normal");
         show("giveBunnyHand");
+        hint.moveTo(kHideBubble, true);
+        hint.showHint("h_hide");
         pose("bunny2", "normal");
       });
   clips["Symbol23copy4_534"]

@@ -441,6 +441,7 @@ void Step3_Romparoo::waitersAndTables() {
   dropsOfPets();
   dropsOfFriends();
   dropsOfLumi();
+  pressesOf();
 }
 
 void Step3_Romparoo::dropsOfPets() {
@@ -948,86 +949,116 @@ void Step3_Romparoo::pick(const std::string& source, const std::string& copy) {
 }
 
 void Step3_Romparoo::pressed(const std::string& name) {
-  const bool lumiActs = actsAt(hintH), petActs = actsAt(hint), palActs = actsAt(hintF);
-  const auto lumiAt = [&](bool at, std::initializer_list<const char*> orders) {
-    return at && lumiActs && std::ranges::any_of(orders, [this](const char* o) { return orderIs(o); });
+  if (const Press* press = answerPress(pressTable, name); press && !press->copy.empty())
+    pick(name, press->copy);
+}
+
+// Whoever stands at that place, while their bubble acts on one of the orders.
+Condition Step3_Romparoo::asks(const bool& at, const Bubble& bubble, std::vector<std::string> orders) const {
+  return [this, &at, &bubble, orders = std::move(orders)] {
+    return at && actsAt(bubble) &&
+           std::ranges::any_of(orders, [this](const std::string& o) { return orderIs(o); });
   };
-  if (name == "chilli" || name == "milk" || name == "hoop" || name == "hoopF") {
-    attachDragObject(name);
-  } else if ((name == "muffin1" && lumiAt(posH6, {"h_muffin1"})) ||
-             (name == "muffin2" && lumiAt(posH6, {"h_muffin2"})) ||
-             (name == "muffin3" && posJ4 && orderIs("j_muffin") && palActs) ||
-             (name == "muffin4" && lumiAt(posH6, {"h_muffin3"}))) {
-    pick(name, "Dmuffin");
-  } else if ((name == "chilli1" && orderIs("b_chilli1") && petActs) ||
-             (name == "chilli2" && orderIs("b_chilli2") && petActs)) {
-    pick(name, "Dchilli");
-  } else if ((name == "cookie" && posRX1 && orderIs("rx_cookie") && petActs) ||
-             (name == "carrot" && posR3 && orderIs("r_carrot") && petActs) ||
-             (name == "juice" && posJ4 && orderIs("j_juice") && palActs && posed("juice", 1)) ||
-             (name == "sandwich" && posL3 && orderIs("l_sandwich") && palActs) ||
-             (name == "fish1" && lumiAt(posH6, {"h_fish"}))) {
-    attachDragObject(name);
-  } else if ((name == "baby6" && lumiAt(posH6, {"h_baby1", "h_baby5"})) ||
-             (name == "baby2" && lumiAt(posH2, {"h_baby7"})) ||
-             (name == "baby5" && lumiAt(posH5, {"h_baby2", "h_baby4"})) ||
-             (name == "baby3" && lumiAt(posH3, {"h_baby3", "h_baby9"})) ||
-             (name == "baby4" && lumiAt(posH4, {"h_baby8", "h_ribbon"}))) {
-    pose("Dbaby1", toSandPit(nextAction) ? 2 : 1);
-    pick(name, "Dbaby1");
-  } else if (name == "bird1" && posB1 && orderIs("b_bird1") && petActs) {
-    pick(name, "Dbird1");
-  } else if ((name == "bunny2" && posR2 && orderIs("r_tramp") && petActs) ||
-             (name == "bunny3" && posR3 && orderIs("r_tub") && petActs)) {
-    pick(name, "Dbunny1");
-  } else if ((name == "cat2" && posC2 && orderIs("c_tramp") && petActs) ||
-             (name == "cat3" && posC3 && orderIs("c_ribbon") && petActs)) {
-    pick(name, "Dcat1");
-  } else if ((name == "roxy1" && posRX1 && orderIs("rx_ribbon") && petActs) ||
-             (name == "tommy1" && posT1 && orderIs("t_tub") && petActs) ||
-             (name == "tweedy1" && orderIs("l_tweedy") && palActs)) {
-    attachDragObject(name);
-  } else if ((name == "jake2" && posJ2 && (orderIs("j_tramp") || orderIs("j_jake2")) && palActs) ||
-             (name == "jake5" && posJ5 && orderIs("j_jake3") && palActs) ||
-             (name == "jake3" && posJ3 && orderIs("j_ribbon") && palActs)) {
-    if (orderIs("j_tramp")) pose("Djake", 2);
-    pick(name, "Djake");
-  } else if (name == "liam3" && posL3 && orderIs("l_liam3") && palActs) {
-    pick(name, "Dliam");
-  } else if (name == "jake1" && orderIs("pick_jake") && pointsAt("pick_jake") && showing("jake1")) {
-    setPresses("jake1", false);
-    hide("roxy0");
-    pick(name, "Djake");
-  } else if (name == "liam1" && orderIs("l_liam1") && pointsAt("pick_liam") && showing("liam1")) {
-    setPresses("liam1", false);
-    hide("tommy0");
-    pick(name, "Dliam");
-  } else if (name == "hitCharlie" && orderIs("ch_bird21") && petActs) {
-    setPresses("hitCharlie", false);
-    pose("jake2", "normal");
-    takeAlong("Dcharlie", &child("jake2"));
-  } else if (name == "hitGift1" && lumiAt(posH4, {"h_gift1"})) {
-    setPresses("hitGift1", false);
-    pose("baby4", "normal");
-    takeAlong("Dgift", &child("baby4"));
-  } else if (name == "gate" && nextAction.find("open_door") != std::string::npos && pointsAt("open_door") &&
-             posed("gate", 1)) {
-    gateOpened();
-  } else if (name == "hitGift" && lumiAt(posH4, {"h_gift"})) {
-    rightAction();
-    setPresses("hitGift", false);
-    rest(lumi_);
-    pose("baby4", "pick_gift");
-    pose("jake3", "give_gift");
-    nextAction = "h_fish";
-  } else if (name == "hitTommy" && posL4 && orderIs("l_tommy") && palActs && pointsAt("pick_tommy")) {
-    rightAction();
-    setPresses("hitTommy", false);
-    rest(liam_);
-    pose("tub.tub1.tommy", "jump_floor");
-    pose("liam4", "normal_hoop");
-    nextAction = "h_fish";
-  }
+}
+
+// The picks and the presses where things lie, by the order that is open.
+void Step3_Romparoo::pressesOf() {
+  const auto lumiAt = [this](const bool& at, std::vector<std::string> orders) {
+    return asks(at, hintH, std::move(orders));
+  };
+  const auto petAt = [this](const bool& at, const char* order) { return asks(at, hint, {order}); };
+  const auto palAt = [this](const bool& at, const char* order) { return asks(at, hintF, {order}); };
+  const auto lumi = [this](const char* on, Condition when) {
+    return Press{.on = on, .when = std::move(when), .copy = "Dbaby1", .then = [this] {
+                   pose("Dbaby1", toSandPit(nextAction) ? 2 : 1);
+                 }};
+  };
+  const auto jake = [this](const char* on, Condition when) {
+    return Press{.on = on, .when = std::move(when), .copy = "Djake", .then = [this] {
+                   if (orderIs("j_tramp")) pose("Djake", 2);
+                 }};
+  };
+  pressTable = {
+      {.on = "chilli", .copy = "Dchilli"},
+      {.on = "milk", .copy = "Dmilk"},
+      {.on = "hoop", .copy = "Dhoop"},
+      {.on = "hoopF", .copy = "DhoopF"},
+      {.on = "muffin1", .when = lumiAt(posH6, {"h_muffin1"}), .copy = "Dmuffin"},
+      {.on = "muffin2", .when = lumiAt(posH6, {"h_muffin2"}), .copy = "Dmuffin"},
+      {.on = "muffin3", .when = palAt(posJ4, "j_muffin"), .copy = "Dmuffin"},
+      {.on = "muffin4", .when = lumiAt(posH6, {"h_muffin3"}), .copy = "Dmuffin"},
+      {.on = "chilli1", .when = when(hint, "b_chilli1"), .copy = "Dchilli"},
+      {.on = "chilli2", .when = when(hint, "b_chilli2"), .copy = "Dchilli"},
+      {.on = "cookie", .when = petAt(posRX1, "rx_cookie"), .copy = "Dcookie"},
+      {.on = "carrot", .when = petAt(posR3, "r_carrot"), .copy = "Dcarrot"},
+      {.on = "juice",
+       .when = [this, asked = palAt(posJ4, "j_juice")] { return asked() && posed("juice", 1); },
+       .copy = "Djuice"},
+      {.on = "sandwich", .when = palAt(posL3, "l_sandwich"), .copy = "Dsandwich"},
+      {.on = "fish1", .when = lumiAt(posH6, {"h_fish"}), .copy = "Dfish1"},
+      lumi("baby6", lumiAt(posH6, {"h_baby1", "h_baby5"})),
+      lumi("baby2", lumiAt(posH2, {"h_baby7"})),
+      lumi("baby5", lumiAt(posH5, {"h_baby2", "h_baby4"})),
+      lumi("baby3", lumiAt(posH3, {"h_baby3", "h_baby9"})),
+      lumi("baby4", lumiAt(posH4, {"h_baby8", "h_ribbon"})),
+      {.on = "bird1", .when = petAt(posB1, "b_bird1"), .copy = "Dbird1"},
+      {.on = "bunny2", .when = petAt(posR2, "r_tramp"), .copy = "Dbunny1"},
+      {.on = "bunny3", .when = petAt(posR3, "r_tub"), .copy = "Dbunny1"},
+      {.on = "cat2", .when = petAt(posC2, "c_tramp"), .copy = "Dcat1"},
+      {.on = "cat3", .when = petAt(posC3, "c_ribbon"), .copy = "Dcat1"},
+      {.on = "roxy1", .when = petAt(posRX1, "rx_ribbon"), .copy = "Droxy1"},
+      {.on = "tommy1", .when = petAt(posT1, "t_tub"), .copy = "Dtommy1"},
+      {.on = "tweedy1", .when = when(hintF, "l_tweedy"), .copy = "Dtweedy1"},
+      jake("jake2", asks(posJ2, hintF, {"j_tramp", "j_jake2"})),
+      jake("jake5", palAt(posJ5, "j_jake3")),
+      jake("jake3", palAt(posJ3, "j_ribbon")),
+      {.on = "liam3", .when = palAt(posL3, "l_liam3"), .copy = "Dliam"},
+      // The friends at the gate, once the hand points at them.
+      {.on = "jake1",
+       .when = [this] { return orderIs("pick_jake") && pointsAt("pick_jake") && showing("jake1"); },
+       .copy = "Djake",
+       .then =
+           [this] {
+             setPresses("jake1", false);
+             hide("roxy0");
+           }},
+      {.on = "liam1",
+       .when = [this] { return orderIs("l_liam1") && pointsAt("pick_liam") && showing("liam1"); },
+       .copy = "Dliam",
+       .then =
+           [this] {
+             setPresses("liam1", false);
+             hide("tommy0");
+           }},
+      // Charlie is taken from Jake's hands and the present from Lumi's: they stay, their copy comes along.
+      {.on = "hitCharlie",
+       .when = when(hint, "ch_bird21"),
+       .then =
+           [this] {
+             setPresses("hitCharlie", false);
+             pose("jake2", "normal");
+             takeAlong("Dcharlie", &child("jake2"));
+           }},
+      {.on = "hitGift1",
+       .when = lumiAt(posH4, {"h_gift1"}),
+       .then =
+           [this] {
+             setPresses("hitGift1", false);
+             pose("baby4", "normal");
+             takeAlong("Dgift", &child("baby4"));
+           }},
+      {.on = "gate",
+       .when =
+           [this] {
+             return nextAction.find("open_door") != std::string::npos && pointsAt("open_door") &&
+                    posed("gate", 1);
+           },
+       .then = [this] { gateOpened(); }},
+      {.on = "hitGift", .when = lumiAt(posH4, {"h_gift"}), .then = [this] { giftGiven(); }},
+      {.on = "hitTommy",
+       .when = [this, asked = palAt(posL4, "l_tommy")] { return asked() && pointsAt("pick_tommy"); },
+       .then = [this] { tommyJumps(); }},
+  };
 }
 
 void Step3_Romparoo::actProp(const std::string& copy) {
@@ -1176,6 +1207,24 @@ void Step3_Romparoo::gateOpened() {
   silenceLumi();
   nextAction = jake ? "pick_jake" : "l_liam1";
   atGate_.start();
+}
+
+void Step3_Romparoo::giftGiven() {
+  rightAction();
+  setPresses("hitGift", false);
+  rest(lumi_);
+  pose("baby4", "pick_gift");
+  pose("jake3", "give_gift");
+  nextAction = "h_fish";
+}
+
+void Step3_Romparoo::tommyJumps() {
+  rightAction();
+  setPresses("hitTommy", false);
+  rest(liam_);
+  pose("tub.tub1.tommy", "jump_floor");
+  pose("liam4", "normal_hoop");
+  nextAction = "h_fish";
 }
 
 void Step3_Romparoo::jakeIn() {

@@ -82,6 +82,8 @@ class Step3_Romparoo : public Step_Romparoo {
 
   void lumiMoved(std::string_view to);
   void gateOpened();
+  void giftGiven();
+  void tommyJumps();
   void jakeIn();
   void liamIn();
   void ridesCarousel(std::string_view rider);
@@ -92,6 +94,8 @@ class Step3_Romparoo : public Step_Romparoo {
   void dropsOfPets();
   void dropsOfFriends();
   void dropsOfLumi();
+  void pressesOf();
+  Condition asks(const bool& at, const Bubble& bubble, std::vector<std::string> orders) const;
   void followUpsOf();
 
   // In backyard_clips.cpp

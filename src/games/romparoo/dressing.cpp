@@ -116,6 +116,7 @@ Step2_Romparoo::Step2_Romparoo(Game& game)
       noParty_(loopCnt, {{3, [this] { pose("baby2", "no_party"); }}}),
       lookBunny_(loopCnt, {{3, [this] { pose("baby1", "look_bunny"); }}}) {
   waitersAndTables();
+  pressesOf();
   followUps = {&letsPlay_,   &bell_,      &toTable_, &birdThinks_,
                &lumiThinks_, &pickBunny_, &noParty_, &lookBunny_};
   carriedCharacters = {"Dbaby1", "Dbird1", "Dcat1", "Dbunny1"};
@@ -403,68 +404,76 @@ void Step2_Romparoo::takeBack(std::string_view copy, std::string_view area, std:
 }
 
 void Step2_Romparoo::pressed(const std::string& name) {
-  const bool lumiActs = actsAt(hintH), petActs = actsAt(hint);
-  static const std::array kFree{"ball1",   "hatB",   "hatR",   "hatC", "comb",
-                                "perfume", "dressB", "dressC", "scarf"};
-  if (std::ranges::find(kFree, name) != kFree.end()) {
-    if (showing(name)) attachDragObject(name);
-  } else if (name == "cat0" && orderIs("r_cat1") && petActs) {
-    catWoken();
-  } else if (name == "ball2" && orderIs("r_ball2") && posR1 && petActs) {
-    pick("Dball1", "ball2");
-  } else if (name == "milk" && orderIs("c_milk1") && posC1 && petActs && posed("milk", 1)) {
-    pose("milk", 2);
-    takeAlong("Dmilk", &child("milk"));
-  } else if (name == "door" && orderIs("open_door") && pointsAt("open_door") && posed("door", 1)) {
-    doorOpened();
-  } else if (name == "bunny1" && orderIs("r_bunny2") && posR1 && petActs) {
-    bunnyThrows();
-  } else if (name == "bunny1" && orderIs("h_bunny1") && posH1 && lumiActs) {
-    pick("Dbunny1", "bunny1");
-  } else if (name == "baby1" && orderIs("h_baby1") && posH1 && lumiActs) {
-    pick("Dbaby1", "baby1");
-  } else if (name == "baby2" && orderIs("h_baby2") && posH2 && lumiActs) {
-    pick("Dbaby1", "baby2");
-  } else if (name == "baby3" && orderIs("h_baby3") && posH3 && lumiActs) {
-    pick("Dbaby1", "baby3");
-  } else if (name == "dressR1" && orderIs("b_dressR") && posB1 && petActs) {
-    dressPressed();
-  } else if (name == "bird2" && orderIs("h_bird1") && posH2 && lumiActs) {
-    pick("Dbird1", "bird2");
-  } else if (name == "dressR2" && orderIs("h_dressR") && posH2 && lumiActs) {
-    pick("DdressR1", "dressR2");
-  } else if (name == "cat2" && orderIs("h_cat1") && posH2 && lumiActs) {
-    cheekPressed();
-  } else if (name == "cat2" && orderIs("h_cat2") && posH2 && lumiActs) {
-    pick("Dcat1", "cat2");
-  } else if (name == "wig" && orderIs("h_wig") && posH2 && lumiActs) {
-    attachDragObject(name);
-  } else if (name == "bunny2" && orderIs("h_bunny3") && posR2 && lumiActs) {
-    pick("Dbunny1", "bunny2");
-  } else if (name == "bowl" && (orderIs("r_carrot") || orderIs("r_carrot1")) && posR4 && petActs) {
-    pose("bowl", orderIs("r_carrot") ? 2 : 3);
-    takeAlong("Dcarrot", &child("bowl"));
-  } else if (name == "cat3" && orderIs("h_cat3") && posH2 && lumiActs) {
-    pick("Dcat1", "cat3");
-  } else if (name == "crown" && orderIs("h_crown1") && posH2 && lumiActs) {
-    crownPressed();
-  } else if (name == "hitCrown" && orderIs("h_crown") && posH2 && pointsAt("h_crown") && lumiActs) {
-    takeBack("Dcrown", "hitCrown", "bunny4", "normal");
-  } else if (name == "bunny4" && orderIs("pick_bunny") && posR4 && pointsAt("pick_bunny")) {
-    pick("Dbunny1", "bunny4");
-  } else if (name == "glassesC" && orderIs("h_glassesC") && posH2 && lumiActs) {
-    attachDragObject(name);
-  } else if (name == "bird1" && posH3 && lumiActs) {
-    cagePressed();
-  } else if (name == "bunny3" && orderIs("h_bunny2") && posH2 && lumiActs) {
-    pick("Dbunny1", "bunny3");
-  } else if (name == "cat4" && orderIs("h_cat4") && posH2 && lumiActs) {
-    pick("Dcat1", "cat4");
-  } else if (name == "glassesB" && orderIs("h_glassesB") && posB3 && lumiActs) {
-    attachDragObject(name);
-  } else if (name == "hitHatB" && orderIs("h_hatB1") && posH2 && pointsAt("h_hatB1") && lumiActs) {
-    takeBack("DhatB", "hitHatB", "cat5", "normal_glasses");
-  }
+  if (const Press* press = answerPress(pressTable, name); press && !press->copy.empty())
+    pick(press->copy, name);
+}
+
+// The picks and the presses where things lie, by the order that is open.
+void Step2_Romparoo::pressesOf() {
+  const auto at = [](const bool& flag, Condition asked) -> Condition {
+    return [&flag, asked = std::move(asked)] { return flag && asked(); };
+  };
+  const auto petAt = [this, at](const bool& flag, const char* order) { return at(flag, when(hint, order)); };
+  const auto lumiAt = [this, at](const bool& flag, const char* order) {
+    return at(flag, when(hintH, order));
+  };
+  const auto pointed = [this](Condition asked, const char* hand) -> Condition {
+    return [this, asked = std::move(asked), hand] { return asked() && pointsAt(hand); };
+  };
+  // The ball and the things to put on may be taken whenever they are seen.
+  for (const char* item : {"ball1", "hatB", "hatR", "hatC", "comb", "perfume", "dressB", "dressC", "scarf"})
+    pressTable.push_back(
+        {.on = item, .when = [this, item] { return showing(item); }, .copy = std::string("D") + item});
+  const PressTable story = {
+      {.on = "cat0", .when = when(hint, "r_cat1"), .then = [this] { catWoken(); }},
+      {.on = "ball2", .when = petAt(posR1, "r_ball2"), .copy = "Dball1"},
+      {.on = "milk",
+       .when = [this, asked = petAt(posC1, "c_milk1")] { return asked() && posed("milk", 1); },
+       .then =
+           [this] {
+             pose("milk", 2);
+             takeAlong("Dmilk", &child("milk"));
+           }},
+      {.on = "door",
+       .when = [this] { return orderIs("open_door") && pointsAt("open_door") && posed("door", 1); },
+       .then = [this] { doorOpened(); }},
+      {.on = "bunny1", .when = petAt(posR1, "r_bunny2"), .then = [this] { bunnyThrows(); }},
+      {.on = "bunny1", .when = lumiAt(posH1, "h_bunny1"), .copy = "Dbunny1"},
+      {.on = "baby1", .when = lumiAt(posH1, "h_baby1"), .copy = "Dbaby1"},
+      {.on = "baby2", .when = lumiAt(posH2, "h_baby2"), .copy = "Dbaby1"},
+      {.on = "baby3", .when = lumiAt(posH3, "h_baby3"), .copy = "Dbaby1"},
+      {.on = "dressR1", .when = petAt(posB1, "b_dressR"), .then = [this] { dressPressed(); }},
+      {.on = "bird2", .when = lumiAt(posH2, "h_bird1"), .copy = "Dbird1"},
+      {.on = "dressR2", .when = lumiAt(posH2, "h_dressR"), .copy = "DdressR1"},
+      {.on = "cat2", .when = lumiAt(posH2, "h_cat1"), .then = [this] { cheekPressed(); }},
+      {.on = "cat2", .when = lumiAt(posH2, "h_cat2"), .copy = "Dcat1"},
+      {.on = "wig", .when = lumiAt(posH2, "h_wig"), .copy = "Dwig"},
+      {.on = "bunny2", .when = lumiAt(posR2, "h_bunny3"), .copy = "Dbunny1"},
+      {.on = "bowl",
+       .when = [this] { return posR4 && (orderIs("r_carrot") || orderIs("r_carrot1")) && actsAt(hint); },
+       .then =
+           [this] {
+             pose("bowl", orderIs("r_carrot") ? 2 : 3);
+             takeAlong("Dcarrot", &child("bowl"));
+           }},
+      {.on = "cat3", .when = lumiAt(posH2, "h_cat3"), .copy = "Dcat1"},
+      {.on = "crown", .when = lumiAt(posH2, "h_crown1"), .then = [this] { crownPressed(); }},
+      {.on = "hitCrown",
+       .when = pointed(lumiAt(posH2, "h_crown"), "h_crown"),
+       .then = [this] { takeBack("Dcrown", "hitCrown", "bunny4", "normal"); }},
+      {.on = "bunny4",
+       .when = pointed(at(posR4, [this] { return orderIs("pick_bunny"); }), "pick_bunny"),
+       .copy = "Dbunny1"},
+      {.on = "glassesC", .when = lumiAt(posH2, "h_glassesC"), .copy = "DglassesC"},
+      {.on = "bird1", .when = at(posH3, [this] { return actsAt(hintH); }), .then = [this] { cagePressed(); }},
+      {.on = "bunny3", .when = lumiAt(posH2, "h_bunny2"), .copy = "Dbunny1"},
+      {.on = "cat4", .when = lumiAt(posH2, "h_cat4"), .copy = "Dcat1"},
+      {.on = "glassesB", .when = lumiAt(posB3, "h_glassesB"), .copy = "DglassesB"},
+      {.on = "hitHatB",
+       .when = pointed(lumiAt(posH2, "h_hatB1"), "h_hatB1"),
+       .then = [this] { takeBack("DhatB", "hitHatB", "cat5", "normal_glasses"); }},
+  };
+  pressTable.insert(pressTable.end(), story.begin(), story.end());
 }
 
 void Step2_Romparoo::actProp(const std::string& copy) {

@@ -112,6 +112,7 @@ class Step2_Romparoo : public Step_Romparoo {
   void glassesOnBird();
 
   void waitersAndTables();
+  void pressesOf();
 
   // In dressing_clips.cpp
   void scriptClips(LevelScripts clips) override;

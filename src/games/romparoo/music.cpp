@@ -41,6 +41,7 @@ Step4_Romparoo::Step4_Romparoo(Game& game)
                            .winPose = "end_laugh"}) {
   randomArray = {"c_flute", "b_mike", "r_piano"};
   waitersAndTables();
+  pressesOf();
   carriedCharacters = {"Dbaby1", "Dbird1", "Dcat1", "Dbunny1", "Droxy1"};
 
   const auto lumiActs = [this](const char* order) { return when(hintH, order); };
@@ -240,30 +241,38 @@ void Step4_Romparoo::counters() {
 // The press
 
 void Step4_Romparoo::pressed(const std::string& name) {
-  if (name == "stick" || name == "flute" || name == "hoop") {
-    attachDragObject(name);
-  } else if (name == "baby7" && posH7 && orderIs("h_baby6") && actsAt(hintH)) {
-    hide("baby7");
-    takeAlong("Dbaby1", &child("baby7"));
-  } else if (name == "bunny4" && posR4 && orderIs("r_piano") && actsAt(hint)) {
-    hide("bunny4");
-    takeAlong("Dbunny1", &child("bunny4"));
-  } else if (name == "cat4" && posC4 && orderIs("h_cat123") && actsAt(hintH)) {
-    hide("cat4");
-    takeAlong("Dcat1", &child("cat4"));
-  } else if (name == "bird2" && posB2 && orderIs("b_mike") && pointsAt("pick_bird2")) {
-    hide("bird2");
-    takeAlong("Dbird1", &child("bird2"));
-  } else if (name == "roxy3" && posRX3 && orderIs("rx_roxy3") && actsAt(hintF)) {
-    hide("roxy3");
-    takeAlong("Droxy1", &child("roxy3"));
-  } else if (name == "tommy2" && orderIs("l_tommy1") && actsAt(hintF)) {
-    updateScoreBar();
-    closeBubbles();
-    pose("liam6", "tommy_jump1");
-    hide("tommy2");
-    rest(liam_);
-  }
+  const Press* press = answerPress(pressTable, name);
+  if (!press || press->copy.empty()) return;
+  hide(name);
+  takeAlong(press->copy, &child(name));
+}
+
+// The picks, by who is where and the order that is open; and Tommy's jump.
+void Step4_Romparoo::pressesOf() {
+  const auto at = [](const bool& flag, Condition asked) -> Condition {
+    return [&flag, asked = std::move(asked)] { return flag && asked(); };
+  };
+  pressTable = {
+      {.on = "stick", .copy = "Dstick"},
+      {.on = "flute", .copy = "Dflute"},
+      {.on = "hoop", .copy = "Dhoop"},
+      {.on = "baby7", .when = at(posH7, when(hintH, "h_baby6")), .copy = "Dbaby1"},
+      {.on = "bunny4", .when = at(posR4, when(hint, "r_piano")), .copy = "Dbunny1"},
+      {.on = "cat4", .when = at(posC4, when(hintH, "h_cat123")), .copy = "Dcat1"},
+      {.on = "bird2",
+       .when = at(posB2, [this] { return orderIs("b_mike") && pointsAt("pick_bird2"); }),
+       .copy = "Dbird1"},
+      {.on = "roxy3", .when = at(posRX3, when(hintF, "rx_roxy3")), .copy = "Droxy1"},
+      {.on = "tommy2", .when = when(hintF, "l_tommy1"), .then = [this] { tommyJumpsThrough(); }},
+  };
+}
+
+void Step4_Romparoo::tommyJumpsThrough() {
+  updateScoreBar();
+  closeBubbles();
+  pose("liam6", "tommy_jump1");
+  hide("tommy2");
+  rest(liam_);
 }
 
 void Step4_Romparoo::actProp(const std::string& copy) {

@@ -38,6 +38,8 @@ class Step4_Romparoo : public Step_Romparoo {
   void lumiDrums();
   void lumiHoops();
   void waitersAndTables();
+  void pressesOf();
+  void tommyJumpsThrough();
 
   void scriptClips(LevelScripts clips) override;
 

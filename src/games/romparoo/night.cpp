@@ -1,5 +1,7 @@
 #include "night.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace glowbox::romparoo {
@@ -95,6 +97,7 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
       wonder_(loopCnt, {{3, [this] { pose("baby3", "wat_happened"); }}}) {
   randomArray = {"r_crib", "c_paper"};
   waitersAndTables();
+  pressesOf();
   followUps = {&jump_, &bell_, &shock_, &pamperCat_, &pamperBunny_, &goodNight_, &lamp_, &dreams_, &wonder_};
   carriedCharacters = {"Dbaby", "Dbird", "Dcat1", "Dbunny1"};
   holdEnds = {
@@ -410,92 +413,77 @@ void Step1_Romparoo::pressButton(const std::string& name) {
 }
 
 void Step1_Romparoo::pressed(const std::string& name) {
-  const bool lumiActs = actsAt(hintH);
-  const bool night = showing("light");
-  if ((name == "paper" || name == "milk" || name == "dish" || name == "ball") && !night) {
-    attachDragObject(name);
-  } else if (name == "bunny1" && orderIs("r_crib") && actsAt(hint) && pointsAt("bunny1")) {
-    attachDragObject(name);
-  } else if (name == "bunny2" && (orderIs("h_bunny1") || orderIs("h_bunny2")) && lumiActs) {
-    child("bunny2").hide();
-    takeAlong("Dbunny1", &child("bunny2"));
-  } else if (name == "bunny2" && orderIs("h_bunny4") && lumiActs) {
-    closeBubbles();
-    updateScoreBar();
-    pose("bunny2", "sleep");
-    pose("baby1", "normal");
-    ask(hintH, lumi_, "h_btnL");
-  } else if (name == "bowl" && (orderIs("h_chilli") || orderIs("h_chilli1")) && lumiActs) {
-    pose("bowl", 2);
-    takeAlong("Dchilli", &child("bowl"));
-  } else if (name == "bowl" && (orderIs("h_carrot1") || orderIs("h_carrot2")) && lumiActs) {
-    pose("bowl", orderIs("h_carrot1") ? 3 : 4);
-    takeAlong("Dcarrot", &child("bowl"));
-  } else if (name == "door" && (orderIs("open_door") || orderIs("open_door2")) && pointsAt("open_door") &&
-             posed("door", 1)) {
-    doorOpened();
-  } else if (name == "cat1" && (orderIs("h_cat1") || orderIs("h_cat3")) && lumiActs && pointsAt("cat1")) {
-    attachDragObject(name);
-  } else if (name == "hitC2" && orderIs("h_cat4") && lumiActs) {
-    closeBubbles();
-    placeBubble(hintH, kCatBedBubble, true);
-    updateScoreBar();
-    pose("cat2", "sleep");
-    playEffects("catSleep");
-    pose("baby1", "normal");
-    ask(hintH, lumi_, "h_bunny4");
-  } else if (name == "hitCat" && orderIs("h_cat2") && lumiActs && pointsAt("pick_cat")) {
-    carryFromArms("Dcat1", "hitCat", "baby1");
-  } else if (name == "baby1" && (orderIs("h_baby1") || orderIs("h_baby3")) && lumiActs) {
-    child("baby1").hide();
-    takeAlong("Dbaby", &child("baby1"));
-  } else if (name == "baby1" && orderIs("h_door") && pointsAt("h_door") && lumiActs) {
-    closeBubbles();
-    updateScoreBar();
-    child("baby1").setPresses(false, false);
-    pose("baby1", "go_back");
-    playEffects("appear");
-    rest(lumi_);
-    nextAction = "open_door2";
-  } else if (name == "baby2" && orderIs("h_baby2") && lumiActs) {
-    child("baby2").hide();
-    takeAlong("Dbaby", &child("baby2"));
-  } else if (name == "mobile" && orderIs("h_mobile") && hintH.wish() == "h_mobile" && lumiActs) {
-    pose("mobile", 3);
-    takeAlong("Dmobile", &child("mobile"));
-  } else if (name == "hitBunny" && (orderIs("h_bunny3") || orderIs("h_bunny5")) && lumiActs &&
-             pointsAt("pick_bunny")) {
-    carryFromArms("Dbunny1", "hitBunny", "baby2");
-  } else if (name == "bird" && lumiActs) {
-    if (orderIs("doorC")) {
-      closeBubbles();
-      updateScoreBar();
-      pose("bird.doorC", 2);
-      playEffects("doorOpen");
-      pose("baby1", "normal");
-      ask(hintH, lumi_, "h_bird1");
-    } else if (orderIs("h_bird1")) {
-      closeBubbles();
-      Bubble{*this, "hintP"}.close();
-      updateScoreBar();
-      pose("bird", "shock");
-      pose("bunny2", "laugh");
-      playEffects("bunnyLaugh");
-      pose("cat2", "laugh");
-      playEffects("catLaugh");
-      isHappy = true;
-      pose("baby1", "normal");
-      rest(lumi_);
-      nextAction = "h_baby3";
-    } else if (orderIs("h_bird2") && posH3) {
-      closeBubbles();
-      updateScoreBar();
-      pose("bird", "normal");
-      pose("baby3", "pick_bird");
-      rest(lumi_);
-      busy = true;
-    }
-  }
+  const Press* press = answerPress(pressTable, name);
+  if (!press || press->copy.empty()) return;
+  hide(name);
+  takeAlong(press->copy, &child(name));
+}
+
+// The picks and the presses where things lie, by the order that is open.
+void Step1_Romparoo::pressesOf() {
+  const auto lumiAsks = [this](std::vector<std::string> orders) -> Condition {
+    return [this, orders = std::move(orders)] {
+      return actsAt(hintH) &&
+             std::ranges::any_of(orders, [this](const std::string& o) { return orderIs(o); });
+    };
+  };
+  const auto pointed = [this](Condition asked, const char* hand) -> Condition {
+    return [this, asked = std::move(asked), hand] { return asked() && pointsAt(hand); };
+  };
+  // Until the light goes out the paper, the milk, the dish and the ball may be taken at any time.
+  for (const char* thing : {"paper", "milk", "dish", "ball"})
+    pressTable.push_back(
+        {.on = thing, .when = [this] { return !showing("light"); }, .copy = std::string("D") + thing});
+  const PressTable story = {
+      {.on = "bunny1", .when = pointed(when(hint, "r_crib"), "bunny1"), .copy = "Dbunny1"},
+      {.on = "bunny2", .when = lumiAsks({"h_bunny1", "h_bunny2"}), .copy = "Dbunny1"},
+      {.on = "bunny2", .when = lumiAsks({"h_bunny4"}), .then = [this] { bunnyAsleep(); }},
+      {.on = "bowl",
+       .when = lumiAsks({"h_chilli", "h_chilli1"}),
+       .then =
+           [this] {
+             pose("bowl", 2);
+             takeAlong("Dchilli", &child("bowl"));
+           }},
+      {.on = "bowl",
+       .when = lumiAsks({"h_carrot1", "h_carrot2"}),
+       .then =
+           [this] {
+             pose("bowl", orderIs("h_carrot1") ? 3 : 4);
+             takeAlong("Dcarrot", &child("bowl"));
+           }},
+      {.on = "door",
+       .when =
+           [this] {
+             return (orderIs("open_door") || orderIs("open_door2")) && pointsAt("open_door") &&
+                    posed("door", 1);
+           },
+       .then = [this] { doorOpened(); }},
+      {.on = "cat1", .when = pointed(lumiAsks({"h_cat1", "h_cat3"}), "cat1"), .copy = "Dcat1"},
+      {.on = "hitC2", .when = lumiAsks({"h_cat4"}), .then = [this] { catAsleep(); }},
+      {.on = "hitCat",
+       .when = pointed(lumiAsks({"h_cat2"}), "pick_cat"),
+       .then = [this] { carryFromArms("Dcat1", "hitCat", "baby1"); }},
+      {.on = "baby1", .when = lumiAsks({"h_baby1", "h_baby3"}), .copy = "Dbaby"},
+      {.on = "baby1", .when = pointed(lumiAsks({"h_door"}), "h_door"), .then = [this] { lumiGoesBack(); }},
+      {.on = "baby2", .when = lumiAsks({"h_baby2"}), .copy = "Dbaby"},
+      {.on = "mobile",
+       .when = [this, asked = lumiAsks({"h_mobile"})] { return asked() && hintH.wish() == "h_mobile"; },
+       .then =
+           [this] {
+             pose("mobile", 3);
+             takeAlong("Dmobile", &child("mobile"));
+           }},
+      {.on = "hitBunny",
+       .when = pointed(lumiAsks({"h_bunny3", "h_bunny5"}), "pick_bunny"),
+       .then = [this] { carryFromArms("Dbunny1", "hitBunny", "baby2"); }},
+      {.on = "bird", .when = lumiAsks({"doorC"}), .then = [this] { cageOpened(); }},
+      {.on = "bird", .when = lumiAsks({"h_bird1"}), .then = [this] { birdFreed(); }},
+      {.on = "bird",
+       .when = [this, asked = lumiAsks({"h_bird2"})] { return asked() && posH3; },
+       .then = [this] { birdInHand(); }},
+  };
+  pressTable.insert(pressTable.end(), story.begin(), story.end());
 }
 
 // The cat or the bunny leaves Lumi's arms.
@@ -579,6 +567,67 @@ void Step1_Romparoo::restore(Clip& source) {
 }
 
 // Right drops and presses
+
+void Step1_Romparoo::bunnyAsleep() {
+  closeBubbles();
+  updateScoreBar();
+  pose("bunny2", "sleep");
+  pose("baby1", "normal");
+  ask(hintH, lumi_, "h_btnL");
+}
+
+void Step1_Romparoo::catAsleep() {
+  closeBubbles();
+  placeBubble(hintH, kCatBedBubble, true);
+  updateScoreBar();
+  pose("cat2", "sleep");
+  playEffects("catSleep");
+  pose("baby1", "normal");
+  ask(hintH, lumi_, "h_bunny4");
+}
+
+void Step1_Romparoo::lumiGoesBack() {
+  closeBubbles();
+  updateScoreBar();
+  child("baby1").setPresses(false, false);
+  pose("baby1", "go_back");
+  playEffects("appear");
+  rest(lumi_);
+  nextAction = "open_door2";
+}
+
+void Step1_Romparoo::cageOpened() {
+  closeBubbles();
+  updateScoreBar();
+  pose("bird.doorC", 2);
+  playEffects("doorOpen");
+  pose("baby1", "normal");
+  ask(hintH, lumi_, "h_bird1");
+}
+
+void Step1_Romparoo::birdFreed() {
+  closeBubbles();
+  Bubble{*this, "hintP"}.close();
+  updateScoreBar();
+  pose("bird", "shock");
+  pose("bunny2", "laugh");
+  playEffects("bunnyLaugh");
+  pose("cat2", "laugh");
+  playEffects("catLaugh");
+  isHappy = true;
+  pose("baby1", "normal");
+  rest(lumi_);
+  nextAction = "h_baby3";
+}
+
+void Step1_Romparoo::birdInHand() {
+  closeBubbles();
+  updateScoreBar();
+  pose("bird", "normal");
+  pose("baby3", "pick_bird");
+  rest(lumi_);
+  busy = true;
+}
 
 void Step1_Romparoo::paperGiven() {
   closeBubbles();

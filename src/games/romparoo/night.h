@@ -80,8 +80,15 @@ class Step1_Romparoo : public Step_Romparoo {
   void doorOpened();
   void lightOff();
   void lampOn();
+  void bunnyAsleep();
+  void catAsleep();
+  void lumiGoesBack();
+  void cageOpened();
+  void birdFreed();
+  void birdInHand();
 
   void waitersAndTables();
+  void pressesOf();
   void followUpsOf();
 
   // In night_clips.cpp

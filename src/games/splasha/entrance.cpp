@@ -204,6 +204,8 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
+  // On dad's far side from Ashley, who stands in front of him, so that the bubble is seen to be his.
+  placeBubble(dad.bubble.clip(), {484, 274}, -0.9f, 0.9f);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -304,7 +306,7 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {215, 285}, 1, 1);
+    placeBubble(dad.bubble.clip(), {200, 282}, -1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -417,7 +419,7 @@ void Step1_Splasha::setDrops() {
     child("seeSaw").setPressable(false);
     pose("swing", "play");
     setPresses("hitSeaSawForShake", true);
-    placeBubble(heroine.bubble.clip(), {220, 320}, 1, 1);
+    placeBubble(heroine.bubble.clip(), {212, 324}, -0.85f, 0.85f);
     ask(heroine, "wantToGoMom");
     updateScoreBar();
   });

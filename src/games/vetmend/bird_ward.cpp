@@ -99,6 +99,7 @@ Step5_Vetmend::Step5_Vetmend(Game& game)
                          }};
   setDrops();
   setCloseUpDrops();
+  setPresses();
 }
 
 void Step5_Vetmend::setInitState() {
@@ -209,122 +210,173 @@ void Step5_Vetmend::NailCutting(const std::string& name) {
   updateScoreBar();
 }
 
-// Presses that take nothing: the medicine bottle, Charlie for the close-up, the antiseptic and the plaster.
-void Step5_Vetmend::clickActivity(const std::string& name) {
-  if (name == "drop" && openShown(doctorAsks, "h_drop")) {
-    resetDHint();
-    pose("drop", 2);
-    updateScoreBar();
-    pose("doctor", Frame("normal"));
-    pose("charlie2", Frame("look at droper"));
-  } else if (name == "charliehit" && doctorAsks.bubble.wish() == "h_charlieclick" &&
-             posed("legZoom", Frame("blank"))) {
-    // The label outlives the reset, so the close-up's own state says whether it is open already; and a wish
-    // still waiting to open would show the bubble over the close-up.
-    resetDHint();
-    doctorAsks.pending = false;
-    for (const char* tool : {"nailcutter", "plaster", "gauzeband", "cottonroll", "dettol"})
-      pose(tool, Frame("blank"));
-    playEffects("swish");
-    child("legZoom").gotoAndPlay(2);
-    updateScoreBar();
-    pose("doctor", Frame("normal"));
-    doctorMood.timer.reset();
-  } else if (name == "dettol" && doctorAsks.bubble.wish() == "h_dettol" && posed("legZoom.dettol", 1)) {
-    resetDHint();
-    glow("legZoom.dettol.dettol.bottle", false);
-    pose("legZoom.dettol", 3);
-    isDettol = false;
-    updateScoreBar();
-    pose("doctor", Frame("normal"));
-    doctorMood.timer.reset();
-  } else if (name == "plaster" && doctorAsks.bubble.wish() == "h_plaster" && posed("legZoom.plaster", 1)) {
-    doctorAsks.bubble.hide();
-    glow("legZoom.plaster", false);
-    pose("legZoom.plaster", 2);
-    updateScoreBar();
-  }
+// Presses that take nothing: the medicine bottle, Charlie for the close-up, the antiseptic and the plaster;
+// then what is picked up.
+void Step5_Vetmend::setPresses() {
+  // The doctor's wish, shown or not, and what must be in place for it.
+  const auto wished = [this](const char* wish, Condition also) -> Condition {
+    return [this, wish, also = std::move(also)] { return dhintShows(wish) && (!also || also()); };
+  };
+  const auto at = [this](const char* path, const Frame& frame) -> Condition {
+    return [this, path, frame] { return posed(path, frame); };
+  };
+  const auto zoomed = [this] { return zoomedIn(); };
+  pressTable = {
+      {.on = "drop",
+       .when = whenShown(doctorAsks, "h_drop"),
+       .then =
+           [this] {
+             resetDHint();
+             pose("drop", 2);
+             updateScoreBar();
+             pose("doctor", Frame("normal"));
+             pose("charlie2", Frame("look at droper"));
+           }},
+      {.on = "charliehit",
+       .when = wished("h_charlieclick", at("legZoom", Frame("blank"))),
+       .then = [this] { legZoomedIn(); }},
+      {.on = "dettol",
+       .when = wished("h_dettol", at("legZoom.dettol", 1)),
+       .then =
+           [this] {
+             resetDHint();
+             glow("legZoom.dettol.dettol.bottle", false);
+             pose("legZoom.dettol", 3);
+             isDettol = false;
+             updateScoreBar();
+             pose("doctor", Frame("normal"));
+             doctorMood.timer.reset();
+           }},
+      {.on = "plaster",
+       .when = wished("h_plaster", at("legZoom.plaster", 1)),
+       .then =
+           [this] {
+             doctorAsks.bubble.hide();
+             glow("legZoom.plaster", false);
+             pose("legZoom.plaster", 2);
+             updateScoreBar();
+           }},
+  };
+  picks = {
+      {.on = "jackhit",
+       .when = whenShown(jake, "h_charlie"),
+       .copy = "Dcharlie",
+       .then =
+           [this] {
+             enable("hitfloor");
+             pose("jack", Frame("normal"));
+           }},
+      {.on = "jackhit",
+       .when = either(whenShown(jake, "h_charlie2"), whenShown(jake, "h_charlie3")),
+       .copy = "Dcharlieleg",
+       .then =
+           [this] {
+             if (jakeAsked("h_charlie2")) pose("Dcharlieleg", 2);
+             enable("hitfloor");
+             pose("jack", Frame("normal"));
+           }},
+      {.on = "xray",
+       .when = whenShown(doctorAsks, "h_xray"),
+       .copy = "Dxray",
+       .then =
+           [this] {
+             pose("xray", Frame("blank"));
+             enable("hitfloor");
+           }},
+      {.on = "charliehit",
+       .when = whenShown(jake, "h_charlie1"),
+       .copy = "Dcharlieleg",
+       .then = [this] { pose("charlie2", Frame("blank")); }},
+      {.on = "charliehit",
+       .when = when(charlie, "h_jack"),
+       .copy = "Dcharlieleg",
+       .then =
+           [this] {
+             charlie.bubble.hide();
+             pose("charlie2", Frame("blank"));
+           }},
+      {.on = "charliehit",
+       .when = whenShown(jake, "h_charlie4"),
+       .copy = "Dcharlielegbandage",
+       .then = [this] { pose("charlie2", Frame("blank")); }},
+      {.on = "chilli",
+       .when = whenShown(jake, "h_chilli"),
+       .copy = "Dchilli",
+       .then = [this] { child("chilli").nextFrame(); }},
+      {.on = "dropper",
+       .when = whenShown(doctorAsks, "h_dropper"),
+       .copy = "Ddropper",
+       .then =
+           [this] {
+             pose("Ddropper", 1);
+             pose("dropper", Frame("blank"));
+           }},
+      {.on = "hitcotton",
+       .when = wished("h_cotton", {}),
+       .copy = "Dcotton",
+       .then =
+           [this] {
+             pose("Dcotton", 2);
+             doctorAsks.bubble.hide();
+             pointAt("hand_leg");
+             glow("legZoom.dettol.cotton", false);
+             child("legZoom.dettol").nextFrame();
+             enable("hitcotton", false);
+           }},
+      {.on = "nailcutter",
+       .when = wished("h_nailcutter", at("legZoom.nailcutter", 1)),
+       .copy = "Dcutter",
+       .then = [this] { cutterTaken(); }},
+      {.on = "gauzeband",
+       .when = wished("h_gauze", zoomed),
+       .copy = "Dgauzeband",
+       .then =
+           [this] {
+             pointAt("hand_leg");
+             pose("Dgauzeband", 1);
+             doctorAsks.bubble.hide();
+             pose("gauzeband", Frame("blank"));
+             pose("legZoom.gauzeband", Frame("blank"));
+           }},
+      {.on = "cottonroll",
+       .when = wished("h_cottonroll", zoomed),
+       .copy = "Dcottonroll",
+       .then =
+           [this] {
+             doctorAsks.bubble.hide();
+             pointAt("hand_leg");
+             pose("doctor", Frame("normal"));
+             doctorMood.timer.reset();
+             pose("legZoom.cottonroll", Frame("blank"));
+             canAttach = true;
+             doctorMood.hintCalled = false;
+           }},
+  };
 }
 
-std::string Step5_Vetmend::attachDragObject(const std::string& name) {
-  const auto doc = [this] { return doctorAsks.bubble.wish(); };
-  if (std::string stethoscope = takeStethoscope(name); !stethoscope.empty()) return stethoscope;
-  if (name == "jackhit" && openShown(jake, "h_charlie")) {
-    enable("hitfloor");
-    pose("jack", Frame("normal"));
-    return "Dcharlie";
+// The label outlives the reset, so the close-up's own state says whether it is open already; and a wish still
+// waiting to open would show the bubble over the close-up.
+void Step5_Vetmend::legZoomedIn() {
+  resetDHint();
+  doctorAsks.pending = false;
+  for (const char* tool : {"nailcutter", "plaster", "gauzeband", "cottonroll", "dettol"})
+    pose(tool, Frame("blank"));
+  playEffects("swish");
+  child("legZoom").gotoAndPlay(2);
+  updateScoreBar();
+  pose("doctor", Frame("normal"));
+  doctorMood.timer.reset();
+}
+
+// Each claw still to cut glows, and takes a press.
+void Step5_Vetmend::cutterTaken() {
+  doctorAsks.bubble.hide();
+  for (const char* claw : {"nail1", "nail2", "nail3", "nail4"}) {
+    enable(claw);
+    if (Clip& drawn = child(std::string("legZoom.") + claw); drawn.currentFrame() == 1) drawn.setGlow(kCue);
   }
-  if (name == "jackhit" && (openShown(jake, "h_charlie2") || openShown(jake, "h_charlie3"))) {
-    if (jakeAsked("h_charlie2")) pose("Dcharlieleg", 2);
-    enable("hitfloor");
-    pose("jack", Frame("normal"));
-    return "Dcharlieleg";
-  }
-  if (name == "xray" && openShown(doctorAsks, "h_xray")) {
-    pose("xray", Frame("blank"));
-    enable("hitfloor");
-    return "Dxray";
-  }
-  if (name == "charliehit" && openShown(jake, "h_charlie1")) {
-    pose("charlie2", Frame("blank"));
-    return "Dcharlieleg";
-  }
-  if (name == "charliehit" && open(charlie, "h_jack")) {
-    charlie.bubble.hide();
-    pose("charlie2", Frame("blank"));
-    return "Dcharlieleg";
-  }
-  if (name == "charliehit" && openShown(jake, "h_charlie4")) {
-    pose("charlie2", Frame("blank"));
-    return "Dcharlielegbandage";
-  }
-  if (name == "chilli" && openShown(jake, "h_chilli")) {
-    child("chilli").nextFrame();
-    return "Dchilli";
-  }
-  if (name == "dropper" && openShown(doctorAsks, "h_dropper")) {
-    pose("Ddropper", 1);
-    pose("dropper", Frame("blank"));
-    return "Ddropper";
-  }
-  if (name == "hitcotton" && doc() == "h_cotton") {
-    pose("Dcotton", 2);
-    doctorAsks.bubble.hide();
-    pointAt("hand_leg");
-    glow("legZoom.dettol.cotton", false);
-    child("legZoom.dettol").nextFrame();
-    enable("hitcotton", false);
-    return "Dcotton";
-  }
-  if (name == "nailcutter" && doc() == "h_nailcutter" && posed("legZoom.nailcutter", 1)) {
-    doctorAsks.bubble.hide();
-    for (const char* claw : {"nail1", "nail2", "nail3", "nail4"}) {
-      enable(claw);
-      if (Clip& drawn = child(std::string("legZoom.") + claw); drawn.currentFrame() == 1) drawn.setGlow(kCue);
-    }
-    glow("legZoom.nailcutter", false);
-    pose("legZoom.nailcutter", Frame("blank"));
-    return "Dcutter";
-  }
-  if (name == "gauzeband" && doc() == "h_gauze" && zoomedIn()) {
-    pointAt("hand_leg");
-    pose("Dgauzeband", 1);
-    doctorAsks.bubble.hide();
-    pose("gauzeband", Frame("blank"));
-    pose("legZoom.gauzeband", Frame("blank"));
-    return "Dgauzeband";
-  }
-  if (name == "cottonroll" && doc() == "h_cottonroll" && zoomedIn()) {
-    doctorAsks.bubble.hide();
-    pointAt("hand_leg");
-    pose("doctor", Frame("normal"));
-    doctorMood.timer.reset();
-    pose("legZoom.cottonroll", Frame("blank"));
-    canAttach = true;
-    doctorMood.hintCalled = false;
-    return "Dcottonroll";
-  }
-  return {};
+  glow("legZoom.nailcutter", false);
+  pose("legZoom.nailcutter", Frame("blank"));
 }
 
 void Step5_Vetmend::SetHand() {

@@ -55,10 +55,11 @@ class Step5_Vetmend : public Step_Ward {
   void hushCarried() override;
   void wardSteps() override;
   void pressButton(const std::string& name) override;
-  void clickActivity(const std::string& name) override;
-  std::string attachDragObject(const std::string& name) override;
   void setDrops();
   void setCloseUpDrops();
+  void setPresses();
+  void legZoomedIn();
+  void cutterTaken();
   void attachDropper();
   void NailCutting(const std::string& name);
   void glow(std::string_view path, bool on) const;

@@ -71,6 +71,7 @@ Step4_Vetmend::Step4_Vetmend(Game& game)
                              {"*Expsobbing*", kPreviousFrame, "tense"},
                          }};
   setDrops();
+  setPresses();
 }
 
 void Step4_Vetmend::setInitState() {
@@ -167,104 +168,143 @@ void Step4_Vetmend::attachDropper() {
 }
 
 // Presses that take nothing: the antiseptic and the syringe work where they stand.
-void Step4_Vetmend::clickActivity(const std::string& name) {
-  if (name == "antiseptic" && openShown(doctorAsks, "h_dettol")) {
-    resetDHint();
-    pose("doctor", Frame("normal"));
-    pose("antiseptic", 3);
-    updateScoreBar();
-  } else if (name == "injection" && openShown(doctorAsks, "h_injection")) {
-    resetDHint();
-    pose("doctor", Frame("normal"));
-    pose("injection", 2);
-    updateScoreBar();
-  }
-}
-
-std::string Step4_Vetmend::attachDragObject(const std::string& name) {
+// The bottle and the syringe act where they are; the rest is picked up.
+void Step4_Vetmend::setPresses() {
   const auto blank = [this](std::string_view holder) { pose(holder, Frame("blank")); };
-  if (std::string stethoscope = takeStethoscope(name); !stethoscope.empty()) return stethoscope;
-  if (name == "babyhit" && openShown(lumi, "h_bunny4")) {
+  pressTable = {
+      {.on = "antiseptic",
+       .when = whenShown(doctorAsks, "h_dettol"),
+       .then =
+           [this] {
+             resetDHint();
+             pose("doctor", Frame("normal"));
+             pose("antiseptic", 3);
+             updateScoreBar();
+           }},
+      {.on = "injection",
+       .when = whenShown(doctorAsks, "h_injection"),
+       .then =
+           [this] {
+             resetDHint();
+             pose("doctor", Frame("normal"));
+             pose("injection", 2);
+             updateScoreBar();
+           }},
+  };
+  // Lumi hands her bunny over: infected at last, when it goes home.
+  const auto handsOver = [this] {
     pose("baby1", Frame("normal"));
     heroine.timer.reset();
     enable("hitfloor");
-    return "Dbunnyinfected";
-  }
-  if (name == "babyhit" && (openShown(lumi, "h_bunny") || openShown(lumi, "h_bunny3"))) {
-    pose("baby1", Frame("normal"));
-    heroine.timer.reset();
-    enable("hitfloor");
-    return "Dbunny";
-  }
-  if (name == "torch" && openShown(doctorAsks, "h_torch")) {
-    doctorAsks.bubble.hide();
-    blank("torch");
-    both(Frame("normal"), Frame("normal1"));
-    heroine.timer.reset();
-    doctorMood.hintCalled = false;
-    child("bunnyZoom").gotoAndPlay(2);
-    return "Dtorch";
-  }
-  if (name == "hitcotton" && openShown(doctorAsks, "h_cotton")) {
-    blank("cotton");
-    enable("hitfloor");
-    pose("Dcotton", 1);
-    return "Dcotton";
-  }
-  if (name == "hitcotton" && openShown(doctorAsks, "h_cotton1")) {
-    blank("cotton");
-    pose("antiseptic", 5);
-    pose("Dcotton", 2);
-    return "Dcotton";
-  }
-  if (name == "edropper" && openShown(doctorAsks, "h_edropper")) {
-    blank("edropper");
-    pose("Dedropper", 1);
-    return "Dedropper";
-  }
-  if (name == "carrot" && openShown(lumi, "h_carrot")) {
-    blank("carrot");
-    return "Dcarrot";
-  }
-  if (name == "cream" && openShown(doctorAsks, "h_cream")) {
-    doctorMood.hintCalled = true;
-    blank("cream");
-    return "Dcream";
-  }
-  if ((name == "bandage" || name == "bandage1") &&
-      (openShown(doctorAsks, "h_bandage") || (dhintShows("h_bandage1") && doctorAsks.bubble.showing()))) {
-    Clip& roll = child(name);
-    roll.gotoAndStop(Frame("blank"));
-    roll.hide();
-    roll.setPressable(false);
-    return "Dbandage";
-  }
-  if (name == "hitInjection" && openShown(doctorAsks, "h_injection1")) {
-    enable("hitInjection", false);
-    pose("Dinjection", 2);
-    blank("injection");
-    doctorMood.timer.reset();
-    return "Dinjection";
-  }
-  if (name == "doctorhit" && doctorAsks.bubble.shows("h_injection2") &&
-      (posed("doctor", Frame("ExpnormalInjection")) || posed("doctor", Frame("ExptenseInjection")))) {
-    pointAt("hand_bed");
-    pose("doctor", Frame("normal"));
-    doctorMood.hintCalled = true;
-    pose("Dinjection", 2);
-    return "Dinjection";
-  }
-  if (name == "ball" && openShown(lumi, "h_ball")) {
-    blank("ball");
-    return "Dball";
-  }
-  if (name == "hitbunny" && (openShown(lumi, "h_bunny2") || openShown(lumi, "h_bunny1"))) {
-    pose("Dbunny", openShown(lumi, "h_bunny1") ? 3 : 2);
-    stopSound(SOUND_BUNNYTENSE);
-    blank("bunny");
-    return "Dbunny";
-  }
-  return {};
+  };
+  picks = {
+      {.on = "babyhit", .when = whenShown(lumi, "h_bunny4"), .copy = "Dbunnyinfected", .then = handsOver},
+      {.on = "babyhit",
+       .when = either(whenShown(lumi, "h_bunny"), whenShown(lumi, "h_bunny3")),
+       .copy = "Dbunny",
+       .then = handsOver},
+      {.on = "torch",
+       .when = whenShown(doctorAsks, "h_torch"),
+       .copy = "Dtorch",
+       .then =
+           [this, blank] {
+             doctorAsks.bubble.hide();
+             blank("torch");
+             both(Frame("normal"), Frame("normal1"));
+             heroine.timer.reset();
+             doctorMood.hintCalled = false;
+             child("bunnyZoom").gotoAndPlay(2);
+           }},
+      {.on = "hitcotton",
+       .when = whenShown(doctorAsks, "h_cotton"),
+       .copy = "Dcotton",
+       .then =
+           [this, blank] {
+             blank("cotton");
+             enable("hitfloor");
+             pose("Dcotton", 1);
+           }},
+      {.on = "hitcotton",
+       .when = whenShown(doctorAsks, "h_cotton1"),
+       .copy = "Dcotton",
+       .then =
+           [this, blank] {
+             blank("cotton");
+             pose("antiseptic", 5);
+             pose("Dcotton", 2);
+           }},
+      {.on = "edropper",
+       .when = whenShown(doctorAsks, "h_edropper"),
+       .copy = "Dedropper",
+       .then =
+           [this, blank] {
+             blank("edropper");
+             pose("Dedropper", 1);
+           }},
+      {.on = "carrot",
+       .when = whenShown(lumi, "h_carrot"),
+       .copy = "Dcarrot",
+       .then = [blank] { blank("carrot"); }},
+      {.on = "cream",
+       .when = whenShown(doctorAsks, "h_cream"),
+       .copy = "Dcream",
+       .then =
+           [this, blank] {
+             doctorMood.hintCalled = true;
+             blank("cream");
+           }},
+  };
+  // Either roll, for the first bandage or, its wish shown at any stage, the second.
+  for (const char* roll : {"bandage", "bandage1"})
+    picks.push_back(
+        {.on = roll,
+         .when = either(whenShown(doctorAsks, "h_bandage"),
+                        [this] { return dhintShows("h_bandage1") && doctorAsks.bubble.showing(); }),
+         .copy = "Dbandage",
+         .then = [this, roll] {
+           Clip& taken = child(roll);
+           taken.gotoAndStop(Frame("blank"));
+           taken.hide();
+           taken.setPressable(false);
+         }});
+  const PressTable later = {
+      {.on = "hitInjection",
+       .when = whenShown(doctorAsks, "h_injection1"),
+       .copy = "Dinjection",
+       .then =
+           [this, blank] {
+             enable("hitInjection", false);
+             pose("Dinjection", 2);
+             blank("injection");
+             doctorMood.timer.reset();
+           }},
+      {.on = "doctorhit",
+       .when =
+           [this] {
+             return doctorAsks.bubble.shows("h_injection2") &&
+                    (posed("doctor", Frame("ExpnormalInjection")) ||
+                     posed("doctor", Frame("ExptenseInjection")));
+           },
+       .copy = "Dinjection",
+       .then =
+           [this] {
+             pointAt("hand_bed");
+             pose("doctor", Frame("normal"));
+             doctorMood.hintCalled = true;
+             pose("Dinjection", 2);
+           }},
+      {.on = "ball", .when = whenShown(lumi, "h_ball"), .copy = "Dball", .then = [blank] { blank("ball"); }},
+      {.on = "hitbunny",
+       .when = either(whenShown(lumi, "h_bunny2"), whenShown(lumi, "h_bunny1")),
+       .copy = "Dbunny",
+       .then =
+           [this, blank] {
+             pose("Dbunny", openShown(lumi, "h_bunny1") ? 3 : 2);
+             stopSound(SOUND_BUNNYTENSE);
+             blank("bunny");
+           }},
+  };
+  picks.insert(picks.end(), later.begin(), later.end());
 }
 
 void Step4_Vetmend::SetHand() {

@@ -39,10 +39,9 @@ class Step4_Vetmend : public Step_Ward {
   std::vector<Asker*> askers() override { return {&lumi, &doctorAsks}; }
   void wardSteps() override;
   void onMove(Event& move) override;
-  void clickActivity(const std::string& name) override;
-  std::string attachDragObject(const std::string& name) override;
   void SetHand() override;
   void setDrops();
+  void setPresses();
   void torchDone();
   void showLooks() const;
   void both(const Frame& doctor, const Frame& baby) const;

@@ -70,6 +70,7 @@ Step6_Vetmend::Step6_Vetmend(Game& game)
                                 {"*Expsobbing*", kPreviousFrame, "JackTense"},
                             }};
   setDrops();
+  setPresses();
 }
 
 void Step6_Vetmend::setInitState() {
@@ -257,110 +258,135 @@ void Step6_Vetmend::onOut(Event& out) {
 }
 
 // The one press that carries nothing: Jake, asked to tell what is wrong.
-void Step6_Vetmend::clickActivity(const std::string& name) {
-  if (name != "jackhit" || jake.bubble.wish() != "h_jack" || !pointsAt("hand_jack")) return;
-  doctorMood.timer.reset();
-  resetHint(jake);
-  pointAt(1);
-  pose("doctor", Frame("lookroxy"));
-  pose("jack", Frame("say unwell"));
-  playEffects("RoxyEntry");
-  updateScoreBar();
+// The stethoscope, once taken, is done with.
+std::string Step6_Vetmend::attachDragObject(const std::string& name) {
+  std::string copy = Step_Ward::attachDragObject(name);
+  if (copy == "Dstethoscope") enable("stethoscope", false);
+  return copy;
 }
 
-std::string Step6_Vetmend::attachDragObject(const std::string& name) {
+// Jack answers where he stands; the rest is picked up.
+void Step6_Vetmend::setPresses() {
   const auto blank = [this](std::string_view holder) { pose(holder, Frame("blank")); };
-  const auto doc = [this](std::string_view wish) { return openShown(doctorAsks, wish); };
+  const auto doc = [this](const char* wish) { return whenShown(doctorAsks, wish); };
   // Inside the cleaning close-up the bubble stays shut: the doctor's wish alone opens the tool.
-  const auto cleaning = [this](std::string_view wish) { return dhintShows(wish); };
-  if (std::string stethoscope = takeStethoscope(name); !stethoscope.empty()) {
-    enable("stethoscope", false);
-    return stethoscope;
-  }
-  if (name == "jackhit" && openShown(jake, "h_roxy")) {
-    enable("hitfloor");
-    pose("jack", Frame("normal"));
-    friendMood.timer.reset();
-    return "Droxy";
-  }
-  if (name == "torch" && doc("h_torch")) {
-    doctorMood.timer.reset();
-    blank("torch");
-    child("roxyZoom").gotoAndPlay(2);
-    pose("roxyZoom.roxy1", 2);
-    blank("roxyZoom.torch");
-    show("roxyZoom.torchBar");
-    doctorAsks.bubble.hide();
-    pose("doctor", Frame("normal"));
-    return "Dtorch";
-  }
-  if (name == "opener" && (doc("h_opener") || doc("h_opener3"))) {
-    pose("Dopener", 1);
-    blank("opener");
-    pose("jack", Frame("normal"));
-    return "Dopener";
-  }
-  if (name == "rat" && doc("h_rat")) {
-    blank("rat");
-    return "Drat";
-  }
-  if (name == "opener1" && (doc("h_opener1") || doc("h_opener5"))) {
-    pose("Dopener", 2);
-    blank("opener1");
-    pose("jack", Frame("normal"));
-    return "Dopener";
-  }
-  if (name == "camera" && doc("h_camera")) {
-    blank("camera");
-    return "Dcamera";
-  }
-  if (name == "roxy1" && (doc("h_opener2") || doc("h_opener6"))) {
-    pose("Dopener", 2);
-    pose("roxy1", Frame("normal"));
-    enable("hittable");
-    return "Dopener";
-  }
-  if (name == "roxy1" && openShown(jake, "h_roxy11")) {
-    blank("roxy1");
-    return "Droxy";
-  }
-  if (name == "paste1" && cleaning("h_paste1")) {
-    blank("roxyZoom.pogo.paste1");
-    doctorAsks.bubble.hide();
-    pointAt("hand_brushdrop");
-    return "Dpaste";
-  }
-  if (name == "brush" && cleaning("h_brush2")) {
-    enable("roxyZoom.hitcat", false);
-    blank("roxyZoom.brush");
-    doctorAsks.bubble.hide();
-    return "Dbrush";
-  }
-  const auto zoomTool = [&](std::string_view tool, std::string_view wish) {
-    if (name != tool || !cleaning(wish)) return false;
-    doctorAsks.bubble.hide();
-    blank(std::string("roxyZoom.") + std::string(tool));
-    pointAt("hand_zoom");
-    return true;
+  const auto cleaning = [this](const char* wish) -> Condition {
+    return [this, wish] { return dhintShows(wish); };
   };
-  if (zoomTool("jet", "h_jet")) return "Djet";
-  if (zoomTool("sucker", "h_sucker")) {
-    pose("roxyZoom.roxy1", Frame("water"));
-    return "Dsucker";
-  }
-  if (zoomTool("cutter", "h_cutter")) {
-    pose("roxyZoom.roxy1", 9);
-    return "Dcutter";
-  }
-  if (name == "hitteeth" && cleaning("h_teeth") && posed("teeth", Frame("activity"))) {
-    doctorAsks.bubble.hide();
-    stopSound(SOUND_HIGHLIGHTLOOP);
-    child("teeth").gotoAndPlay(Frame("return"));
-    pose("roxyZoom.roxy1", 10);
-    pointAt("hand_zoom");
-    return "Dteeth";
-  }
-  return {};
+  pressTable = {
+      {.on = "jackhit",
+       .when = [this] { return jake.bubble.wish() == "h_jack" && pointsAt("hand_jack"); },
+       .then =
+           [this] {
+             doctorMood.timer.reset();
+             resetHint(jake);
+             pointAt(1);
+             pose("doctor", Frame("lookroxy"));
+             pose("jack", Frame("say unwell"));
+             playEffects("RoxyEntry");
+             updateScoreBar();
+           }},
+  };
+  // A tool of the close-up, taken to where the hand points.
+  const auto zoomTool = [this, blank, cleaning](const char* tool, const char* wish, const char* copy,
+                                                std::function<void()> also) {
+    return Press{.on = tool, .when = cleaning(wish), .copy = copy, .then = [this, blank, tool, also] {
+                   doctorAsks.bubble.hide();
+                   blank(std::string("roxyZoom.") + tool);
+                   pointAt("hand_zoom");
+                   if (also) also();
+                 }};
+  };
+  picks = {
+      {.on = "jackhit",
+       .when = whenShown(jake, "h_roxy"),
+       .copy = "Droxy",
+       .then =
+           [this] {
+             enable("hitfloor");
+             pose("jack", Frame("normal"));
+             friendMood.timer.reset();
+           }},
+      {.on = "torch",
+       .when = doc("h_torch"),
+       .copy = "Dtorch",
+       .then =
+           [this, blank] {
+             doctorMood.timer.reset();
+             blank("torch");
+             child("roxyZoom").gotoAndPlay(2);
+             pose("roxyZoom.roxy1", 2);
+             blank("roxyZoom.torch");
+             show("roxyZoom.torchBar");
+             doctorAsks.bubble.hide();
+             pose("doctor", Frame("normal"));
+           }},
+      {.on = "opener",
+       .when = either(doc("h_opener"), doc("h_opener3")),
+       .copy = "Dopener",
+       .then =
+           [this, blank] {
+             pose("Dopener", 1);
+             blank("opener");
+             pose("jack", Frame("normal"));
+           }},
+      {.on = "rat", .when = doc("h_rat"), .copy = "Drat", .then = [blank] { blank("rat"); }},
+      {.on = "opener1",
+       .when = either(doc("h_opener1"), doc("h_opener5")),
+       .copy = "Dopener",
+       .then =
+           [this, blank] {
+             pose("Dopener", 2);
+             blank("opener1");
+             pose("jack", Frame("normal"));
+           }},
+      {.on = "camera", .when = doc("h_camera"), .copy = "Dcamera", .then = [blank] { blank("camera"); }},
+      {.on = "roxy1",
+       .when = either(doc("h_opener2"), doc("h_opener6")),
+       .copy = "Dopener",
+       .then =
+           [this] {
+             pose("Dopener", 2);
+             pose("roxy1", Frame("normal"));
+             enable("hittable");
+           }},
+      {.on = "roxy1",
+       .when = whenShown(jake, "h_roxy11"),
+       .copy = "Droxy",
+       .then = [blank] { blank("roxy1"); }},
+      {.on = "paste1",
+       .when = cleaning("h_paste1"),
+       .copy = "Dpaste",
+       .then =
+           [this, blank] {
+             blank("roxyZoom.pogo.paste1");
+             doctorAsks.bubble.hide();
+             pointAt("hand_brushdrop");
+           }},
+      {.on = "brush",
+       .when = cleaning("h_brush2"),
+       .copy = "Dbrush",
+       .then =
+           [this, blank] {
+             enable("roxyZoom.hitcat", false);
+             blank("roxyZoom.brush");
+             doctorAsks.bubble.hide();
+           }},
+      zoomTool("jet", "h_jet", "Djet", {}),
+      zoomTool("sucker", "h_sucker", "Dsucker", [this] { pose("roxyZoom.roxy1", Frame("water")); }),
+      zoomTool("cutter", "h_cutter", "Dcutter", [this] { pose("roxyZoom.roxy1", 9); }),
+      {.on = "hitteeth",
+       .when = [this] { return dhintShows("h_teeth") && posed("teeth", Frame("activity")); },
+       .copy = "Dteeth",
+       .then =
+           [this] {
+             doctorAsks.bubble.hide();
+             stopSound(SOUND_HIGHLIGHTLOOP);
+             child("teeth").gotoAndPlay(Frame("return"));
+             pose("roxyZoom.roxy1", 10);
+             pointAt("hand_zoom");
+           }},
+  };
 }
 
 void Step6_Vetmend::SetHand() {

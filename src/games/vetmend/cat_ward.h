@@ -40,10 +40,10 @@ class Step6_Vetmend : public Step_Ward {
   void onMove(Event& move) override;
   void onOut(Event& out) override;
   void onOver(Event& over) override;
-  void clickActivity(const std::string& name) override;
   std::string attachDragObject(const std::string& name) override;
   void SetHand() override;
   void setDrops();
+  void setPresses();
   void openCleaning();
   void brushTeeth();
   void zoomFrame2();

@@ -84,6 +84,7 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
   doctorMood.timer.later.steps.insert(doctorMood.timer.later.steps.begin() + 1,
                                       {"lookroxy", "tense", "DocTense", docCalled});
   setDrops();
+  setPresses();
 }
 
 void Step7_Vetmend::setInitState() {
@@ -166,157 +167,206 @@ void Step7_Vetmend::afterBath() {
   }
 }
 
-// The shower, the tap and the plug act where they are.
-void Step7_Vetmend::clickActivity(const std::string& name) {
-  if (carry.carrying()) return;
-  const auto shower = [this](bool rinse) {
-    doctorAsks.bubble.hide();
-    doctorMood.hintCalled = false;
-    playEffects("Shower");
-    pose("tub.shower", 2);
-    both(Frame("lookroxy"), Frame("look at tommy"));
-    if (rinse) {
-      pose("tub.tommy3", Frame("soapremove"));
-      pose("tub.tommy3.tommy.foam", Frame("clean"));
-    }
-    updateScoreBar();
+// The shower, the tap and the plug act where they are; the rest is picked up.
+void Step7_Vetmend::setPresses() {
+  pressTable = {
+      {.on = "shower",
+       .when = whenShown(doctorAsks, "h_shower"),
+       .then =
+           [this] {
+             showerOn(false);
+             pose("tub.tap", 2);
+             pose("tub.tommy3", Frame("bath"));
+           }},
+      {.on = "shower", .when = whenShown(doctorAsks, "h_shower1"), .then = [this] { showerOn(true); }},
+      {.on = "shower", .when = whenShown(doctorAsks, "h_shower3"), .then = [this] { showerOn(true); }},
+      {.on = "hittap", .when = whenShown(doctorAsks, "h_tap"), .then = [this] { tapOpened(); }},
+      {.on = "hittap", .when = whenShown(doctorAsks, "h_tap1"), .then = [this] { tapClosed(); }},
+      {.on = "hitdrain", .when = whenShown(doctorAsks, "h_drain"), .then = [this] { drained(); }},
   };
-  if (name == "shower" && openShown(doctorAsks, "h_shower")) {
-    shower(false);
-    pose("tub.tap", 2);
-    pose("tub.tommy3", Frame("bath"));
-  } else if (name == "shower" && (openShown(doctorAsks, "h_shower1") || openShown(doctorAsks, "h_shower3"))) {
-    shower(true);
-  } else if (name == "hittap" && openShown(doctorAsks, "h_tap")) {
-    pointAt(1);
-    enable("hittap", false);
-    Clip& tap = child("tub.tap");
-    tap.gotoAndStop(3);
-    stackBy(tap, child("tub.tommy3"), 1);
-    playEffects("TapWater");
-    resetDHint();
-    pose(currentDoc(), Frame("normal"));
-    showDHint("h_towel");
-    setDHintPos(kBathAsksAt);
-    updateScoreBar();
-  } else if (name == "hittap" && openShown(doctorAsks, "h_tap1")) {
-    pointAt(1);
-    Clip& tap = child("tub.tap");
-    tap.gotoAndStop(2);
-    stackBy(tap, child("tub.tommy3"), 0);
-    resetDHint();
-    updateScoreBar();
-    pose(currentDoc(), Frame("Expnormaltowel"));
-    showDHint("h_clean");
-    enable("hittap", false);
-    enable("hitfloor", false);
-    enable("hittowel");
-  } else if (name == "hitdrain" && openShown(doctorAsks, "h_drain")) {
-    resetDHint();
-    enable("tub.hitdrain", false);
-    pose("tub.bathtub.drain", 2);
-    hide("tub.wateranim");
-    pose("tub.watertub", 2);
-    pose(currentDoc(), Frame("normal"));
-    updateScoreBar();
-  }
+  picks = {
+      {.on = "tommyhit",
+       .when = whenShown(doctorAsks, "h_tommy2"),
+       .copy = "Dtommy",
+       .then =
+           [this] {
+             pose("Dtommy", 2);
+             pose("tommy1", Frame("blank"));
+             enable("hittub");
+           }},
+      {.on = "hittommy1",
+       .when = whenShown(doctorAsks, "h_tommy3"),
+       .copy = "Dtommy",
+       .then =
+           [this] {
+             pose("Dtommy", 2);
+             pose("tub.tommy3", Frame("blank"));
+             pose("tub.curtain", 1);
+             enable("hittommy1");
+             enable("hitfloor");
+             pose("liam", Frame("normal"));
+           }},
+      {.on = "belt",
+       .when = whenShown(doctorAsks, "h_belt"),
+       .copy = "Dbelt",
+       .then =
+           [this] {
+             doctorAsks.bubble.hide();
+             enable("hitfloor");
+             pose("tub.belt", 2);
+           }},
+      {.on = "towel",
+       .when = whenShown(doctorAsks, "h_towel"),
+       .copy = "Dtowel",
+       .then =
+           [this] {
+             pose("tub.towel.towel", 2);
+             enable("hitfloor");
+             pose("Dtowel", 1);
+           }},
+      {.on = "hittowel",
+       .when = whenShown(doctorAsks, "h_clean"),
+       .copy = "Dtowel",
+       .then =
+           [this] {
+             pose(currentDoc(), Frame("normal"));
+             enable("hitfloor");
+             enable("hittowel", false);
+             pose("tub.tommy3", Frame("normal_water"));
+             pose("Dtowel", 2);
+           }},
+      {.on = "food",
+       .when = whenShown(liamAsks, "h_btoy"),
+       .copy = "Dfood",
+       .then =
+           [this] {
+             pose("tub.food", 2);
+             enable("hitfloor");
+           }},
+      // The soap is taken while its wish is open, shown or not.
+      {.on = "soap",
+       .when = when(doctorAsks, "h_soap"),
+       .copy = "Dsoap",
+       .then =
+           [this] {
+             if (doctorAsks.bubble.showing()) doctorAsks.bubble.hide();
+             both(Frame("lookroxy"), Frame("looktommy"));
+             pointAt(1);
+             doctorMood.timer.reset();
+             pose("tub.shelf.soap", Frame("blank"));
+           }},
+      {.on = "hitconditioner",
+       .when = whenShown(doctorAsks, "h_conditioner"),
+       .copy = "Dconditioner",
+       .then =
+           [this] {
+             pose(currentFriend(), Frame("normal"));
+             pointAt(1);
+             doctorMood.timer.reset();
+             enable("tub.shower");
+             show("tub.tommy3.condAct");
+             pose("tub.tommy3", Frame("Drop conditioner"));
+             pose("tub.shelf.conditioner", Frame("blank"));
+           }},
+      {.on = "hitbtowel",
+       .when = whenShown(doctorAsks, "h_bathingtowel"),
+       .copy = "Dbtowel",
+       .then =
+           [this] {
+             pose("tub.btowel", 2);
+             enable("hitbtowel", false);
+             doctorMood.timer.reset();
+           }},
+      {.on = "dryer",
+       .when = whenShown(doctorAsks, "h_dryer"),
+       .copy = "Ddryer",
+       .then =
+           [this] {
+             pose("Ddryer", 2);
+             playEffects("Dryer");
+             doctorAsks.bubble.picture().gotoAndStop(Frame("h_dryermoving"));
+             pose("tub.shelf.dryer", Frame("blank"));
+           }},
+      {.on = "hitcomb",
+       .when = whenShown(doctorAsks, "h_comb"),
+       .copy = "Dcomb",
+       .then = [this] { pose("tub.shelf.comb", Frame("blank")); }},
+      // Unhooking the belt scores as it is taken.
+      {.on = "hittap",
+       .when = whenShown(doctorAsks, "h_lock"),
+       .copy = "Dbelt",
+       .then = [this] { beltUnhooked(); }},
+      {.on = "hitfloor",
+       .when = whenShown(liamAsks, "h_tommy2"),
+       .copy = "Dtommy",
+       .then =
+           [this] {
+             pose("Dtommy", 1);
+             pose("tub.tommy3", Frame("blank"));
+             enable("hitfloor", false);
+           }},
+  };
 }
 
-std::string Step7_Vetmend::attachDragObject(const std::string& name) {
-  if (std::string stethoscope = takeStethoscope(name); !stethoscope.empty()) return stethoscope;
-  if (name == "tommyhit" && openShown(doctorAsks, "h_tommy2")) {
-    pose("Dtommy", 2);
-    pose("tommy1", Frame("blank"));
-    enable("hittub");
-    return "Dtommy";
+void Step7_Vetmend::showerOn(bool rinse) {
+  doctorAsks.bubble.hide();
+  doctorMood.hintCalled = false;
+  playEffects("Shower");
+  pose("tub.shower", 2);
+  both(Frame("lookroxy"), Frame("look at tommy"));
+  if (rinse) {
+    pose("tub.tommy3", Frame("soapremove"));
+    pose("tub.tommy3.tommy.foam", Frame("clean"));
   }
-  if (name == "hittommy1" && openShown(doctorAsks, "h_tommy3")) {
-    pose("Dtommy", 2);
-    pose("tub.tommy3", Frame("blank"));
-    pose("tub.curtain", 1);
-    enable("hittommy1");
-    enable("hitfloor");
-    pose("liam", Frame("normal"));
-    return "Dtommy";
-  }
-  if (name == "belt" && openShown(doctorAsks, "h_belt")) {
-    doctorAsks.bubble.hide();
-    enable("hitfloor");
-    pose("tub.belt", 2);
-    return "Dbelt";
-  }
-  if (name == "towel" && openShown(doctorAsks, "h_towel")) {
-    pose("tub.towel.towel", 2);
-    enable("hitfloor");
-    pose("Dtowel", 1);
-    return "Dtowel";
-  }
-  if (name == "hittowel" && openShown(doctorAsks, "h_clean")) {
-    pose(currentDoc(), Frame("normal"));
-    enable("hitfloor");
-    enable("hittowel", false);
-    pose("tub.tommy3", Frame("normal_water"));
-    pose("Dtowel", 2);
-    return "Dtowel";
-  }
-  if (name == "food" && openShown(liamAsks, "h_btoy")) {
-    pose("tub.food", 2);
-    enable("hitfloor");
-    return "Dfood";
-  }
-  if (name == "soap" && open(doctorAsks, "h_soap")) {
-    if (doctorAsks.bubble.showing()) doctorAsks.bubble.hide();
-    both(Frame("lookroxy"), Frame("looktommy"));
-    pointAt(1);
-    doctorMood.timer.reset();
-    pose("tub.shelf.soap", Frame("blank"));
-    return "Dsoap";
-  }
-  if (name == "hitconditioner" && openShown(doctorAsks, "h_conditioner")) {
-    pose(currentFriend(), Frame("normal"));
-    pointAt(1);
-    doctorMood.timer.reset();
-    enable("tub.shower");
-    show("tub.tommy3.condAct");
-    pose("tub.tommy3", Frame("Drop conditioner"));
-    pose("tub.shelf.conditioner", Frame("blank"));
-    return "Dconditioner";
-  }
-  if (name == "hitbtowel" && openShown(doctorAsks, "h_bathingtowel")) {
-    pose("tub.btowel", 2);
-    enable("hitbtowel", false);
-    doctorMood.timer.reset();
-    return "Dbtowel";
-  }
-  if (name == "dryer" && openShown(doctorAsks, "h_dryer")) {
-    pose("Ddryer", 2);
-    playEffects("Dryer");
-    doctorAsks.bubble.picture().gotoAndStop(Frame("h_dryermoving"));
-    pose("tub.shelf.dryer", Frame("blank"));
-    return "Ddryer";
-  }
-  if (name == "hitcomb" && openShown(doctorAsks, "h_comb")) {
-    pose("tub.shelf.comb", Frame("blank"));
-    return "Dcomb";
-  }
-  // Unhooking the belt scores as it is taken.
-  if (name == "hittap" && openShown(doctorAsks, "h_lock")) {
-    pose("tub.tap", 1);
-    updateScoreBar();
-    enable("hittap", false);
-    enable("hitbelt");
-    pose("tub.tommy3", Frame("normal"));
-    pose(currentDoc(), Frame("normal"));
-    pointAt("hand_beltdrop");
-    return "Dbelt";
-  }
-  if (name == "hitfloor" && openShown(liamAsks, "h_tommy2")) {
-    pose("Dtommy", 1);
-    pose("tub.tommy3", Frame("blank"));
-    enable("hitfloor", false);
-    return "Dtommy";
-  }
-  return {};
+  updateScoreBar();
+}
+
+void Step7_Vetmend::tapOpened() {
+  pointAt(1);
+  enable("hittap", false);
+  Clip& tap = child("tub.tap");
+  tap.gotoAndStop(3);
+  stackBy(tap, child("tub.tommy3"), 1);
+  playEffects("TapWater");
+  resetDHint();
+  pose(currentDoc(), Frame("normal"));
+  showDHint("h_towel");
+  setDHintPos(kBathAsksAt);
+  updateScoreBar();
+}
+
+void Step7_Vetmend::tapClosed() {
+  pointAt(1);
+  Clip& tap = child("tub.tap");
+  tap.gotoAndStop(2);
+  stackBy(tap, child("tub.tommy3"), 0);
+  resetDHint();
+  updateScoreBar();
+  pose(currentDoc(), Frame("Expnormaltowel"));
+  showDHint("h_clean");
+  enable("hittap", false);
+  enable("hitfloor", false);
+  enable("hittowel");
+}
+
+void Step7_Vetmend::drained() {
+  resetDHint();
+  enable("tub.hitdrain", false);
+  pose("tub.bathtub.drain", 2);
+  hide("tub.wateranim");
+  pose("tub.watertub", 2);
+  pose(currentDoc(), Frame("normal"));
+  updateScoreBar();
+}
+
+void Step7_Vetmend::beltUnhooked() {
+  pose("tub.tap", 1);
+  updateScoreBar();
+  enable("hittap", false);
+  enable("hitbelt");
+  pose("tub.tommy3", Frame("normal"));
+  pose(currentDoc(), Frame("normal"));
+  pointAt("hand_beltdrop");
 }
 
 void Step7_Vetmend::SetHand() {

@@ -38,10 +38,14 @@ class Step7_Vetmend : public Step_Ward {
   void moods() override { tickMood(friendMood), tickMood(doctorMood); }
   std::vector<Asker*> askers() override { return {&liamAsks, &doctorAsks}; }
   void onMove(Event& move) override;
-  void clickActivity(const std::string& name) override;
-  std::string attachDragObject(const std::string& name) override;
   void SetHand() override;
   void setDrops();
+  void setPresses();
+  void showerOn(bool rinse);
+  void tapOpened();
+  void tapClosed();
+  void drained();
+  void beltUnhooked();
   void applyConditioner(Clip& spot);
   void soapRub();
   void spread();

@@ -101,6 +101,7 @@ Step1_Vetmend::Step1_Vetmend(Game& game)
   const auto calledP = [this] { return pet.hintCalled; };
   pet.timer.later = {kPetTicks, {{"normal", "tense", "", calledP}, {"*Expnormal*", kNextFrame, "", calledP}}};
   setDrops();
+  setPresses();
 }
 
 void Step1_Vetmend::setInitState() {
@@ -203,171 +204,257 @@ void Step1_Vetmend::pressButton(const std::string& name) {
 }
 
 std::string Step1_Vetmend::attachDragObject(const std::string& name) {
-  const auto blank = [this](std::string_view holder) { pose(holder, Frame("blank")); };
-  if (name == "liam1" && openShown(liam, "h_seesaw")) {
-    liam.bubble.hide();
-    enable("hitLiamSaw");
-    blank("liam1");
-    pointAt("hand_seesaw");
-    return "Dliam";
-  }
-  if (name == "tommy1" && openShown(liam, "h_tommy")) {
-    enable("hitTommySaw");
-    blank("tommy1");
-    pointAt("hand_tommysaw");
-    return "Dtommy";
-  }
-  if (name == "tommy1" && pointsAt("hand_pickTommy")) {
-    blank("tommy1");
-    pointAt("hand_tommyDrop");
-    enable("hitroxydrop");
-    return "Dtommy";
-  }
-  if (name == "bunny1" && (openShown(lumi, "h_bunny") || openShown(lumi, "h_bunny1"))) {
-    pose("Dbunny", innerIs(lumi, "h_bunny1") ? 2 : 1);
-    blank("bunny1");
-    return "Dbunny";
-  }
-  if (name == "babyhit" && openShown(lumi, "h_slide")) {
-    blank("lumi1");
-    lumi.bubble.hide();
-    enable("hitLumiSlide");
-    pointAt("hand_slide");
-    return "Dlumi1";
-  }
-  if (name == "lumi2" && openShown(lumi, "h_lumi")) {
-    enable("hitfloor");
-    blank("lumi2");
-    lumi.bubble.hide();
-    pointAt("hand_lumidrop");
-    return "Dlumi1";
-  }
-  if (name == "liamhit" && openShown(liam, "h_liam")) {
-    stopSound(SOUND_SEESAW);
-    enable("hitfloor1");
-    blank("seesaw");
-    liam.bubble.hide();
-    pointAt("hand_liamdrop");
-    return "Dliamtommy";
-  }
-  if (name == "skipping" && open(lumi, "h_skipping")) {
-    blank("skipping");
-    return "Dskipping";
-  }
-  if (name == "roxyhit" && open(roxy, "h_swing")) {
-    roxy.bubble.hide();
-    enable("hitswing");
-    blank("roxy3");
-    pointAt("hand_swing");
-    return "Droxy";
-  }
-  if (name == "roxyhit" && open(jake, "h_roxy1")) {
-    blank("roxy1");
-    blank("roxy2");
-    pointAt("hand_roxydrop");
-    return "Droxy";
-  }
-  if (name == "tommy3" && openShown(liam, "h_tommy1")) {
-    pose("Dtommy", 2);
-    blank("tommy3");
-    return "Dtommy";
-  }
-  if (name == "ball" && openShown(bunny, "h_ball")) {
-    blank("ball");
-    return "Dball";
-  }
-  if (name == "charliehit" && open(jake, "h_charlie1")) {
-    pose("Dcharlieleg", 2);
-    blank("charlie1");
-    return "Dcharlieleg";
-  }
-  if (name == "hitFriends" && openShown(lumi, "h_friends")) {
-    lumi.bubble.hide();
-    for (const char* holder : {"lumi3", "liam1", "jack1"}) blank(holder);
-    enable("hitFriends", false);
-    pointAt("hand_merry");
-    pose("Dfriends", 1);
-    return "Dfriends";
-  }
-  if (name == "merryhit" && pointsAt("hand_pickFriends")) {
-    lumi.bubble.hide();
-    blank("merry");
-    enable("hitFriends");
-    pointAt("hand_friendsdrop");
-    pose("Dfriends", 1);
-    return "Dfriends";
-  }
-  if (name == "LLJ" && openShown(lumi, "h_friends1")) {
-    pose("Dfriends", 2);
-    blank("LLJ");
-    pointAt("hand_car");
-    lumi.bubble.hide();
-    return "Dfriends";
-  }
-  if (name == "pickthem" && pointsAt("pickthem")) {
-    pose("Dfriends", 2);
-    pose("car", Frame("carStop"));
-    pointAt("dropthem");
-    enable("dropthem");
-    return "Dfriends";
-  }
-  return {};
+  const Press* pick = answerPress(picks_, name);
+  return pick ? pick->copy : std::string();
 }
 
-void Step1_Vetmend::clickActivity(const std::string& name) {
-  if (name == "lumi3" && openShown(lumi, "h_click")) {
-    pose("lumi3", Frame("start play"));
-    resetHint(lumi);
-    for (const char* holder : {"bunny1", "tommy1", "liam1"}) pose(holder, Frame("blank"));
-    updateScoreBar();
-  } else if (name == "lumihit" && openShown(lumi, "h_click1") &&
-             child("lumi2").child("lumihit").box().contains(stage().pointer())) {
-    resetHint(lumi);
-    pose("lumi2", Frame("sliding"));
-    updateScoreBar();
-  } else if (name == "hitmerry" && innerIs(lumi, "h_merry1") && posed("merry", Frame("Expnormalmerry"))) {
-    resetHint(lumi);
-    hide("merryhand");
-    child("merryhand").setX(-1000);
-    lumi.bubble.picture().gotoAndStop(Frame("blank"));
-    enable("hitmerry", false);
-    pose("merry", Frame("merryplay"));
-    for (const char* effect : {"MerryGo", "CharlieEntry", "CatMeow"}) playEffects(effect);
-    pointAt(1);
-    updateScoreBar();
-  } else if (name == "hitroxycharlie" && innerIs(roxy, "h_bunny")) {
-    pointAt(1);
-    pose("roxy2", Frame("goto near bunny"));
-    pose("roxy1", Frame("blank"));
-    pose("charlie2", Frame("goto near tommy"));
-    resetHint(roxy);
-    updateScoreBar();
-    enable("hitroxycharlie", false);
-  } else if (name == "hitcar" && innerIs(lumi, "h_car")) {
-    pointAt(1);
-    playEffects("DoorOpen");
-    pose("car", Frame("carStop"));
-    resetHint(lumi);
-    updateScoreBar();
-    ask(lumi, "h_friends1", {400, 112}, true);
-  } else if (name == "hitcar" && pointsAt("hand_car11") && !lumi.bubble.showing()) {
-    enable("hitcar", false);
-    pointAt(1);
-    playEffects("DoorOpen");
-    pose("car", Frame("drop"));
-    resetHint(lumi);
-    updateScoreBar();
-    pointAt("pickthem");
-    enable("pickthem");
-  } else if (name == "plussign") {
-    Clip& sign = child("plussign");
-    sign.setPressable(false);
-    sign.hide();
-    gotoAndPlay(2);
-    playEffects("click");
-    updateScoreBar();
-    stopSound(SOUND_HIGHLIGHTLOOP);
-  }
+void Step1_Vetmend::clickActivity(const std::string& name) { answerPress(pressTable, name); }
+
+// What acts where it is pressed, then what is picked up, by the wishes open.
+void Step1_Vetmend::setPresses() {
+  const auto blank = [this](std::string_view holder) { pose(holder, Frame("blank")); };
+  const auto shown = [this](const Asker& who, const char* wish) -> Condition {
+    return [this, &who, wish] { return openShown(who, wish); };
+  };
+  const auto wished = [this](const Asker& who, const char* wish) -> Condition {
+    return [this, &who, wish] { return innerIs(who, wish); };
+  };
+  pressTable = {
+      {.on = "lumi3",
+       .when = shown(lumi, "h_click"),
+       .then =
+           [this, blank] {
+             pose("lumi3", Frame("start play"));
+             resetHint(lumi);
+             for (const char* holder : {"bunny1", "tommy1", "liam1"}) blank(holder);
+             updateScoreBar();
+           }},
+      {.on = "lumihit",
+       .when =
+           [this, asked = shown(lumi, "h_click1")] {
+             return asked() && child("lumi2").child("lumihit").box().contains(stage().pointer());
+           },
+       .then =
+           [this] {
+             resetHint(lumi);
+             pose("lumi2", Frame("sliding"));
+             updateScoreBar();
+           }},
+      {.on = "hitmerry",
+       .when = [this] { return innerIs(lumi, "h_merry1") && posed("merry", Frame("Expnormalmerry")); },
+       .then = [this] { merryGoesRound(); }},
+      {.on = "hitroxycharlie",
+       .when = wished(roxy, "h_bunny"),
+       .then =
+           [this] {
+             pointAt(1);
+             pose("roxy2", Frame("goto near bunny"));
+             pose("roxy1", Frame("blank"));
+             pose("charlie2", Frame("goto near tommy"));
+             resetHint(roxy);
+             updateScoreBar();
+             enable("hitroxycharlie", false);
+           }},
+      {.on = "hitcar",
+       .when = wished(lumi, "h_car"),
+       .then =
+           [this] {
+             pointAt(1);
+             playEffects("DoorOpen");
+             pose("car", Frame("carStop"));
+             resetHint(lumi);
+             updateScoreBar();
+             ask(lumi, "h_friends1", {400, 112}, true);
+           }},
+      {.on = "hitcar",
+       .when = [this] { return pointsAt("hand_car11") && !lumi.bubble.showing(); },
+       .then = [this] { carDoorOpened(); }},
+      {.on = "plussign", .then = [this] { plusPressed(); }},
+  };
+  picks_ = {
+      {.on = "liam1",
+       .when = shown(liam, "h_seesaw"),
+       .copy = "Dliam",
+       .then =
+           [this, blank] {
+             liam.bubble.hide();
+             enable("hitLiamSaw");
+             blank("liam1");
+             pointAt("hand_seesaw");
+           }},
+      {.on = "tommy1",
+       .when = shown(liam, "h_tommy"),
+       .copy = "Dtommy",
+       .then =
+           [this, blank] {
+             enable("hitTommySaw");
+             blank("tommy1");
+             pointAt("hand_tommysaw");
+           }},
+      {.on = "tommy1",
+       .when = whenHand("hand_pickTommy"),
+       .copy = "Dtommy",
+       .then =
+           [this, blank] {
+             blank("tommy1");
+             pointAt("hand_tommyDrop");
+             enable("hitroxydrop");
+           }},
+      {.on = "bunny1",
+       .when = either(shown(lumi, "h_bunny"), shown(lumi, "h_bunny1")),
+       .copy = "Dbunny",
+       .then =
+           [this, blank] {
+             pose("Dbunny", innerIs(lumi, "h_bunny1") ? 2 : 1);
+             blank("bunny1");
+           }},
+      {.on = "babyhit",
+       .when = shown(lumi, "h_slide"),
+       .copy = "Dlumi1",
+       .then =
+           [this, blank] {
+             blank("lumi1");
+             lumi.bubble.hide();
+             enable("hitLumiSlide");
+             pointAt("hand_slide");
+           }},
+      {.on = "lumi2",
+       .when = shown(lumi, "h_lumi"),
+       .copy = "Dlumi1",
+       .then =
+           [this, blank] {
+             enable("hitfloor");
+             blank("lumi2");
+             lumi.bubble.hide();
+             pointAt("hand_lumidrop");
+           }},
+      {.on = "liamhit",
+       .when = shown(liam, "h_liam"),
+       .copy = "Dliamtommy",
+       .then =
+           [this, blank] {
+             stopSound(SOUND_SEESAW);
+             enable("hitfloor1");
+             blank("seesaw");
+             liam.bubble.hide();
+             pointAt("hand_liamdrop");
+           }},
+      {.on = "skipping",
+       .when = when(lumi, "h_skipping"),
+       .copy = "Dskipping",
+       .then = [blank] { blank("skipping"); }},
+      {.on = "roxyhit",
+       .when = when(roxy, "h_swing"),
+       .copy = "Droxy",
+       .then =
+           [this, blank] {
+             roxy.bubble.hide();
+             enable("hitswing");
+             blank("roxy3");
+             pointAt("hand_swing");
+           }},
+      {.on = "roxyhit",
+       .when = when(jake, "h_roxy1"),
+       .copy = "Droxy",
+       .then =
+           [this, blank] {
+             blank("roxy1");
+             blank("roxy2");
+             pointAt("hand_roxydrop");
+           }},
+      {.on = "tommy3",
+       .when = shown(liam, "h_tommy1"),
+       .copy = "Dtommy",
+       .then =
+           [this, blank] {
+             pose("Dtommy", 2);
+             blank("tommy3");
+           }},
+      {.on = "ball", .when = shown(bunny, "h_ball"), .copy = "Dball", .then = [blank] { blank("ball"); }},
+      {.on = "charliehit",
+       .when = when(jake, "h_charlie1"),
+       .copy = "Dcharlieleg",
+       .then =
+           [this, blank] {
+             pose("Dcharlieleg", 2);
+             blank("charlie1");
+           }},
+      {.on = "hitFriends",
+       .when = shown(lumi, "h_friends"),
+       .copy = "Dfriends",
+       .then =
+           [this, blank] {
+             lumi.bubble.hide();
+             for (const char* holder : {"lumi3", "liam1", "jack1"}) blank(holder);
+             enable("hitFriends", false);
+             pointAt("hand_merry");
+             pose("Dfriends", 1);
+           }},
+      {.on = "merryhit",
+       .when = whenHand("hand_pickFriends"),
+       .copy = "Dfriends",
+       .then =
+           [this, blank] {
+             lumi.bubble.hide();
+             blank("merry");
+             enable("hitFriends");
+             pointAt("hand_friendsdrop");
+             pose("Dfriends", 1);
+           }},
+      {.on = "LLJ",
+       .when = shown(lumi, "h_friends1"),
+       .copy = "Dfriends",
+       .then =
+           [this, blank] {
+             pose("Dfriends", 2);
+             blank("LLJ");
+             pointAt("hand_car");
+             lumi.bubble.hide();
+           }},
+      {.on = "pickthem",
+       .when = whenHand("pickthem"),
+       .copy = "Dfriends",
+       .then =
+           [this] {
+             pose("Dfriends", 2);
+             pose("car", Frame("carStop"));
+             pointAt("dropthem");
+             enable("dropthem");
+           }},
+  };
+}
+
+void Step1_Vetmend::merryGoesRound() {
+  resetHint(lumi);
+  hide("merryhand");
+  child("merryhand").setX(-1000);
+  lumi.bubble.picture().gotoAndStop(Frame("blank"));
+  enable("hitmerry", false);
+  pose("merry", Frame("merryplay"));
+  for (const char* effect : {"MerryGo", "CharlieEntry", "CatMeow"}) playEffects(effect);
+  pointAt(1);
+  updateScoreBar();
+}
+
+void Step1_Vetmend::carDoorOpened() {
+  enable("hitcar", false);
+  pointAt(1);
+  playEffects("DoorOpen");
+  pose("car", Frame("drop"));
+  resetHint(lumi);
+  updateScoreBar();
+  pointAt("pickthem");
+  enable("pickthem");
+}
+
+void Step1_Vetmend::plusPressed() {
+  Clip& sign = child("plussign");
+  sign.setPressable(false);
+  sign.hide();
+  gotoAndPlay(2);
+  playEffects("click");
+  updateScoreBar();
+  stopSound(SOUND_HIGHLIGHTLOOP);
 }
 
 // The drops: by the carried copy, in the order of their tests.
@@ -382,7 +469,7 @@ void Step1_Vetmend::setDrops() {
              pose("seesaw", Frame("normal"));
              enable("hitLiamSaw", false);
              updateScoreBar();
-             ask(liam, "h_tommy", {420, 190}, true);
+             ask(liam, "h_tommy", {416, 262});
              friendMood.subject = "seesaw";
            }},
       {.copy = "Dtommy",

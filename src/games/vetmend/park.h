@@ -38,6 +38,10 @@ class Step1_Vetmend : public Step_Vetmend {
   std::string attachDragObject(const std::string& name) override;
   void SetHand() override;
   void setDrops();
+  void setPresses();
+  void merryGoesRound();
+  void carDoorOpened();
+  void plusPressed();
 
   void ask(Asker& who, std::string_view label, Point at, bool mirrored = false);
   void playFrndSound();
@@ -49,6 +53,8 @@ class Step1_Vetmend : public Step_Vetmend {
   Asker lumi{Bubble(*this, "hint"), heroine}, liam{Bubble(*this, "lhint"), friendMood},
       jake{Bubble(*this, "jhint"), friendMood}, roxy{Bubble(*this, "rhint"), pet},
       bunny{Bubble(*this, "bhint"), pet};
+  // What a press with nothing in hand picks up.
+  PressTable picks_;
 };
 
 }  // namespace glowbox::vetmend

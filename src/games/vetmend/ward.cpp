@@ -58,6 +58,16 @@ std::string Step_Ward::takeStethoscope(const std::string& name) {
   return "Dstethoscope";
 }
 
+std::string Step_Ward::attachDragObject(const std::string& name) {
+  if (std::string stethoscope = takeStethoscope(name); !stethoscope.empty()) return stethoscope;
+  const Press* pick = answerPress(picks, name);
+  return pick ? pick->copy : std::string();
+}
+
+Condition Step_Ward::whenShown(const Asker& who, std::string wish) const {
+  return [this, &who, wish = std::move(wish)] { return openShown(who, wish); };
+}
+
 void Step_Ward::attachAt(std::string_view copy, Point at) {
   Clip& taken = child(copy);
   carry.take(taken);

@@ -39,10 +39,16 @@ class Step_Ward : public Step_Vetmend {
   bool wonAtTimeOut() const override { return won(); }
   void winCheck() override;
   void wardSteps() override;
+  // The presses that act where the thing lies, from `pressTable`.
+  void clickActivity(const std::string& name) override { answerPress(pressTable, name); }
+  // The stethoscope, or the first of `picks` that holds.
+  std::string attachDragObject(const std::string& name) override;
 
   bool won() const { return posed(ward_.waiter, ward_.won); }
   // The stethoscope taken from the table, or empty.
   std::string takeStethoscope(const std::string& name);
+  // While the asker's bubble rests on the wish, and shows.
+  Condition whenShown(const Asker& who, std::string wish) const;
   // A copy put on the pointer at a place, not by a press.
   void attachAt(std::string_view copy, Point at);
   bool doctorWaits() const { return doctorAsks.owner.hintCalled; }
@@ -53,6 +59,8 @@ class Step_Ward : public Step_Vetmend {
   Mood doctorMood;
   Asker doctorAsks{Bubble(*this, "dhint"), doctorMood};
   bool mirrorsDHint = false;
+  // What a press with nothing in hand picks up.
+  PressTable picks;
 
  private:
   void beat();
