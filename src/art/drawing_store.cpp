@@ -261,7 +261,9 @@ void DrawingStore::use(fs::path folder_) {
     std::error_code error;
     for (const auto& other : fs::directory_iterator(folder_, error))
       if (isOldStore(other)) fs::remove_all(other.path(), error);
-    trim(own);
+    // Trimmed at the first file written, on the thread that draws it, and not before the first picture: a
+    // run that only reads adds nothing.
+    writtenSinceTrim = boundBytes.load();
   }
   const std::lock_guard lock(folderMutex);
   folder = std::move(own);

@@ -1,6 +1,9 @@
 #include "host/canvas.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -9,6 +12,10 @@
 #include <immintrin.h>
 #define GLOWBOX_WIDE_REGISTERS 1
 #endif
+
+// The plain vectors below are wider than some processors' registers: the compiler splits them, and none
+// crosses a call between files.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace glowbox {
 namespace {
@@ -109,25 +116,30 @@ __m128i compositeOver(__m128i drawn, __m128i there, __m128i strength) {
 }
 #endif
 
-// The texels around a point, each weighed by how near it is; `across` and `down` are 0 to 255.
+constexpr bool kX86Lanes(Lanes lanes) { return lanes == Lanes::Sse2 || lanes == Lanes::Avx2; }
+
+// The texels around a point, each weighed by how near it is; `across` and `down` are 0 to 255. Down first,
+// then across, in every way of running, since the other order rounds otherwise.
+template <Lanes lanes>
 [[gnu::always_inline]] inline Texel blendedFour(Texel topLeft, Texel topRight, Texel bottomLeft,
                                                 Texel bottomRight, std::uint32_t across, std::uint32_t down) {
 #ifdef __SSE2__
-  const auto pair = [](Texel left, Texel right) {
-    return wide(_mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{right} << 32 | left)));
-  };
-  const __m128i middle = between(pair(topLeft, topRight), pair(bottomLeft, bottomRight), weightOf16(down));
-  const __m128i sum = between(middle, _mm_srli_si128(middle, 8), weightOf16(across));
-  return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
-#else
+  if constexpr (kX86Lanes(lanes)) {
+    const auto pair = [](Texel left, Texel right) {
+      return wide(_mm_cvtsi64_si128(static_cast<long long>(std::uint64_t{right} << 32 | left)));
+    };
+    const __m128i middle = between(pair(topLeft, topRight), pair(bottomLeft, bottomRight), weightOf16(down));
+    const __m128i sum = between(middle, _mm_srli_si128(middle, 8), weightOf16(across));
+    return static_cast<Texel>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
+#endif
   const auto between = [](Texel from, Texel to, std::uint32_t weight) {
     const std::uint32_t rest = 256 - weight;
     const Texel redBlue = ((from & kRedBlue) * rest + (to & kRedBlue) * weight) >> 8 & kRedBlue;
     const Texel alphaGreen = ((from >> 8 & kRedBlue) * rest + (to >> 8 & kRedBlue) * weight) & ~kRedBlue;
     return redBlue | alphaGreen;
   };
-  return between(between(topLeft, topRight, across), between(bottomLeft, bottomRight, across), down);
-#endif
+  return between(between(topLeft, bottomLeft, down), between(topRight, bottomRight, down), across);
 }
 
 // Both of a texel's neighbours across, the nearest repeated at the picture's edge.
@@ -169,6 +181,126 @@ class OverTwo {
   const __m128i strength_;
 };
 #endif
+
+// Plain vectors of 16 bits a channel, which the compiler maps onto the processor's own registers: NEON's on
+// ARM, SSE's on x86. The same sums as the x86 paths, lane for lane, with no comparison of unsigned words and
+// no shuffle of single words, which some processors lack and would take a lane at a time.
+namespace portable {
+
+// Four texels, or two; the same bits as a texel to a lane; and the bytes that they come from.
+using Words = std::uint16_t __attribute__((vector_size(32)));
+using Pair = std::uint16_t __attribute__((vector_size(16)));
+template <class Vector>
+struct Of;
+template <>
+struct Of<Words> {
+  using Texels = std::uint64_t __attribute__((vector_size(32)));
+  using Bytes = std::uint8_t __attribute__((vector_size(16)));
+};
+template <>
+struct Of<Pair> {
+  using Texels = std::uint64_t __attribute__((vector_size(16)));
+  using Bytes = std::uint8_t __attribute__((vector_size(8)));
+};
+template <class Vector>
+using TexelsOf = typename Of<Vector>::Texels;
+
+template <class Vector>
+[[gnu::always_inline]] inline Vector wide(const Texel* first) {
+  typename Of<Vector>::Bytes bytes;
+  std::memcpy(&bytes, first, sizeof bytes);
+  return __builtin_convertvector(bytes, Vector);
+}
+
+// Capped at full, as x86's packing caps: a word over full has a high byte, and that sets all its bits.
+template <class Vector>
+[[gnu::always_inline]] inline void store(Vector words, Texel* first) {
+  const Vector over = 0 - (((words >> 8) + 0x7FFF) >> 15);
+  const auto bytes = __builtin_convertvector(words | over, typename Of<Vector>::Bytes);
+  std::memcpy(first, &bytes, sizeof bytes);
+}
+
+// A value under 2^16 in each texel's lane, in every word of it.
+template <class Texels>
+[[gnu::always_inline]] inline Texels inEachWord(Texels values) {
+  values |= values << 16;
+  return values | values << 32;
+}
+
+template <class Vector>
+[[gnu::always_inline]] inline Vector inEachWord(std::uint64_t value) {
+  return reinterpret_cast<Vector>(inEachWord(TexelsOf<Vector>{} + value));
+}
+
+// Each texel's alpha in all four of its words. Alpha is the most significant word of a texel's four, as it is
+// the most significant byte of a texel, whichever way round the processor keeps them.
+template <class Vector>
+[[gnu::always_inline]] inline Vector alphas(Vector texels) {
+  return reinterpret_cast<Vector>(inEachWord(reinterpret_cast<TexelsOf<Vector>>(texels) >> 48));
+}
+
+// As the x86 paths' between: the sum wraps in 16 bits to the right value.
+template <class Vector>
+[[gnu::always_inline]] inline Vector between(Vector from, Vector to, Vector weight) {
+  return static_cast<Vector>((from << 8) + (to - from) * weight) >> 8;
+}
+
+template <Blend mode, class Vector>
+[[gnu::always_inline]] inline Vector composited(Vector drawn, Vector there) {
+  if constexpr (mode == Blend::Over) {
+    return drawn + ((there * (256 - alphas(drawn))) >> 8);
+  } else if constexpr (mode == Blend::Under) {
+    return ((drawn * (256 - alphas(there))) >> 8) + there;
+  } else {
+    static_assert(mode == Blend::Add);
+    return drawn + there;  // capped as it is stored
+  }
+}
+
+// Texels over pixels one for one, four at a time.
+Texel* overFour(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
+  const Words weight = inEachWord<Words>(strength);
+  for (; last - pixel >= 4; pixel += 4, texel += 4) {
+    if ((texel[0] | texel[1] | texel[2] | texel[3]) == 0) continue;
+    if (strength == 256 && alphaOf(texel[0] & texel[1] & texel[2] & texel[3]) == 0xFF) {
+      std::copy(texel, texel + 4, pixel);
+      continue;
+    }
+    store(composited<Blend::Over>((wide<Words>(texel) * weight) >> 8, wide<Words>(pixel)), pixel);
+  }
+  return pixel;
+}
+
+// Smooth samples of two points at once, for pictures that turn or stretch: down between each point's texels
+// above and below, then across between what that gives. Every point up to `last` has its four texels within
+// the picture.
+template <Blend mode>
+Texel* twoTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
+                 std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
+  using Halves = TexelsOf<Pair>;
+  const Pair weight = inEachWord<Pair>(strength);
+  for (; last - pixel >= 2; pixel += 2, u += 2 * stepX, v += 2 * stepY) {
+    const std::int64_t u1 = u + stepX, v1 = v + stepY;
+    const Texel* const a = texels + (v >> kFraction) * width + (u >> kFraction);
+    const Texel* const b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
+    if ((a[0] | a[1] | a[width] | a[width + 1] | b[0] | b[1] | b[width] | b[width + 1]) == 0) continue;
+    const Pair downs = reinterpret_cast<Pair>(
+        inEachWord(Halves{std::uint64_t(v), std::uint64_t(v1)} >> (kFraction - 8) & 0xFF));
+    const Pair acrosses = reinterpret_cast<Pair>(
+        inEachWord(Halves{std::uint64_t(u), std::uint64_t(u1)} >> (kFraction - 8) & 0xFF));
+    const auto columnA = reinterpret_cast<Halves>(between(
+        wide<Pair>(a), wide<Pair>(a + width), __builtin_shufflevector(downs, downs, 0, 1, 2, 3, 0, 1, 2, 3)));
+    const auto columnB = reinterpret_cast<Halves>(between(
+        wide<Pair>(b), wide<Pair>(b + width), __builtin_shufflevector(downs, downs, 4, 5, 6, 7, 4, 5, 6, 7)));
+    Pair drawn = between(reinterpret_cast<Pair>(__builtin_shufflevector(columnA, columnB, 0, 2)),
+                         reinterpret_cast<Pair>(__builtin_shufflevector(columnA, columnB, 1, 3)), acrosses);
+    if (strength < 256) drawn = (drawn * weight) >> 8;
+    store(composited<mode>(drawn, wide<Pair>(pixel)), pixel);
+  }
+  return pixel;
+}
+
+}  // namespace portable
 
 #ifdef GLOWBOX_WIDE_REGISTERS
 #pragma GCC push_options
@@ -302,7 +434,10 @@ template <Blend mode>
 }
 
 // Composites texels over pixels one for one, four at a time, and returns the first pixel that it leaves.
+template <Lanes lanes>
 Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel, Texel* last) {
+  if constexpr (lanes == Lanes::One) return pixel;
+  if constexpr (lanes == Lanes::Portable) return portable::overFour(texel, strength, pixel, last);
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128(), opaque = weightOf16(0xFF), weight = weightOf16(strength);
   for (; last - pixel >= 4; pixel += 4, texel += 4) {
@@ -328,28 +463,31 @@ template <Blend mode>
 constexpr bool kLaidFourTurned = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
 
 // Whether composite's pixels that sample four texels can be composited several at a time.
-template <Blend mode>
-bool compositesSeveralTurned() {
-  if constexpr (mode == Blend::Over) return true;
-#ifdef GLOWBOX_WIDE_REGISTERS
-  if constexpr (kLaidFourTurned<mode>) return hasWideRegisters();
-#endif
-  return false;
-}
+template <Blend mode, Lanes lanes>
+constexpr bool kLaysSeveralTurned = lanes == Lanes::Sse2  ? mode == Blend::Over
+                                    : lanes == Lanes::One ? false
+                                                          : kLaidFourTurned<mode>;
 
 // Composites the pixels up to `last`, whose points all have their four texels in the picture, several at a
 // time where it can, and returns the first pixel that it leaves, with `u` and `v` moved on to it.
-template <Blend mode>
+template <Blend mode, Lanes lanes>
 Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
                   std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
-#ifdef __SSE2__
-  const std::int64_t width = source.size().width, height = source.size().height;
-  const OverTwo over(strength);
+  const std::int64_t width = source.size().width;
   const Texel* const texels = source.row(0);
   Texel* const first = pixel;
+  if constexpr (lanes == Lanes::Portable) {
+    if constexpr (kLaidFourTurned<mode>)
+      pixel = portable::twoTurned<mode>(texels, width, strength, u, v, stepX, stepY, pixel, last);
+    u += (pixel - first) * stepX;
+    v += (pixel - first) * stepY;
+    return pixel;
+  }
+#ifdef __SSE2__
+  const OverTwo over(strength);
 #ifdef GLOWBOX_WIDE_REGISTERS
-  if constexpr (kLaidFourTurned<mode>)
-    if (hasWideRegisters() && width < kWidest && height < kWidest && std::abs(stepX) < kLongestStep &&
+  if constexpr (kLaidFourTurned<mode> && lanes == Lanes::Avx2)
+    if (width < kWidest && source.size().height < kWidest && std::abs(stepX) < kLongestStep &&
         std::abs(stepY) < kLongestStep)
       pixel = strength == 256
                   ? overFourTurned<mode, true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
@@ -371,7 +509,7 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
   return pixel;
 }
 
-template <Blend mode>
+template <Blend mode, Lanes lanes>
 void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int top, int bottom) {
   const Pixels& source = *placing.source;
   const int width = source.size().width, height = source.size().height;
@@ -421,13 +559,13 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         }
         if constexpr (mode == Blend::Over) {
           Texel* const start = pixel;
-          pixel = overFourAtATime(texel + column, strength, pixel, last);
+          pixel = overFourAtATime<lanes>(texel + column, strength, pixel, last);
           column += static_cast<int>(pixel - start);
         }
       }
       for (; pixel < last; ++pixel, ++column)
         composite<mode>(texel[std::clamp(column, 0, width - 1)], strength, pixel);
-    } else if (stepY == 0 && !compositesSeveralTurned<mode>()) {
+    } else if (stepY == 0 && !kLaysSeveralTurned<mode, lanes>) {
       // Upright: one pair of source rows, and one weight down, for the whole row.
       const int upper = static_cast<int>(v >> kFraction);
       const std::uint32_t down = static_cast<std::uint32_t>(v >> (kFraction - 8) & 0xFF);
@@ -440,12 +578,12 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
           if ((a.left | a.right | b.left | b.right) == 0) continue;
         }
-        composite<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+        composite<mode>(blendedFour<lanes>(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     } else {
       // Where a point's four texels lie within the picture, several at a time; near its edge, one at a time.
       Texel *from = last, *to = last;
-      if (compositesSeveralTurned<mode>()) {
+      if constexpr (kLaysSeveralTurned<mode, lanes>) {
         std::int64_t within = 0, beyond = last - pixel;
         strideX.keepWithin(u, 0, std::int64_t{width - 1} << kFraction, within, beyond);
         strideY.keepWithin(v, 0, std::int64_t{height - 1} << kFraction, within, beyond);
@@ -456,7 +594,7 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
       }
       for (; pixel < last; ++pixel, u += stepX, v += stepY) {
         if (pixel == from) {
-          pixel = overWithin<mode>(source, strength, u, v, stepX, stepY, pixel, to);
+          pixel = overWithin<mode, lanes>(source, strength, u, v, stepX, stepY, pixel, to);
           if (pixel == last) break;
         }
         const int column = static_cast<int>(u >> kFraction), upper = static_cast<int>(v >> kFraction);
@@ -467,11 +605,25 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
         if constexpr (mode == Blend::Over || mode == Blend::Under || mode == Blend::Add) {
           if ((a.left | a.right | b.left | b.right) == 0) continue;
         }
-        composite<mode>(blendedFour(a.left, a.right, b.left, b.right, across, down), strength, pixel);
+        composite<mode>(blendedFour<lanes>(a.left, a.right, b.left, b.right, across, down), strength, pixel);
       }
     }
   }
 }
+
+template <Lanes lanes>
+void drawIn(Pixels& canvas, const Placing& placing, Blend blend, int left, int right, int top, int bottom) {
+  switch (blend) {
+    case Blend::Copy: return drawWith<Blend::Copy, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::Over: return drawWith<Blend::Over, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::Under: return drawWith<Blend::Under, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::Add: return drawWith<Blend::Add, lanes>(canvas, placing, left, right, top, bottom);
+    case Blend::KeepWhereDrawn:
+      return drawWith<Blend::KeepWhereDrawn, lanes>(canvas, placing, left, right, top, bottom);
+  }
+}
+
+std::atomic<Lanes> lanesInUse = [] { return lanesHere().back(); }();
 
 }  // namespace
 
@@ -487,14 +639,35 @@ void draw(Pixels& canvas, const Placing& placing, const Rect& part, Blend blend)
   const auto [left, right] = pixelsOf(box.x, box.right(), canvas.size().width);
   const auto [top, bottom] = pixelsOf(box.y, box.bottom(), canvas.size().height);
   if (left == right || top == bottom) return;
-  switch (blend) {
-    case Blend::Copy: return drawWith<Blend::Copy>(canvas, placing, left, right, top, bottom);
-    case Blend::Over: return drawWith<Blend::Over>(canvas, placing, left, right, top, bottom);
-    case Blend::Under: return drawWith<Blend::Under>(canvas, placing, left, right, top, bottom);
-    case Blend::Add: return drawWith<Blend::Add>(canvas, placing, left, right, top, bottom);
-    case Blend::KeepWhereDrawn:
-      return drawWith<Blend::KeepWhereDrawn>(canvas, placing, left, right, top, bottom);
+  switch (lanesInUse.load(std::memory_order_relaxed)) {
+    case Lanes::One: return drawIn<Lanes::One>(canvas, placing, blend, left, right, top, bottom);
+    case Lanes::Portable: return drawIn<Lanes::Portable>(canvas, placing, blend, left, right, top, bottom);
+#ifdef __SSE2__
+    case Lanes::Sse2: return drawIn<Lanes::Sse2>(canvas, placing, blend, left, right, top, bottom);
+#endif
+#ifdef GLOWBOX_WIDE_REGISTERS
+    case Lanes::Avx2: return drawIn<Lanes::Avx2>(canvas, placing, blend, left, right, top, bottom);
+#endif
+    default: return;
   }
+}
+
+std::vector<Lanes> lanesHere() {
+  std::vector<Lanes> here{Lanes::One, Lanes::Portable};
+#ifdef __SSE2__
+  here.push_back(Lanes::Sse2);
+#endif
+#ifdef GLOWBOX_WIDE_REGISTERS
+  if (hasWideRegisters()) here.push_back(Lanes::Avx2);
+#endif
+  return here;
+}
+
+void useLanes(Lanes lanes) {
+  const std::vector<Lanes> here = lanesHere();
+  if (std::ranges::find(here, lanes) == here.end())
+    throw std::invalid_argument("this processor has no such lanes");
+  lanesInUse = lanes;
 }
 
 namespace {
@@ -533,11 +706,21 @@ void recolour(Pixels& canvas, Colour colour) {
 namespace {
 
 // Adds each channel of the texels, times `weight` / 256, to its sum.
+template <Lanes lanes>
 void addScaled(const Texel* texels, int count, std::uint32_t weight, std::uint16_t* sums) {
   int done = 0;
+  if constexpr (lanes == Lanes::Portable) {
+    const portable::Words by = portable::inEachWord<portable::Words>(weight);
+    for (; count - done >= 4; done += 4) {
+      portable::Words sum;
+      std::memcpy(&sum, sums + 4 * done, sizeof sum);
+      sum += (portable::wide<portable::Words>(texels + done) * by) >> 8;
+      std::memcpy(sums + 4 * done, &sum, sizeof sum);
+    }
+  }
 #ifdef __SSE2__
   const __m128i by = weightOf16(weight);
-  for (; count - done >= 2; done += 2) {
+  for (; kX86Lanes(lanes) && count - done >= 2; done += 2) {
     __m128i* const at = reinterpret_cast<__m128i*>(sums + 4 * done);
     const __m128i scaled = _mm_srli_epi16(_mm_mullo_epi16(wide(loadedPair(texels + done)), by), 8);
     _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), scaled));
@@ -550,9 +733,8 @@ void addScaled(const Texel* texels, int count, std::uint32_t weight, std::uint16
   }
 }
 
-}  // namespace
-
-void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
+template <Lanes lanes>
+void spreadIn(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
   const int reach = static_cast<int>(shares.size()) / 2;
   std::vector<std::uint16_t> sums(static_cast<size_t>(size.width) * 4);
   for (int row = 0; row < size.height; ++row) {
@@ -562,14 +744,21 @@ void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<cons
       if (sourceRow < 0 || sourceRow >= size.height) continue;
       const int first = std::max(0, -shift), end = std::min(size.width, size.width - shift);
       if (first < end)
-        addScaled(from.row(sourceRow) + first + shift, end - first, weightOf(toByte(shares[step + reach])),
-                  sums.data() + 4 * first);
+        addScaled<lanes>(from.row(sourceRow) + first + shift, end - first,
+                         weightOf(toByte(shares[step + reach])), sums.data() + 4 * first);
     }
     Texel* const pixels = to.row(row);
     int column = 0;
+    if constexpr (lanes == Lanes::Portable) {
+      for (; size.width - column >= 4; column += 4) {
+        portable::Words sum;
+        std::memcpy(&sum, sums.data() + 4 * column, sizeof sum);
+        portable::store(sum, pixels + column);
+      }
+    }
 #ifdef __SSE2__
     // The sums of up to 128 bytes fit in a signed 16 bits, which packing caps at full.
-    for (; size.width - column >= 4; column += 4) {
+    for (; kX86Lanes(lanes) && size.width - column >= 4; column += 4) {
       const __m128i* const at = reinterpret_cast<const __m128i*>(sums.data() + 4 * column);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + column),
                        _mm_packus_epi16(_mm_loadu_si128(at), _mm_loadu_si128(at + 1)));
@@ -581,6 +770,16 @@ void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<cons
         texel |= Texel{std::min<std::uint16_t>(sums[4 * column + channel], 0xFF)} << 8 * channel;
       pixels[column] = texel;
     }
+  }
+}
+
+}  // namespace
+
+void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<const float> shares) {
+  switch (lanesInUse.load(std::memory_order_relaxed)) {
+    case Lanes::One: return spreadIn<Lanes::One>(from, to, size, down, shares);
+    case Lanes::Portable: return spreadIn<Lanes::Portable>(from, to, size, down, shares);
+    default: return spreadIn<Lanes::Sse2>(from, to, size, down, shares);
   }
 }
 

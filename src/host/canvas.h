@@ -93,4 +93,12 @@ void spread(const Pixels& from, Pixels& to, Size size, bool down, std::span<cons
 
 std::uint8_t toByte(float share);
 
+// How the inner loops run: a pixel at a time, the reference that every other way matches exactly; in plain
+// vectors that the compiler maps onto any processor's registers; or in x86's own, 128 or 256 bits wide.
+enum class Lanes { One, Portable, Sse2, Avx2 };
+// The ways that this build can run on this processor, the fastest last: the one in use until told otherwise.
+std::vector<Lanes> lanesHere();
+// For all threads; only between frames.
+void useLanes(Lanes lanes);
+
 }  // namespace glowbox

@@ -137,6 +137,23 @@ TEST_F(DrawingStoreTest, TheLeastRecentlyUsedGoOnceTheStoreIsFull) {
   EXPECT_TRUE(DrawingStore::bytes(std::string("fourth"), 1000));
 }
 
+// A game starts with its store: walking thousands of files then would hold up the first picture.
+TEST_F(DrawingStoreTest, AStoreOverItsBoundIsTrimmedAtTheFirstWriteNotAtTheStart) {
+  std::independent_bits_engine<std::mt19937, 8, unsigned> noise(3);
+  std::string unpackable(1000, '\0');
+  std::ranges::generate(unpackable, [&] { return char(noise()); });
+  for (const std::string name : {"first", "second", "third", "fourth"})
+    DrawingStore::keepBytes(name, unpackable);
+  DrawingStore::bound(2500);
+  DrawingStore::use(folder);
+  EXPECT_EQ(files().size(), 4u);
+  EXPECT_TRUE(DrawingStore::bytes(std::string("first"), 1000));
+  DrawingStore::keepBytes(std::string("fifth"), unpackable);
+  DrawingStore::bound(std::uintmax_t{512} << 20);
+  EXPECT_LE(files().size(), 2u);
+  EXPECT_TRUE(DrawingStore::bytes(std::string("fifth"), 1000));
+}
+
 TEST_F(DrawingStoreTest, AFileCutShortByAFullDiskIsNeverRenamedIntoPlace) {
   // The bytes wait in the stream's buffer, so only its closing meets the limit.
   const auto ignored = std::signal(SIGXFSZ, SIG_IGN);

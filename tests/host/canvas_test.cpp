@@ -73,6 +73,63 @@ TEST(Canvas, APictureCompositedInNarrowPartsIsCompositedAsWhole) {
   }
 }
 
+// Each way of running the inner loops, the processor's own and the plain vectors that other processors get,
+// must draw what the pixel-at-a-time reference draws, to the bit: every way that this processor can run is
+// tried, whichever the program would choose.
+class CanvasLanes : public testing::Test {
+ protected:
+  ~CanvasLanes() override { useLanes(lanesHere().back()); }
+};
+
+TEST_F(CanvasLanes, EveryWayDrawsAsTheReference) {
+  const Matrix placings[] = {
+      Matrix{}.translated({7, 5}),  // texel for pixel
+      Matrix{}.translated({20.25f, 30.6f}).scaled(1.7f, 0.8f),
+      Matrix{}.translated({61.3f, 12.7f}).rotated(23),
+      Matrix{}.translated({40.5f, 20.5f}).scaled(0.45f),
+      Matrix{}.translated({150.4f, 10.1f}).rotated(-40).scaled(-1.1f, 1.05f),
+  };
+  const std::pair<Blend, const char*> ways[] = {{Blend::Copy, "copied"},
+                                                {Blend::Over, "over"},
+                                                {Blend::Under, "under"},
+                                                {Blend::Add, "added"},
+                                                {Blend::KeepWhereDrawn, "kept where drawn"}};
+  std::mt19937 random(23);
+  const Pixels picture = patched({83, 71}, random), ground = speckled({180, 150}, random);
+  const float shares[] = {0.1f, 0.25f, 0.5f, 1, 0.5f, 0.25f, 0.1f};
+  std::vector<std::string> names;
+  const auto drawAll = [&](Lanes lanes) {
+    useLanes(lanes);
+    std::vector<Pixels> drawn;
+    names.clear();
+    for (const auto& [way, name] : ways) {
+      for (const Matrix& toCanvas : placings) {
+        for (const float alpha : {1.f, 0.6f}) {
+          drawn.push_back(ground);
+          names.push_back(name);
+          draw(drawn.back(), {&picture, {0, 0}, Rect(0, 0, 83, 71), toCanvas, alpha}, Rect(0, 0, 180, 150),
+               way);
+        }
+      }
+    }
+    for (const bool down : {false, true}) {
+      drawn.emplace_back(Size{180, 150});
+      names.push_back(down ? "spread down" : "spread across");
+      spread(ground, drawn.back(), {179, 150}, down, shares);
+    }
+    return drawn;
+  };
+  const std::vector<Pixels> reference = drawAll(Lanes::One);
+  for (const Lanes lanes : lanesHere()) {
+    const std::vector<Pixels> drawn = drawAll(lanes);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].all(), reference[i].all())
+          << "lanes " << static_cast<int>(lanes) << ", picture " << i << ", " << names[i];
+    }
+  }
+  EXPECT_GE(lanesHere().size(), 2u);
+}
+
 // Where a pixel's centre falls within the texels shown, it is drawn, and nowhere else, whichever way the
 // picture is turned or mirrored. Pixels whose centre lies on the very edge may go either way.
 TEST(Canvas, APixelIsDrawnWhereItsCentreFallsWithinTheTexelsShown) {

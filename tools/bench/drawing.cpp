@@ -17,15 +17,14 @@
 namespace glowbox {
 namespace {
 
-constexpr char kUsage[] = R"(usage: bench_drawing [--cold] start | menu | MODULE LEVEL
+constexpr char kUsage[] = R"(usage: bench_drawing [--cold] [--size WIDTHxHEIGHT] start | menu | MODULE LEVEL
 
-Plays 100 ticks of the scene at rest, at 1920 by 1080, and draws their frames seven times over: prints the
-best of the seven, in ms of a core for each second of play, how many frames were drawn and their changed
-area. With --cold the caches are emptied before each frame, as they are when the game wakes for one.
+Plays 100 ticks of the scene at rest, at 1920 by 1080 unless told, and draws their frames seven times over:
+prints the best of the seven, in ms of a core for each second of play, how many frames were drawn and their
+changed area. With --cold the caches are emptied before each frame, as they are when the game wakes for one.
 )";
 
 constexpr int kSettleTicks = 75, kFrames = 100, kRounds = 7;
-constexpr Size kSize{1920, 1080};
 
 // The drawing threads' time with the caller's.
 double processorMs() {
@@ -34,7 +33,7 @@ double processorMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
+std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures, Size size) {
   const auto areaOf = [&](const DrawOp& op) { return textures.areaOf(op); };
   std::vector<DrawList> frames;
   for (int i = 0; i < kFrames; ++i) {
@@ -43,7 +42,7 @@ std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
     driver.stage().paint(list);
     textures.complete(list);
     if (!frames.empty()) {
-      if (steadyForTick(list, frames.back(), kStageRect, viewScale(kStageRect, kSize), areaOf,
+      if (steadyForTick(list, frames.back(), kStageRect, viewScale(kStageRect, size), areaOf,
                         driver.stage().ticks(), Stillness::Settled))
         list = frames.back();
     }
@@ -53,15 +52,29 @@ std::vector<DrawList> framesAtRest(Driver& driver, TextureCache& textures) {
 }
 
 int run(int argc, char** argv) {
-  const bool cold = argc > 1 && std::strcmp(argv[1], "--cold") == 0;
-  const std::vector<std::string> words(argv + (cold ? 2 : 1), argv + argc);
+  std::vector<std::string> words(argv + 1, argv + argc);
+  bool cold = false;
+  Size size{1920, 1080};
+  bool sized = true;
+  while (!words.empty() && words[0].starts_with("--")) {
+    if (words[0] == "--cold") {
+      cold = true;
+    } else if (words[0] == "--size" && words.size() > 1) {
+      sized = std::sscanf(words[1].c_str(), "%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
+              size.height > 0;
+      words.erase(words.begin());
+    } else {
+      sized = false;
+    }
+    words.erase(words.begin());
+  }
   const bool screen = words.size() == 1 && (words[0] == "start" || words[0] == "menu");
-  if (!screen && words.size() != 2) {
+  if (!sized || (!screen && words.size() != 2)) {
     std::fputs(kUsage, stderr);
     return 2;
   }
   const std::string& scene = words[0];
-  Driver driver({.width = kSize.width, .height = kSize.height});
+  Driver driver({.width = size.width, .height = size.height});
   if (scene == "menu") {
     driver.menu();
   } else if (scene != "start") {
@@ -70,12 +83,12 @@ int run(int argc, char** argv) {
   driver.tick(kSettleTicks);
 
   TextureCache textures;
-  textures.setViewScale(rasterScale(kStageRect, kSize));
+  textures.setViewScale(rasterScale(kStageRect, size));
   Renderer renderer(textures);
-  const std::vector<DrawList> frames = framesAtRest(driver, textures);
+  const std::vector<DrawList> frames = framesAtRest(driver, textures, size);
   const Colour background = driver.stage().colour();
 
-  Pixels target(kSize);
+  Pixels target(size);
   std::vector<std::uint64_t> elsewhere(cold ? 32 << 17 : 0);  // 32 MB, more than the caches hold
   double bestMs = 1e300, changedArea = 0;
   int drawn = 0;

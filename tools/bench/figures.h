@@ -2,10 +2,14 @@
 
 #include <dirent.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,38 @@ inline double processorMs() {
   timespec time{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
   return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
+// The processor time of a process so far, from its stat file, or 0 where there is no such process.
+inline double processorMsOf(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const size_t name = line.rfind(')');  // a name may hold spaces
+  if (pid <= 0 || name == std::string::npos) return 0;
+  std::istringstream fields(line.substr(name + 1));
+  std::string field;
+  for (int number = 3; number < 14; ++number) fields >> field;
+  double userTicks = 0, systemTicks = 0;
+  fields >> userTicks >> systemTicks;
+  return (userTicks + systemTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The X server of the display, where it is on this machine: it holds the display's lock file. Its time is
+// spent on the program's behalf, showing what the program sends, and no count of the program's own has it.
+inline int displayServer() {
+  const char* display = std::getenv("DISPLAY");
+  const char* colon = display ? std::strchr(display, ':') : nullptr;
+  if (!colon) return 0;
+  std::ifstream lock("/tmp/.X" + std::to_string(std::atoi(colon + 1)) + "-lock");
+  int pid = 0;
+  lock >> pid;
+  return pid;
+}
+
+inline double displayServerMs() {
+  static const int server = displayServer();
+  return processorMsOf(server);
 }
 
 // What the machine has given a thread so far, from its scheduler's own count: the time that it ran, and the

@@ -15,14 +15,16 @@
 namespace glowbox {
 namespace {
 
-constexpr char kUsage[] = R"(usage: bench [--runs N] [--idle | --entries] [MODULE [LEVEL]]
+constexpr char kUsage[] =
+    R"(usage: bench [--runs N] [--size WIDTHxHEIGHT] [--idle | --entries] [MODULE [LEVEL]]
 
-Measures the game full screen beside a bare window, on every level that has a walkthrough or on those named.
+Measures the game full screen beside bare windows, on every level that has a walkthrough or on those named.
 Each run is a process of its own, and each figure the median of the runs (3 unless told), with their spread.
+Beside each share of a core at rest stands the X server's in the same time, which draws what it is sent.
 With --idle it measures only the processor's share while nobody touches anything, and with --entries only
-the launches and the entries into the games: each takes a minute.
-Without a display it starts a virtual one of 1920 by 1080. It takes some minutes a run, and wants an idle
-machine.
+the launches and the entries into the games: each takes a minute or two.
+With --size, or without a display, it starts a virtual one of that size, or of 1920 by 1080. It takes some
+minutes a run, and wants an idle machine.
 )";
 
 constexpr double kLaunchMs = 150, kFrameRatio = 2, kTickBudgetMs = 0.2, kStartMs = 80, kWorkMs = 20;
@@ -31,12 +33,19 @@ constexpr double kEntryShareOfLaunch = 0.5;
 constexpr size_t kVisits = 50, kEntries = 8;
 constexpr int kRuns = 3;
 constexpr char kOneRun[] = "--one-run", kIdle[] = "--idle", kEntriesOnly[] = "--entries";
+constexpr char kFullHd[] = "1920x1080";
 
 using Levels = std::vector<const Walkthrough*>;
 // One run's figures by name, as a run prints them and the report reads them.
 using Run = std::map<std::string, double>;
 
 std::string keyOf(const Walkthrough& level) { return level.module + "_" + std::to_string(level.level); }
+
+// The X server's share under the same name, with ".x" after it.
+void record(Run& run, const std::string& name, Idle idle) {
+  run[name] = idle.game;
+  run[name + ".x"] = idle.server;
+}
 
 // What the later half of the visits holds on average, over the earlier half. Both make the same rounds.
 double measureGrowth(Tour& tour, const Levels& levels) {
@@ -84,16 +93,22 @@ Run measure(const Levels& levels) {
   run["bare.height"] = bare.size.height;
   run["bare.peak"] = bare.peakMb;
   run["bare.idle"] = bare.idleShare;
-  const auto [gameMs, bareMs] = measureLaunches();
-  run["launch.game"] = gameMs;
-  run["launch.bare"] = bareMs;
+  run["bare.idle.x"] = bare.serverIdleShare;
+  const BareWindow surface = measureBareWindow(true);
+  run["bare.surface.peak"] = surface.peakMb;
+  run["bare.surface.idle"] = surface.idleShare;
+  run["bare.surface.idle.x"] = surface.serverIdleShare;
+  const Launches launches = measureLaunches();
+  run["launch.game"] = launches.gameMs;
+  run["launch.bare"] = launches.bareMs;
+  run["launch.bare.surface"] = launches.bareSurfaceMs;
   {
     DrawingStore::use(DrawingStore::userFolder());
     Tour tour;
-    run["idle.start"] = tour.idleOnStart();
+    record(run, "idle.start", tour.idleOnStart());
     run["gpu"] = tour.drawing() == "GPU";
     tour.menu();
-    run["idle.menu"] = tour.idleShare();
+    record(run, "idle.menu", tour.idleShare());
     run["memory.menu"] = megabytes("VmRSS:");
     for (const Walkthrough* level : levels) {
       const LevelFigures figures = tour.play(*level);
@@ -111,7 +126,7 @@ Run measure(const Levels& levels) {
       run["level.work.allready." + name] = times.all.readyMs;
       run["level.slow." + name] = figures.slowCalls;
       run["level.hold." + name] = figures.longestHoldMs;
-      run["level.idle." + name] = figures.idleShare;
+      record(run, "level.idle." + name, figures.idle);
       run["level.peak." + name] = figures.peakMb;
       // Taken afresh each time, since a machine's speed drifts.
       run["level.bare." + name] = measureBareWindow().frameMs;
@@ -140,7 +155,10 @@ Spread spreadOf(const std::vector<Run>& runs, const std::function<double(const R
 // Only the launches and the entries into the games, whose time is set beside the bare launch.
 Run measureEntriesOnly() {
   Run run;
-  run["launch.bare"] = measureLaunches().bareMs;
+  const Launches launches = measureLaunches();
+  run["launch.game"] = launches.gameMs;
+  run["launch.bare"] = launches.bareMs;
+  run["launch.bare.surface"] = launches.bareSurfaceMs;
   DrawingStore::use(DrawingStore::userFolder());
   Tour tour;
   measureEntries(tour, run);
@@ -151,14 +169,18 @@ Run measureEntriesOnly() {
 
 Run measureIdle(const Levels& levels) {
   Run run;
-  run["bare.idle"] = measureBareWindow().idleShare;
+  for (const bool surface : {false, true}) {
+    const BareWindow bare = measureBareWindow(surface);
+    run[surface ? "bare.surface.idle" : "bare.idle"] = bare.idleShare;
+    run[surface ? "bare.surface.idle.x" : "bare.idle.x"] = bare.serverIdleShare;
+  }
   DrawingStore::use(DrawingStore::userFolder());
   Tour tour;
-  run["idle.start"] = tour.idleOnStart();
+  record(run, "idle.start", tour.idleOnStart());
   run["gpu"] = tour.drawing() == "GPU";
   tour.menu();
-  run["idle.menu"] = tour.idleShare();
-  for (const Walkthrough* level : levels) run["level.idle." + keyOf(*level)] = tour.idleIn(*level);
+  record(run, "idle.menu", tour.idleShare());
+  for (const Walkthrough* level : levels) record(run, "level.idle." + keyOf(*level), tour.idleIn(*level));
   return run;
 }
 
@@ -242,15 +264,38 @@ std::vector<Row> rowsFor(const std::vector<std::string>& modules) {
     });
   };
   const auto share = [](const char* name) { return [name](const Run& run) { return 100 * run.at(name); }; };
-  const auto bareIdle = [](const Run& run) { return formatted("bare %.1f%%", 100 * run.at("bare.idle")); };
-  const auto barePeak = [](const Run& run) { return formatted("bare %.0f MB", run.at("bare.peak")); };
+  // The X server's share in the same time, and the bare surface window's, with its server's.
+  const auto besideIdle = [](const std::function<std::string(const Run&)>& name) {
+    return [name](const Run& run) {
+      return formatted("X %.1f%%", 100 * run.at(name(run) + ".x")) +
+             formatted("; bare %.1f%%", 100 * run.at("bare.surface.idle")) +
+             formatted(", X %.1f%%", 100 * run.at("bare.surface.idle.x"));
+    };
+  };
+  const auto named = [](const char* name) { return [name](const Run&) { return std::string(name); }; };
+  const auto busiest = [](const Run& run) {
+    std::string busiest;
+    for (const auto& [name, value] : run) {
+      if (name.starts_with("level.frame.")) {
+        const std::string idle = "level.idle." + name.substr(12);
+        if (busiest.empty() || run.at(idle) > run.at(busiest)) busiest = idle;
+      }
+    }
+    return busiest;
+  };
+  const auto barePeak = [](const Run& run) {
+    return formatted("bare %.0f MB", run.at("bare.peak")) +
+           formatted(", surface %.0f MB", run.at("bare.surface.peak"));
+  };
 
   std::vector<Row> rows{
-      {"launch to first frame", "bare + 150 ms", "%+.0f ms",
-       [](const Run& run) { return run.at("launch.game") - run.at("launch.bare"); },
+      {"launch to first picture", "bare + 150 ms", "%+.0f ms",
+       [](const Run& run) { return run.at("launch.game") - run.at("launch.bare.surface"); },
        [](double ms) { return ms <= kLaunchMs; },
        [](const Run& run) {
-         return formatted("%.0f ms", run.at("launch.game")) + formatted(", bare %.0f", run.at("launch.bare"));
+         return formatted("%.0f ms", run.at("launch.game")) +
+                formatted(", bare %.0f", run.at("launch.bare.surface")) +
+                formatted(" (renderer %.0f)", run.at("launch.bare"));
        }},
       {"a frame of the busiest level", "2 x bare", "%.2f x", frameRatio,
        [](double ratio) { return ratio <= kFrameRatio; }},
@@ -263,12 +308,12 @@ std::vector<Row> rowsFor(const std::vector<std::string>& modules) {
       {"rasterised or decoded there", "nothing", "%.0f calls", level("slow"),
        [](double calls) { return calls == 0; }},
       {"idle on the start screen", "under 10% of a core", "%.1f%%", share("idle.start"),
-       [](double percent) { return percent < 100 * kMenuIdle; }, bareIdle},
+       [](double percent) { return percent < 100 * kMenuIdle; }, besideIdle(named("idle.start"))},
       {"idle on the menu", "under 10% of a core", "%.1f%%", share("idle.menu"),
-       [](double percent) { return percent < 100 * kMenuIdle; }, bareIdle},
+       [](double percent) { return percent < 100 * kMenuIdle; }, besideIdle(named("idle.menu"))},
       {"idle in the busiest level", "under 15% of a core", "%.1f%%",
        [level](const Run& run) { return 100 * level("idle")(run); },
-       [](double percent) { return percent < 100 * kLevelIdle; }, bareIdle},
+       [](double percent) { return percent < 100 * kLevelIdle; }, besideIdle(busiest)},
   };
   for (const std::string& module : modules) {
     const auto first = "entry.first." + module, again = "entry.again." + module;
@@ -308,17 +353,20 @@ std::vector<Row> rowsFor(const std::vector<std::string>& modules) {
 
 void printLevels(const std::vector<Run>& runs, const Levels& levels) {
   std::puts(
-      "level, medians in ms  bare  frame  panel   tick  start  longest  slow calls   hold  idle %  peak MB");
+      "level, medians in ms  bare  frame  panel   tick  start  longest  slow calls   hold  idle %     X %  "
+      "peak "
+      "MB");
   for (const Walkthrough* level : levels) {
     const std::string name = keyOf(*level);
-    const auto at = [&](const char* figure) {
-      return spreadOf(runs,
-                      [&](const Run& run) { return run.at(std::string("level.") + figure + "." + name); })
+    const auto at = [&](const char* figure, const char* after = "") {
+      return spreadOf(
+                 runs,
+                 [&](const Run& run) { return run.at(std::string("level.") + figure + "." + name + after); })
           .median;
     };
-    std::printf("%-19s %6.1f %6.1f %6.1f %6.3f %6.0f %8.1f %11.0f %6.0f %7.1f %8.0f\n", name.c_str(),
+    std::printf("%-19s %6.1f %6.1f %6.1f %6.3f %6.0f %8.1f %11.0f %6.0f %7.1f %7.1f %8.0f\n", name.c_str(),
                 at("bare"), at("frame"), at("panel"), at("tick"), at("start"), at("work"), at("slow"),
-                at("hold"), 100 * at("idle"), at("peak"));
+                at("hold"), 100 * at("idle"), 100 * at("idle", ".x"), at("peak"));
   }
 }
 
@@ -379,10 +427,17 @@ Levels choose(std::span<char*> words) {
   return levels;
 }
 
-[[noreturn]] void restartOnVirtualDisplay(std::span<char*> arguments) {
-  std::vector<const char*> command{"xvfb-run", "--auto-servernum",
-                                   "--server-args=-screen 0 1920x1080x24 -noreset"};
-  command.insert(command.end(), arguments.begin(), arguments.end());
+// With the same arguments but the size.
+[[noreturn]] void restartOnVirtualDisplay(std::span<char*> arguments, const std::string& size) {
+  const std::string server = "--server-args=-screen 0 " + size + "x24 -noreset";
+  std::vector<const char*> command{"xvfb-run", "--auto-servernum", server.c_str()};
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (std::string_view(arguments[i]) == "--size") {
+      ++i;
+    } else {
+      command.push_back(arguments[i]);
+    }
+  }
   command.push_back(nullptr);
   execvp(command[0], const_cast<char**>(command.data()));
   throw std::runtime_error("there is no display, and no xvfb-run");
@@ -398,6 +453,7 @@ int main(int argc, char** argv) try {
   bool oneRun = false;
   const char* part = nullptr;
   int runs = kRuns;
+  std::string size;
   for (bool more = true; more && !words.empty();) {
     const std::string_view word = words.front();
     if (word == kOneRun) {
@@ -407,6 +463,9 @@ int main(int argc, char** argv) try {
     } else if (word == "--runs" && words.size() >= 2) {
       runs = std::atoi(words[1]);
       words = words.subspan(1);
+    } else if (word == "--size" && words.size() >= 2) {
+      size = words[1];
+      words = words.subspan(1);
     } else {
       more = false;
       continue;
@@ -414,11 +473,15 @@ int main(int argc, char** argv) try {
     words = words.subspan(1);
   }
   const Levels levels = choose(words);
-  if (levels.empty() || words.size() > 2 || runs < 1) {
+  int width = 0, height = 0;
+  const bool sized =
+      size.empty() || (std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0);
+  if (levels.empty() || words.size() > 2 || runs < 1 || !sized) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) restartOnVirtualDisplay(arguments);
+  if (!size.empty() || (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")))
+    restartOnVirtualDisplay(arguments, size.empty() ? kFullHd : size);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   setenv("SDL_RENDER_VSYNC", "0", 1);
 

@@ -2,18 +2,19 @@
 
 #include "host/sdl.h"
 
-// What is measured in processes of its own. Both throw if a program fails.
+// What is measured in processes of their own. Each throws if a program fails.
 namespace glowbox {
 
 struct BareWindow {
   Size size;
-  double frameMs = 0, peakMb = 0, idleShare = 0;
+  double frameMs = 0, peakMb = 0, idleShare = 0, serverIdleShare = 0;
 };
-BareWindow measureBareWindow();
+// Through SDL's renderer, or with `surface` through the window's surface as the game draws.
+BareWindow measureBareWindow(bool surface = false);
 
-// From starting the program to its first frame: the medians of launches taken in turns.
+// From starting the program to its first picture on the screen: the medians of launches taken in turns.
 struct Launches {
-  double gameMs, bareMs;
+  double gameMs, bareMs, bareSurfaceMs;
 };
 Launches measureLaunches();
 

@@ -124,7 +124,7 @@ LevelFigures Tour::play(const Walkthrough& level) {
   figures_ = {nameOf(level)};
   figures_.startMs = enter(level, kLookMs);
   figures_.longestHoldMs = 0;
-  figures_.idleShare = idleShare();
+  figures_.idle = idleShare();
 
   racing_ = true;
   framesMs_.clear();
@@ -139,25 +139,26 @@ LevelFigures Tour::play(const Walkthrough& level) {
   return figures_;
 }
 
-double Tour::idleIn(const Walkthrough& level) {
+Idle Tour::idleIn(const Walkthrough& level) {
   enter(level, kLookMs);
   return idleShare();
 }
 
-double Tour::idleShare() { return idleShareAfter(kLookMs); }
+Idle Tour::idleShare() { return idleShareAfter(kLookMs); }
 
-double Tour::idleOnStart() { return idleShareAfter(kEntranceMs); }
+Idle Tour::idleOnStart() { return idleShareAfter(kEntranceMs); }
 
-double Tour::idleShareAfter(double lookMs) {
+Idle Tour::idleShareAfter(double lookMs) {
   watch(lookMs);
   // Pictures still in the making are the cost of arriving, not of staying.
   while (!host_.textures().idle()) tick();
-  const double start = clockMs(), startProcessorMs = processorMs();
+  const double start = clockMs(), startProcessorMs = processorMs(), startServerMs = displayServerMs();
   while (clockMs() < start + kIdleMs) {
     host_.rest(clockMs() + aheadMs_);
     host_.step(clockMs() + aheadMs_);
   }
-  return (processorMs() - startProcessorMs) / (clockMs() - start);
+  const double tookMs = clockMs() - start;
+  return {(processorMs() - startProcessorMs) / tookMs, (displayServerMs() - startServerMs) / tookMs};
 }
 
 void Tour::menu() {

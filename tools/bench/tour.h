@@ -7,6 +7,11 @@
 
 namespace glowbox {
 
+// Shares of a core while nobody touches anything: the game's, and the X server's in the same time.
+struct Idle {
+  double game = 0, server = 0;
+};
+
 struct LevelFigures {
   std::string name;
   double startMs = 0;                    // from the start button to its first frame; 0 without a card
@@ -17,7 +22,7 @@ struct LevelFigures {
   int slowCalls = 0;                     // see Probes
   double longestHoldMs = 0;              // for which the story stood still for a drawing
   double peakMb = 0;                     // so far
-  double idleShare = 0;                  // of a core, left alone just after it has begun
+  Idle idle;                             // left alone just after it has begun
   double bareFrameMs = 0, tickMs = 0;
 };
 
@@ -35,16 +40,16 @@ class Tour {
 
   LevelFigures play(const Walkthrough& level);
   // Enters the level and measures it left alone, as play() does before it plays.
-  double idleIn(const Walkthrough& level);
+  Idle idleIn(const Walkthrough& level);
   // From the menu through the game's welcome screen and the level's card into the level, and back.
   void visit(const Walkthrough& level);
   // From a press on its button on the menu to the first frame of its welcome screen, which is then left.
   double enterGame(const std::string& module);
   void menu();
   // The share of a core that the host's own loop takes while nobody touches anything.
-  double idleShare();
+  Idle idleShare();
   // On the start screen, once the box has opened and all have come out of it.
-  double idleOnStart();
+  Idle idleOnStart();
   // What draws the frames, once the window is open: "GPU" or "processor".
   std::string_view drawing() const { return host_.drawing(); }
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
@@ -61,7 +66,7 @@ class Tour {
   void tick();
   void awaitFrame();
   void watch(double ms);
-  double idleShareAfter(double lookMs);
+  Idle idleShareAfter(double lookMs);
   double enter(const Walkthrough& level, double lookMs);
 
   Host host_;
