@@ -165,6 +165,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
     std::optional<Matrix> paintedAt, maskedAt, reachedAt;
     DrawList picture, mask;
     Rect reach;
+    bool missed = false;  // a point found nothing in it
   };
 
   void build(Stage& stage, const ClipDef& def);
@@ -197,7 +198,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const DrawList& ownPicture(const Matrix& matrix) const;
   Rect boxAt(const Matrix& matrix) const;
   Rect reachAt(const Matrix& matrix, Learnt& learnt) const;
-  bool outOfReach(Point point, const Matrix& matrix) const;
   bool ownShapeCovers(Point point, const Matrix& matrix) const;
   bool cutAway(Point point, const Matrix& parentMatrix, const Matrix& matrix) const;
   bool inkAt(Point point, const Matrix& parentMatrix) const;

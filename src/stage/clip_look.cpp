@@ -89,6 +89,7 @@ Clip::Learnt* Clip::learnt() const {
     learnt_->paintedAt.reset();
     learnt_->maskedAt.reset();
     learnt_->reachedAt.reset();
+    learnt_->missed = false;
   }
   return learnt_.get();
 }
@@ -204,24 +205,17 @@ Rect Clip::boxAt(const Matrix& matrix) const {
 // Rounding may put a point that a test finds inside a shape a hair outside its box.
 constexpr float kSlack = 1;
 
-// Holds every point where the clip or anything inside it could take a press.
+// Holds every point where the clip or anything drawn inside it could take a press.
 Rect Clip::reachAt(const Matrix& matrix, Learnt& learnt) const {
   if (learnt.reachedAt == matrix) return learnt.reach;
   Rect all = ownPicture(matrix).bounds(kSlack);
   if (const auto& area = touchArea()) all = all.united(matrix(*area).widened(kSlack));
   for (const auto& child : children_) {
-    Learnt& inner = *child->learnt();
-    all = all.united(child->reachAt(matrix * child->localMatrix(), inner));
+    if (child->drawn()) all = all.united(child->reachAt(matrix * child->localMatrix(), *child->learnt()));
   }
   learnt.reach = all.widened(kSlack);
   learnt.reachedAt = matrix;
   return learnt.reach;
-}
-
-// Outside a batch, finding a reach would cost more than the test that it spares.
-bool Clip::outOfReach(Point point, const Matrix& matrix) const {
-  Learnt* learnt = this->learnt();
-  return learnt && !reachAt(matrix, *learnt).contains(point);
 }
 
 const std::optional<Rect>& Clip::touchArea() const {
@@ -256,7 +250,7 @@ bool Clip::shapeCovers(Point point) const {
 
 bool Clip::inkAt(Point point, const Matrix& parentMatrix) const {
   const Matrix matrix = parentMatrix * localMatrix();
-  if (outOfReach(point, matrix) || cutAway(point, parentMatrix, matrix)) return false;
+  if (cutAway(point, parentMatrix, matrix)) return false;
   return ownShapeCovers(point, matrix) || std::ranges::any_of(children_, [&](const auto& child) {
            return child->drawn() && !child->isDecoration() && child->inkAt(point, matrix);
          });
@@ -272,16 +266,26 @@ bool Clip::isDecoration() const {
 Clip::Hit Clip::hit(Point point, const Matrix& parentMatrix) {
   if (!drawn()) return {};
   const Hit own{true, isPicture() ? nullptr : this};
-  if (!presses_.children) return presses_.self && inkAt(point, parentMatrix) ? own : Hit{};
-
   const Matrix matrix = parentMatrix * localMatrix();
-  if (outOfReach(point, matrix) || cutAway(point, parentMatrix, matrix)) return {};
+  // A reach measures every drawing inside, which a press that stops at the topmost one need not do. Once a
+  // point has missed them all, they are measured.
+  Learnt* learnt = this->learnt();
+  if (learnt && learnt->missed && !reachAt(matrix, *learnt).contains(point)) return {};
+  if (!presses_.children) {
+    if (presses_.self && inkAt(point, parentMatrix)) return own;
+    if (learnt && presses_.self) learnt->missed = true;
+    return {};
+  }
+
+  if (cutAway(point, parentMatrix, matrix)) return {};
   for (const auto& child : std::views::reverse(children_)) {
     const Hit inner = child->hit(point, matrix);
     if (inner.target) return inner;
     if (inner.found && presses_.self) return own;
   }
-  return presses_.self && ownShapeCovers(point, matrix) ? own : Hit{};
+  if (presses_.self && ownShapeCovers(point, matrix)) return own;
+  if (learnt) learnt->missed = true;
+  return {};
 }
 
 }  // namespace glowbox
