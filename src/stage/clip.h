@@ -158,6 +158,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool found = false;
     Clip* target = nullptr;  // null while the hit is on a picture that no clip has claimed yet
   };
+  // What a batch of hit tests learns of a clip, each with the matrix it was found at. Good while the stage
+  // stands still, that is for one batch.
+  struct Learnt {
+    std::optional<Matrix> local;
+    std::optional<Matrix> paintedAt, maskedAt, reachedAt;
+    DrawList picture, mask;
+    Rect reach;
+    bool missed = false;  // a point found nothing in it
+  };
 
   void build(Stage& stage, const ClipDef& def);
   void bindScripts();
@@ -180,12 +189,15 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int frameOn(const Timing& timing) const;
   bool rides(const Clip& host) const;
   Matrix localMatrix() const;
+  Matrix placedMatrix() const;
+  Learnt* learnt() const;
   void paintSockets(const Matrix& matrix,
                     const std::function<void(std::string_view, const Matrix&)>& each) const;
 
   void paintContent(DrawList& list, const Matrix& matrix) const;
   const DrawList& ownPicture(const Matrix& matrix) const;
   Rect boxAt(const Matrix& matrix) const;
+  Rect reachAt(const Matrix& matrix, Learnt& learnt) const;
   bool ownShapeCovers(Point point, const Matrix& matrix) const;
   bool cutAway(Point point, const Matrix& parentMatrix, const Matrix& matrix) const;
   bool inkAt(Point point, const Matrix& parentMatrix) const;
@@ -219,6 +231,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Glow glow_;
   std::optional<Rect> clipRect_;
   std::weak_ptr<Clip> mask_;
+  mutable std::unique_ptr<Learnt> learnt_;
+  mutable int learntIn_ = 0;  // the batch that it was learnt in
 };
 
 // A handle that outlives its clip safely: it then stands for Clip::nobody().

@@ -1,5 +1,6 @@
 // A clip in space: its stance, its painting, its box and what a press finds in it.
 #include <ranges>
+#include <utility>
 
 #include "stage/stage.h"
 
@@ -80,7 +81,27 @@ bool Clip::rides(const Clip& host) const {
          host.placement_ == &parent_->def_->placements[placement_->rides];
 }
 
+Clip::Learnt* Clip::learnt() const {
+  if (!stage_ || stage_->survey_ == 0) return nullptr;
+  if (!learnt_) learnt_ = std::make_unique<Learnt>();
+  if (std::exchange(learntIn_, stage_->survey_) != stage_->survey_) {
+    learnt_->local.reset();
+    learnt_->paintedAt.reset();
+    learnt_->maskedAt.reset();
+    learnt_->reachedAt.reset();
+    learnt_->missed = false;
+  }
+  return learnt_.get();
+}
+
 Matrix Clip::localMatrix() const {
+  Learnt* learnt = this->learnt();
+  if (!learnt) return placedMatrix();
+  if (!learnt->local) learnt->local = placedMatrix();
+  return *learnt->local;
+}
+
+Matrix Clip::placedMatrix() const {
   if (!placement_ || placement_->rides < 0 || !parent_) return stance().matrix();
   // Only painting the puppet tells where its socket is.
   Matrix seat{0, 0, 0, 0, 0, 0};
@@ -158,11 +179,15 @@ PicturePtr Clip::snapshot() const {
 
 // Good until the next call.
 const DrawList& Clip::ownPicture(const Matrix& matrix) const {
-  static thread_local DrawList list;
+  static thread_local DrawList scrap;
+  Learnt* learnt = this->learnt();
+  if (learnt && learnt->paintedAt == matrix) return learnt->picture;
+  DrawList& list = learnt ? learnt->picture : scrap;
   list.ops.clear();
   if (picture_)
     picture_->paint(
         {list, matrix, placement_ ? frameOn(placement_->pictureTiming) : 0, stage_->ticks_, text_});
+  if (learnt) learnt->paintedAt = matrix;
   return list;
 }
 
@@ -175,6 +200,22 @@ Rect Clip::boxAt(const Matrix& matrix) const {
   if (const auto& area = touchArea()) all = all.united(matrix(*area));
   for (const auto& child : children_) all = all.united(child->boxAt(matrix * child->localMatrix()));
   return all;
+}
+
+// Rounding may put a point that a test finds inside a shape a hair outside its box.
+constexpr float kSlack = 1;
+
+// Holds every point where the clip or anything drawn inside it could take a press.
+Rect Clip::reachAt(const Matrix& matrix, Learnt& learnt) const {
+  if (learnt.reachedAt == matrix) return learnt.reach;
+  Rect all = ownPicture(matrix).bounds(kSlack);
+  if (const auto& area = touchArea()) all = all.united(matrix(*area).widened(kSlack));
+  for (const auto& child : children_) {
+    if (child->drawn()) all = all.united(child->reachAt(matrix * child->localMatrix(), *child->learnt()));
+  }
+  learnt.reach = all.widened(kSlack);
+  learnt.reachedAt = matrix;
+  return learnt.reach;
 }
 
 const std::optional<Rect>& Clip::touchArea() const {
@@ -192,8 +233,14 @@ bool Clip::cutAway(Point point, const Matrix& parentMatrix, const Matrix& matrix
   if (!placement_) return false;
   if (placement_->crop && !parentMatrix(*placement_->crop).contains(point)) return true;
   if (!placement_->mask) return false;
-  DrawList mask;
-  placement_->mask->paint({mask, parentMatrix});
+  static thread_local DrawList scrap;
+  Learnt* learnt = this->learnt();
+  DrawList& mask = learnt ? learnt->mask : scrap;
+  if (!learnt || learnt->maskedAt != parentMatrix) {
+    mask.ops.clear();
+    placement_->mask->paint({mask, parentMatrix});
+    if (learnt) learnt->maskedAt = parentMatrix;
+  }
   return !mask.covers(point);
 }
 
@@ -219,16 +266,26 @@ bool Clip::isDecoration() const {
 Clip::Hit Clip::hit(Point point, const Matrix& parentMatrix) {
   if (!drawn()) return {};
   const Hit own{true, isPicture() ? nullptr : this};
-  if (!presses_.children) return presses_.self && inkAt(point, parentMatrix) ? own : Hit{};
-
   const Matrix matrix = parentMatrix * localMatrix();
+  // A reach measures every drawing inside, which a press that stops at the topmost one need not do. Once a
+  // point has missed them all, they are measured.
+  Learnt* learnt = this->learnt();
+  if (learnt && learnt->missed && !reachAt(matrix, *learnt).contains(point)) return {};
+  if (!presses_.children) {
+    if (presses_.self && inkAt(point, parentMatrix)) return own;
+    if (learnt && presses_.self) learnt->missed = true;
+    return {};
+  }
+
   if (cutAway(point, parentMatrix, matrix)) return {};
   for (const auto& child : std::views::reverse(children_)) {
     const Hit inner = child->hit(point, matrix);
     if (inner.target) return inner;
     if (inner.found && presses_.self) return own;
   }
-  return presses_.self && ownShapeCovers(point, matrix) ? own : Hit{};
+  if (presses_.self && ownShapeCovers(point, matrix)) return own;
+  if (learnt) learnt->missed = true;
+  return {};
 }
 
 }  // namespace glowbox

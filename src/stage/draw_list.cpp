@@ -31,11 +31,11 @@ bool anySprite(const std::vector<DrawOp>& ops, size_t& next, const Rect& crop, V
 
 }  // namespace
 
-Rect DrawList::bounds() const {
+Rect DrawList::bounds(float margin) const {
   Rect all;
   size_t next = 0;
   anySprite(ops, next, kEverywhere, [&](const DrawOp& sprite, const Rect& crop) {
-    all = all.united(sprite.matrix(sprite.drawing->bounds()).intersection(crop));
+    all = all.united(sprite.matrix(sprite.drawing->bounds()).widened(margin).intersection(crop));
     return false;
   });
   return all;

@@ -49,8 +49,9 @@ struct DrawList {
   void beginMask() { ops.push_back({.kind = DrawOp::Kind::BeginMask}); }
   void endLayer() { ops.push_back({.kind = DrawOp::Kind::EndLayer}); }
 
-  // The box around the sprites, and whether one of them has ink at the point. Both respect crops.
-  Rect bounds() const;
+  // The box around the sprites, and whether one of them has ink at the point. Both respect crops. A margin
+  // widens each sprite's box before its crop cuts it.
+  Rect bounds(float margin = 0) const;
   bool covers(Point point) const;
 
   bool operator==(const DrawList&) const = default;

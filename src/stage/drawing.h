@@ -20,7 +20,8 @@ class Drawing {
   virtual ~Drawing() = default;
 
   virtual const std::string& name() const = 0;
-  // The first call of either measures the drawing, which costs about as much as rasterising it.
+  // The first call of either measures the drawing, which costs about as much as rasterising it. Nothing
+  // outside the bounds is covered.
   virtual Rect bounds() const = 0;
   virtual bool covers(Point point) const = 0;
   // `scale` is in pixels to the unit.

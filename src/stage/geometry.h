@@ -25,6 +25,10 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
   bool meets(const Rect& r) const { return !intersection(r).empty(); }
+  // Still empty if it was.
+  Rect widened(float by) const {
+    return empty() ? Rect{} : Rect{x - by, y - by, width + 2 * by, height + 2 * by};
+  }
 
   Rect intersection(const Rect& r) const {
     const float left = std::max(x, r.x), top = std::max(y, r.y);

@@ -199,6 +199,15 @@ Clip& Stage::objectAt(Point point) const {
   return target ? *target : *root_;
 }
 
+std::optional<Point> Stage::firstPointAt(std::span<const Point> points,
+                                         const std::function<bool(const Clip&)>& wanted) const {
+  survey_ = ++surveys_;
+  const std::unique_ptr<const Stage, void (*)(const Stage*)> ending(
+      this, [](const Stage* stage) { stage->survey_ = 0; });
+  const auto found = std::ranges::find_if(points, [&](Point point) { return wanted(objectAt(point)); });
+  return found == points.end() ? std::nullopt : std::optional(*found);
+}
+
 void Stage::trackPointer(Point point) {
   pointer_ = point;
   if (dragged_) dragged_->setPosition(dragged_->parent().stageMatrix().inverse()(point));

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,10 @@ class Stage {
   Point pointer() const { return pointer_; }
   // The object that a press there would name.
   Clip& objectAt(Point point) const;
+  // The first of the points where a press would name an object that `wanted` accepts. Asked together, the
+  // points share what each clip's picture and place cost to find; `wanted` must change nothing.
+  std::optional<Point> firstPointAt(std::span<const Point> points,
+                                    const std::function<bool(const Clip&)>& wanted) const;
   void setColour(Colour colour) { colour_ = colour; }
   void setPointerHidden(bool hidden) { pointerHidden_ = hidden; }
   // One clip at a time is dragged, with its pivot on the pointer.
@@ -110,6 +116,9 @@ class Stage {
   std::vector<std::shared_ptr<Clip>> removed_;
   std::vector<std::string> complaints_;
   int depth_ = 0, ticks_ = 0, serials_ = 0;
+
+  // The running batch of firstPointAt, or 0.
+  mutable int survey_ = 0, surveys_ = 0;
 
   Point pointer_{-100, -100};
   ClipRef hovered_, pressed_, dragged_;

@@ -54,6 +54,43 @@ TEST_F(Pointer, WhatCannotBeSeenTakesNoPressButKeepsItsBox) {
   EXPECT_FALSE(show({.className = "Empty"}).meets(doll.parent()));
 }
 
+// A batch skips what lies out of reach and keeps what it has learnt of each clip, for that batch only.
+TEST_F(Pointer, ABatchOfPointsNamesWhatSinglePressesName) {
+  Clip& room = scene();
+  Clip& doll = room.child("doll");
+  Clip& window = show({.className = "Window", .touchArea = Rect{0, 0, 60, 50}});
+  window.setPressable(false);
+  std::vector<Point> grid;
+  for (float y = -5; y < 300; y += 10)
+    for (float x = -5; x < 450; x += 10) grid.push_back({x, y});
+
+  const std::vector<std::function<void()>> steps = {
+      [] {},
+      [&] {
+        doll.child("hat").setPosition({300, 200});
+      },  // out of its parent's own area
+      [&] { doll.setMask(&window); },
+      [&] {
+        doll.setPosition({100, 100});
+      },  // after a batch has learnt where it was
+      [&] { window.setX(150); },
+  };
+  for (size_t step = 0; step < steps.size(); ++step) {
+    steps[step]();
+    std::vector<std::string> single, batch;
+    for (const Point point : grid) single.push_back(stage.objectAt(point).name());
+    EXPECT_FALSE(stage.firstPointAt(grid, [&](const Clip& named) {
+      batch.push_back(named.name());
+      return false;
+    }));
+    EXPECT_EQ(batch, single) << "step " << step;
+    const auto hat = std::ranges::find(single, "hat");
+    EXPECT_EQ(stage.firstPointAt(grid, [](const Clip& named) { return named.name() == "hat"; }),
+              hat == single.end() ? std::nullopt : std::optional(grid[size_t(hat - single.begin())]))
+        << "step " << step;
+  }
+}
+
 TEST_F(Pointer, AHandlerThatDropsItsOwnTreeGoesOnAndThePressStillBubbles) {
   const ClipRef room = scene();
   room->child("doll").on(On::Press, [&](Event& event) {

@@ -76,11 +76,11 @@ std::optional<Point> pressPoint(const Clip& clip) {
   if (box.empty()) return std::nullopt;
 
   static const std::vector<Point> kProbes = probesFromTheMiddle();
-  for (const Point probe : kProbes) {
-    const Point point = box.centre() + Point{probe.x * box.width, probe.y * box.height};
-    if (clip.contains(clip.stage().objectAt(point))) return point;
-  }
-  return std::nullopt;
+  std::vector<Point> points;
+  points.reserve(kProbes.size());
+  for (const Point probe : kProbes)
+    points.push_back(box.centre() + Point{probe.x * box.width, probe.y * box.height});
+  return clip.stage().firstPointAt(points, [&](const Clip& named) { return clip.contains(named); });
 }
 
 std::vector<Clip*> seenObjects(const Clip& from) {
