@@ -69,11 +69,21 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, error);
 }
 
+// The thread checker does not see shared memory detached, so once a window's shared pixels were given back,
+// a library loaded where they lay looks written by the drawing threads. Without the extension the window's
+// pixels are the program's own memory.
+#if defined(__SANITIZE_THREAD__)
+constexpr char kServerOptions[] = " -extension MIT-SHM";
+#else
+constexpr char kServerOptions[] = "";
+#endif
+
 // The server picks a free number, and tells it when it is ready.
 Desktop::Desktop()
     : cache_("glowbox-cache-"),
-      server_("env XDG_CACHE_HOME='" + cache_.path().string() + "' Xvfb -displayfd 1 -noreset -screen 0 " +
-              std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24 2>/dev/null"),
+      server_("env XDG_CACHE_HOME='" + cache_.path().string() + "' Xvfb -displayfd 1 -noreset" +
+              kServerOptions + " -screen 0 " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+              "x24 2>/dev/null"),
       name_(":" + server_.readLine()) {
   name_.pop_back();
   connection_ = name_.empty() ? nullptr : XOpenDisplay(name_.c_str());
