@@ -81,6 +81,8 @@ class GpuPainter : public Painter {
     SDL_RenderPresent(renderer_.get());
   }
 
+  void forgetTextures() override { gpu_.forgetTextures(); }
+
  private:
   struct Deleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
@@ -247,6 +249,15 @@ void GpuRenderer::draw(const DrawList& list, Colour background, const Rect& view
 
 void GpuRenderer::forgetLayers() {
   for (Target& target : targets_) target.content = 0;
+}
+
+void GpuRenderer::forgetTextures() {
+  for (std::list<Target>* layers : {&targets_, &glows_}) {
+    for (const Target& layer : *layers) SDL_DestroyTexture(layer.texture);
+    layers->clear();
+  }
+  for (const auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
+  uploads_.clear();
 }
 
 SDL_Texture* GpuRenderer::textureOf(const Band& band) {

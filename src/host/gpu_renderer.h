@@ -27,6 +27,8 @@ class GpuRenderer {
   void draw(const DrawList& list, Colour background, const Rect& view, Size size);
   // The layers that it keeps are flattened again, as after the system has lost the targets' pixels.
   void forgetLayers();
+  // Every texture is made again when next needed, as after the system has reset the device and lost them all.
+  void forgetTextures();
 
  private:
   class Frame;

@@ -80,6 +80,7 @@ void Host::handleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) application_.quit();
     if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) window_.invalidate();
+    if (event.type == SDL_RENDER_DEVICE_RESET) window_.loseTextures();
     input_.handle(event);
   }
 }

@@ -18,6 +18,8 @@ class Painter {
   // frame that it showed, a painter may draw only what has changed. Throws HostError.
   virtual void show(const DrawList& list, Colour background, const Rect& view, Renderer::Over over,
                     Renderer::Priority priority) = 0;
+  // After the system has reset the GPU, which lost every texture; the next frame is drawn whole.
+  virtual void forgetTextures() {}
 };
 
 // Opens the display, and chooses how to draw in it: through the GPU where SDL has an accelerated renderer

@@ -24,6 +24,11 @@ class Window {
   void touch(double nowMs) { touchedMs_ = nowMs; }
   // The system has lost what was drawn.
   void invalidate() { stale_ = true; }
+  // The GPU was reset, and what it held is gone.
+  void loseTextures() {
+    stale_ = true;
+    if (painter_) painter_->forgetTextures();
+  }
   void setIcon(const Bitmap& icon) { display_.setIcon(icon); }
 
   Size firstSize() const { return display_.firstSize(); }

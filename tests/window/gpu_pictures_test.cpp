@@ -16,6 +16,8 @@ constexpr Size kWindow{1000, 560};
 constexpr int kFewLevels = 10;
 // Waits are drawn every so many ticks, as the walkthroughs' pictures sample an action.
 constexpr int kTicksPerPicture = 18;
+// Every so many pictures the textures are lost, as when the system resets the GPU, and made again.
+constexpr int kPicturesPerReset = 7;
 
 int worstChannel(std::span<const std::uint32_t> one, std::span<const std::uint32_t> other) {
   int worst = 0;
@@ -79,6 +81,7 @@ TEST_P(GpuPictures, EveryWalkthroughPictureIsTheCanvasPicture) {
     driver.stage().paint(list);
     textures.complete(list);
     const Colour background = driver.stage().colour();
+    if (pictures % kPicturesPerReset == kPicturesPerReset - 1) gpu->forgetTextures();
     canvas.draw(list, background, kStageRect, drawn);
     ASSERT_LE(worstChannel(throughGpu(list, background), drawn.all()), kFewLevels)
         << "picture " << pictures << ", before " << move.describe();
