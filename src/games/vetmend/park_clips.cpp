@@ -147,7 +147,7 @@ void Step1_Vetmend::scriptStory(LevelScripts& clips) {
         friendMood.subject = "liam1";
         pose("liam1", Frame("tense"));
         pose("jack1", Frame("tense1"));
-        ask(liam, "h_tommy1", {300, 200}, true);
+        ask(liam, "h_tommy1", {336, 205}, true);
         pose("lumi3", Frame("normal_BunnyInjury"));
       });
   clips["LumiToLiamJack"]
