@@ -49,7 +49,7 @@ JGStep4::JGStep4(Game& game)
     return [this, wish] { return currentBaby == find("lumi2") && wishH(wish) && canActH(); };
   };
   drops = {
-      // The book goes on the shelf with its bubble closed: it closed when the book was taken.
+      // The book goes back on the table with its bubble closed: it closed when the book was taken.
       {.copy = "Dbook",
        .when = [this] { return wishH("fr_keepBook") && pointsAt(kShelfHint); },
        .target = "hitPlaceKeepBook",
