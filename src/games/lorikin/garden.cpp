@@ -22,6 +22,7 @@ enum HandFrame {
   kAtTree = 12,
   kAtTreeForLumi,
   kAtDog,
+  kAtLumiForKiss,
 };
 
 const EffectTable kEffects{
@@ -203,7 +204,7 @@ void Step3_Lorikin::actHint() {
     setPressable("hitDoor", true);
     pointAt(kAtDoor);
   } else if (wishIs("takeKiss")) {
-    pointAt(kAtCage);
+    pointAt(kAtLumiForKiss);
   } else if (wishIs("wantJerry1")) {
     pointAt(kAtDirtyJerry);
   }
