@@ -17,7 +17,7 @@ enum HandFrame {
   kAtDustbin,
   kAtCherry,
   kAtCherry1,
-  kAtJerryOnCage = 12,
+  kAtLumisCherry = 12,
   kAtJerryOnTable,
 };
 constexpr int kBinAtRest = 1, kBinOpen = 2, kBinTakesBandage = 3;
@@ -133,7 +133,7 @@ void Step2_Lorikin::pressed(const std::string& name) {
   } else if (name == "hitBird") {
     if (acting("callBird")) callBird();
   } else if (name == "hitCherry2") {
-    if (wishIs("callBrain") && pointsAt(kAtJerryOnCage)) callOut();
+    if (wishIs("callBrain") && pointsAt(kAtLumisCherry)) callOut();
   } else if (name == "hitTap") {
     if (acting("openTap")) takeBandageOff();
   } else if (name == "hitCherry") {
@@ -191,7 +191,7 @@ void Step2_Lorikin::actHint1() {
   ++cherryCnt;
   if (cherryCnt == 1) {
     setPressable("hitCherry2", true);
-    pointAt(kAtJerryOnCage);
+    pointAt(kAtLumisCherry);
     nextAction = "callBrain";
   } else if (cherryCnt == 2) {
     setPressable("hitCherry", true);

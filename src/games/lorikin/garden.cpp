@@ -5,9 +5,9 @@ namespace {
 
 constexpr float kAwayX = -500;
 constexpr int kTreeDelay = 10;
-// Mom's bubbles stand left of her head, clear of the food tin on the wall, and not on her head; with her arms
-// up, further out, clear of her hand.
-constexpr Point kBubbleLeftOfMom{426, 142}, kBubbleByMomArmsUp{384, 148}, kBubbleByMomAtTree{396, 177};
+// Mom's bubbles stand left of her head, clear of the food tin on the wall, and not on her head. Her wishes
+// about Lumi stand on her other side, away from Lumi, so that they are not read as Lumi's.
+constexpr Point kBubbleLeftOfMom{426, 142}, kBubbleByMomArmsUp{604, 150}, kBubbleByMomAtTree{590, 168};
 constexpr Point kBubbleByCage{378.75f, 267.8f}, kBubbleByLumiAtCage{365.35f, 240.25f};
 constexpr Point kBubbleAtTree{185.1f, 187};
 
@@ -22,6 +22,7 @@ enum HandFrame {
   kAtTree = 12,
   kAtTreeForLumi,
   kAtDog,
+  kAtLumiForKiss,
 };
 
 const EffectTable kEffects{
@@ -203,7 +204,7 @@ void Step3_Lorikin::actHint() {
     setPressable("hitDoor", true);
     pointAt(kAtDoor);
   } else if (wishIs("takeKiss")) {
-    pointAt(kAtCage);
+    pointAt(kAtLumiForKiss);
   } else if (wishIs("wantJerry1")) {
     pointAt(kAtDirtyJerry);
   }
@@ -485,7 +486,7 @@ void Step3_Lorikin::callMomToHelp() {
   pose("mom", "normalUp");
   makeWhole("mom");
   stopClock();
-  bubble1.moveTo(kBubbleByMomArmsUp, true);
+  bubble1.moveTo(kBubbleByMomArmsUp, false);
   ask1("wantLumi");
 }
 
@@ -499,7 +500,7 @@ void Step3_Lorikin::momTalkDone() {
 void Step3_Lorikin::babyTalkDone() {
   pose("baby2", "lookMom");
   pose("mom1", "lookBird");
-  bubble1.moveTo(kBubbleByMomAtTree, true);
+  bubble1.moveTo(kBubbleByMomAtTree, false);
   nextAction1 = "takeJerry";
 }
 
