@@ -1,4 +1,7 @@
 // The bunny's kitchen: the random wishes, the things that must not be taken twice, and the spoon.
+#include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 #include "driver/walkthrough.h"
@@ -72,6 +75,44 @@ TEST(FurlowKitchenPlays, EightWishesComeOnceEachInTheirOwnOrderAndEachThrownEggp
     orders.insert(drawn);
   }
   EXPECT_GT(orders.size(), 2u);
+}
+
+// Every wish that asks for something to be taken shows a hand on it, and the hand goes once it is in hand:
+// with none, the bunny's food was taken for given already.
+TEST(FurlowKitchenPlays, AHandPointsAtWhatEachWishTakesUntilItIsTaken) {
+  const std::map<std::string, std::string> takes{
+      {"h_milkjug1", "milkjug1"},   {"h_pickmilkjug", "milkjug1"}, {"h_pickmilk", "milk1"},
+      {"h_carrot", "carrot"},       {"h_lecttuse", "lecttuse"},    {"h_bowl", "bowl"},
+      {"h_food", "food"},           {"h_bunny1", "runbunny"},      {"h_bunny2", "runbunny"},
+      {"h_milk1", "milk2"},         {"h_carrot1", "carrot1"},      {"h_carrot2", "carrot1"},
+      {"h_lecttuse1", "lecttuse1"}, {"h_lecttuse2", "lecttuse1"},  {"h_lecttuse3", "lecttuse1"},
+      {"h_tomato", "tomato"},       {"h_eggplant", "eggplant"},    {"h_eggplant1", "eggplant"}};
+  Driver driver({.seed = 5});
+  driver.level("Furlow", 3);
+  std::set<std::string> pointed;
+  const auto handOn = [&](const std::string& source) {
+    const Rect thing = driver.get(source).box;
+    return std::ranges::any_of(std::array{"takeHere", "takeFood"}, [&](const char* hand) {
+      const Driver::Object cue = driver.get(hand);
+      return cue.visible && cue.box.meets(thing);
+    });
+  };
+  const PlayResult end = driver.play({.observer = [&](const Move& move) {
+    if (move.kind == Move::Kind::Drop) {
+      EXPECT_FALSE(driver.get("takeHere").visible || driver.get("takeFood").visible) << move.describe();
+    }
+    if (move.kind != Move::Kind::Press) return;
+    for (const char* bubble : {"hint", "bunnyhint"}) {
+      if (!driver.get(bubble).visible) continue;
+      const std::string wish = driver.get(std::string(bubble) + ".hint").label;
+      const auto take = takes.find(wish);
+      if (take == takes.end() || take->second != move.path) continue;
+      EXPECT_TRUE(handOn(move.path)) << wish << ": no hand on " << move.path;
+      pointed.insert(wish);
+    }
+  }});
+  ASSERT_EQ(end.end, PlayResult::End::Panel) << end.trouble;
+  EXPECT_EQ(pointed.size(), takes.size());
 }
 
 // Once a thing is placed, its source is spent: taking it again and letting it glide home would hide what was

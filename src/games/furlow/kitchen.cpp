@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "core/game.h"
 #include "stage/stage.h"
@@ -14,12 +15,43 @@ constexpr int kFirstOrderTicks = 2, kOrderTicks = 4, kOrderSpread = 9;
 constexpr int kJugFull = 1, kJugEmpty = 3;  // on the counter and on the shelf
 constexpr int kBottleClosed = 2, kBottleOpen = 3, kBottleFilled = 11;
 constexpr int kEmptyCopy = 1, kFullCopy = 2;  // of the bowl and the bottle in hand
-constexpr float kTagAbove = 60;
+// A tag names a thing from just below it, like a label on its basket or on the table's edge: over the thing
+// it was taken for a mark that the thing was already taken.
+constexpr float kTagBelow = -10;
 constexpr float kTagUnderShelf = 160;
 
 // Their frame goes one on for each thing taken, and one back for each put back.
 const std::array kPiles{"tomato", "eggplant", "carrot1", "lecttuse1", "milk1", "bowl1"};
 bool isPile(std::string_view name) { return std::ranges::find(kPiles, name) != kPiles.end(); }
+
+// What each wish asks to be taken, by the bubble that shows it. The jug and the bottle in the fridge and the
+// thrown eggplant have cues of their own.
+using Takes = std::array<std::pair<std::string_view, std::string_view>, 10>;
+constexpr Takes kLumiTakes{{{"h_milkjug1", "milkjug1"},
+                            {"h_pickmilkjug", "milkjug1"},
+                            {"h_pickmilk", "milk1"},
+                            {"h_carrot", "carrot"},
+                            {"h_lecttuse", "lecttuse"},
+                            {"h_bowl", "bowl"},
+                            {"h_food", "food"},
+                            {"h_bunny1", "runbunny"},
+                            {"h_bunny2", "runbunny"},
+                            {"h_milk1", "milk2"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kBunnyTakes{
+    {{"h_carrot1", "carrot1"},
+     {"h_carrot2", "carrot1"},
+     {"h_lecttuse1", "lecttuse1"},
+     {"h_lecttuse2", "lecttuse1"},
+     {"h_lecttuse3", "lecttuse1"},
+     {"h_tomato", "tomato"},
+     {"h_eggplant", "eggplant"},
+     {"h_eggplant1", "eggplant"}}};
+
+std::string_view taken(std::span<const std::pair<std::string_view, std::string_view>> takes,
+                       std::string_view wish) {
+  const auto row = std::ranges::find(takes, wish, &std::pair<std::string_view, std::string_view>::first);
+  return row == takes.end() ? std::string_view{} : row->second;
+}
 
 }  // namespace
 
@@ -40,10 +72,10 @@ Step3_Furlow::Step3_Furlow(Game& game)
 
   const auto whole = [](const Clip& clip) { return clip.visible() && clip.stance().alpha >= 1; };
   nameTag.rows = {
-      {"lecttuse1", kTagAbove, [this, whole] { return whole(child("lecttuse1")); }, {}, {}, "lecttuse"},
-      {"tomato", kTagAbove},
-      {"eggplant", kTagAbove},
-      {"carrot1", kTagAbove, [this, whole] { return whole(child("carrot1")); }, {}, {}, "carrot"},
+      {"lecttuse1", kTagBelow, [this, whole] { return whole(child("lecttuse1")); }, {}, {}, "lecttuse"},
+      {"tomato", kTagBelow},
+      {"eggplant", kTagBelow},
+      {"carrot1", kTagBelow, [this, whole] { return whole(child("carrot1")); }, {}, {}, "carrot"},
       // On the high shelf the tag hangs below the bottle, clear of the top buttons.
       {"milk2", 0, [this, whole] { return whole(child("milk2")); }, {}, kTagUnderShelf, "milk"},
   };
@@ -53,7 +85,8 @@ Step3_Furlow::Step3_Furlow(Game& game)
 
 void Step3_Furlow::setInitState() {
   hide({"bunnyhint", "opendoor", "formilk", "forbottle", "openbottle", "clickCap", "putmug", "giveLumi",
-        "pickbowlHand", "placeFood", "pickbringle", "placeeggp", "putbunny", "feedbunny", "placeHere"});
+        "pickbowlHand", "placeFood", "pickbringle", "placeeggp", "putbunny", "feedbunny", "placeHere",
+        "takeHere"});
   hide({"carrot1", "lecttuse1", "milk1", "milk2", "milkjug1", "milkjug2", "bowl1", "bowl11", "tableeggp"});
 }
 
@@ -88,6 +121,27 @@ void Step3_Furlow::ghostPointed(std::string_view place) const {
   ghost(place);
   child("placeHere").setPosition(child(place).box().centre());
   show("placeHere");
+}
+
+// A hand on what the wish asks to be taken, as on the jug and the bottle in the fridge: with none, the food
+// that the bunny asked for was taken for given already, and a thing to be put out for lying where it is. Over
+// the bunny's food the hand comes from above, clear of the name below and of the bunny's bubble beside, and
+// so it does to the caught bunny's ears, clear of its face and of the stage's foot.
+void Step3_Furlow::pointHands() {
+  std::string_view source;
+  if (!carry.carrying()) {
+    if (bunnyhint.showing()) source = taken(kBunnyTakes, bunnyhint.wish());
+    if (hint.showing()) source = taken(kLumiTakes, hint.wish());
+  }
+  const bool inFridge = source == "carrot" || source == "lecttuse";
+  hide({"takeHere", "takeFood"});
+  if (source.empty() || (inFridge && !posed("door", 2)) || !child(source).visible()) return;
+  const Rect box = child(source).box();
+  const bool fromAbove = source == "runbunny" || taken(kBunnyTakes, bunnyhint.wish()) == source;
+  const char* hand = fromAbove ? "takeFood" : "takeHere";
+  child(hand).setPosition(fromAbove ? Point{box.centre().x, box.y + (source == "runbunny" ? 24.f : 8.f)}
+                                    : box.centre());
+  show(hand);
 }
 
 void Step3_Furlow::bothNormal() const {
@@ -305,6 +359,7 @@ void Step3_Furlow::feedingDrops() {
              bothNormal();
              calm();
              child("bowl1").setAlpha(1);
+             hide("placeHere");
              updateScoreBar();
              hint.showHint("h_food");
            }},

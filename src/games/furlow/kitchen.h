@@ -31,6 +31,7 @@ class Step3_Furlow : public Step_Furlow {
   void clickActivity(const std::string& name) override;
   void attachDragObject(const std::string& name) override;
   void onMotionFinish(Clip& home) override;
+  void pointHands() override;
 
   // The story, in its order
   void openFridge();
