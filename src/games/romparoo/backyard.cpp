@@ -38,7 +38,7 @@ struct Place {
 constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
     kLumiByTrampoline{590, 224}, kLumiInSandPit{90, 236}, kBird{540, 150}, kCatOnChairRight{306, 276},
     kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
-    kCatOnChair{160, 300}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
+    kCatOnChair{158, 290}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
     kJakeInYard{675, 205}, kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
     kLiamAtTable{540, 262}, kLiamAtHoop{686, 204};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
