@@ -34,7 +34,7 @@ const Registered kBackyard({
         {carrying("Dtommy1") && shows("hand", "drop_tommyT"), dropOn("tub")},
         {carrying("Dtweedy1"), dropOn("tub")},
         {carrying("Djake") && shows("hand", "drop_jake2"), dropOn("hitJake2")},
-        {carrying("Djake") && shows("hand", "drop_trampJ"), dropOn("hitBaby3")},
+        {carrying("Djake") && shows("hand", "drop_trampJ"), dropOn("hitTrampJ")},
         {carrying("Djake") && shows("hand", "drop_jake31"), dropOn("hitJake3")},
         {carrying("Djake") && shows("hand", "drop_jakeR"), dropOn("hitJakeR")},
         {carrying("Djake") && shows("hand", "drop_jake3"), dropOn("hitJake4")},

@@ -108,7 +108,7 @@ constexpr Arms kArms[] = {
     {"pick_jake", "Djake", "drop_jake2", "hitJake2"},
     {"h_baby8", "Dbaby1", "drop_baby3", "hitBaby3"},
     {"ch_bird21", "Dcharlie", "drop_bird2", "hitSwing2"},
-    {"j_tramp", "Djake", "drop_trampJ", "hitBaby3"},
+    {"j_tramp", "Djake", "drop_trampJ", "hitTrampJ"},
     {"h_baby9", "Dbaby1", "drop_baby4", "hitBaby4"},
     {"j_jake3", "Djake", "drop_jake31", "hitJake3"},
     {"h_gift1", "Dgift", "drop_gift", "hitGift2"},
@@ -703,11 +703,11 @@ void Step3_Romparoo::dropsOfFriends() {
        .then = [this] { jakeIn(); }},
       {.copy = "Djake",
        .when = [this] { return orderIs("j_tramp"); },
-       .target = "hitBaby3",
+       .target = "hitTrampJ",
        .then =
            [this] {
              rightAction();
-             setPresses("hitBaby3", false);
+             setPresses("hitTrampJ", false);
              show("trampoline.t1.jake");
              posJT = true;
              rest(jake_);
