@@ -36,25 +36,26 @@ struct Place {
   float turn = 0;
 };
 constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
-    kLumiByTrampoline{590, 224}, kLumiInSandPit{128, 282}, kBird{540, 150}, kCatOnChairRight{306, 276},
+    kLumiByTrampoline{590, 224}, kLumiInSandPit{90, 236}, kBird{540, 150}, kCatOnChairRight{306, 276},
     kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
-    kCatOnChair{160, 300}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
+    kCatOnChair{158, 290}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
     kJakeInYard{675, 205}, kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
     kLiamAtTable{540, 262}, kLiamAtHoop{686, 204};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
-// head, with its tail swung level, clear of the faces on the trampoline and the swings.
+// head, with its tail swung level, clear of the faces on the trampoline and the swings. In the sand pit it
+// stands over her, its tail straight down: beside her it stood over Jake, and her wishes were taken for his.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
     {"h_baby1", kLumiAtTable, false},
     {"h_baby7", {339, 204}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
-    {"open_door1", kLumiInSandPit, true},
-    {"h_baby8", kLumiInSandPit, true},
+    {"open_door1", kLumiInSandPit, true, false, 40},
+    {"h_baby8", kLumiInSandPit, true, false, 40},
     {"h_baby9", kLumiByTrampoline, true, false, -40},
-    {"h_gift", kLumiInSandPit, true},
-    {"h_gift1", kLumiInSandPit, true},
-    {"h_ribbon", kLumiInSandPit, true},
+    {"h_gift", kLumiInSandPit, true, false, 40},
+    {"h_gift1", kLumiInSandPit, true, false, 40},
+    {"h_ribbon", kLumiInSandPit, true, false, 40},
     {"h_baby4", kLumiInYard, false},
     {"h_muffin2", kLumiAtTable, false},
     {"open_door2", kLumiAtTable, false},
@@ -101,20 +102,20 @@ constexpr Arms kArms[] = {
     {"h_baby7", "Dbaby1", "drop_baby5", "hitBaby5"},
     {"b_bird1", "Dbird1", "drop_bird1", "hitSwing1"},
     {"h_baby2", "Dbaby1", "drop_babyT", "hitBaby3"},
-    {"r_tramp", "Dbunny1", "r_tramp", "hitTramp"},
-    {"c_tramp", "Dcat1", "c_tramp", "hitTramp"},
+    {"r_tramp", "Dbunny1", "r_tramp", "hitTrampL"},
+    {"c_tramp", "Dcat1", "c_tramp", "hitTrampR"},
     {"h_baby3", "Dbaby1", "drop_baby4", "hitBaby4"},
     {"pick_jake", "Djake", "drop_jake2", "hitJake2"},
     {"h_baby8", "Dbaby1", "drop_baby3", "hitBaby3"},
     {"ch_bird21", "Dcharlie", "drop_bird2", "hitSwing2"},
-    {"j_tramp", "Djake", "drop_trampJ", "hitBaby3"},
+    {"j_tramp", "Djake", "drop_trampJ", "hitTrampJ"},
     {"h_baby9", "Dbaby1", "drop_baby4", "hitBaby4"},
     {"j_jake3", "Djake", "drop_jake31", "hitJake3"},
     {"h_gift1", "Dgift", "drop_gift", "hitGift2"},
     {"h_ribbon", "Dbaby1", "drop_babyR", "hitBabyR"},
     {"j_ribbon", "Djake", "drop_jakeR", "hitJakeR"},
-    {"c_ribbon", "Dcat1", "drop_catR", "hitRibbon"},
-    {"rx_ribbon", "Droxy1", "drop_roxyR", "hitRibbon"},
+    {"c_ribbon", "Dcat1", "drop_catR", "hitCatR"},
+    {"rx_ribbon", "Droxy1", "drop_roxyR", "hitRoxyR"},
     {"r_tub", "Dbunny1", "drop_bunnyT", "tub"},
     {"h_baby4", "Dbaby1", "drop_baby6", "hitBaby6"},
     {"j_jake2", "Djake", "drop_jake3", "hitJake4"},
@@ -475,11 +476,11 @@ void Step3_Romparoo::dropsOfPets() {
            }},
       {.copy = "Dbunny1",
        .when = [this] { return orderIs("r_tramp") && pointsAt("r_tramp"); },
-       .target = "hitTramp",
+       .target = "hitTrampL",
        .then =
            [this] {
              rightAction();
-             setPresses("hitTramp", false);
+             setPresses("hitTrampL", false);
              show("trampoline.t1.bunny");
              rest(bunny_);
              nextAction = "c_tramp";
@@ -487,11 +488,11 @@ void Step3_Romparoo::dropsOfPets() {
            }},
       {.copy = "Dcat1",
        .when = [this] { return orderIs("c_tramp") && pointsAt("c_tramp"); },
-       .target = "hitTramp",
+       .target = "hitTrampR",
        .then =
            [this] {
              rightAction();
-             setPresses("hitTramp", false);
+             setPresses("hitTrampR", false);
              show("trampoline.t1.cat");
              rest(cat_);
              pose("cat2", "normal");
@@ -569,7 +570,7 @@ void Step3_Romparoo::dropsOfPets() {
            }},
       {.copy = "Dcat1",
        .when = [this] { return orderIs("c_ribbon") && pointsAt("drop_catR"); },
-       .target = "hitRibbon",
+       .target = "hitCatR",
        .then =
            [this] {
              ridesCarousel("cat");
@@ -580,7 +581,7 @@ void Step3_Romparoo::dropsOfPets() {
            }},
       {.copy = "Droxy1",
        .when = [this] { return orderIs("rx_ribbon") && pointsAt("drop_roxyR"); },
-       .target = "hitRibbon",
+       .target = "hitRoxyR",
        .then =
            [this] {
              ridesCarousel("roxy");
@@ -702,11 +703,11 @@ void Step3_Romparoo::dropsOfFriends() {
        .then = [this] { jakeIn(); }},
       {.copy = "Djake",
        .when = [this] { return orderIs("j_tramp"); },
-       .target = "hitBaby3",
+       .target = "hitTrampJ",
        .then =
            [this] {
              rightAction();
-             setPresses("hitBaby3", false);
+             setPresses("hitTrampJ", false);
              show("trampoline.t1.jake");
              posJT = true;
              rest(jake_);
@@ -1261,7 +1262,7 @@ void Step3_Romparoo::liamIn() {
 
 void Step3_Romparoo::ridesCarousel(std::string_view rider) {
   rightAction();
-  setPresses("hitRibbon", false);
+  setPresses(rider == "cat" ? "hitCatR" : "hitRoxyR", false);
   pose("ribbon", 2);
   const std::string seat = "ribbon.r1." + std::string(rider);
   show(seat);

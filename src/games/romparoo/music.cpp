@@ -25,9 +25,9 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Bubbles over whoever asks, the tail towards them. Roxy's stands beside her head, low on the stage and clear
 // of Jake's above her, with its tail swung level; the cat's stands off the piano, its tail swung towards her.
-constexpr Point kFluteBubble{250, 318}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{646, 352},
+constexpr Point kFluteBubble{250, 318}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{738, 262},
     kHoopBubble{384.35F, 154.5F}, kLumiBesideBubble{189.7F, 153.6F};
-constexpr float kRoxyTail = -36, kFluteTail = -30;
+constexpr float kRoxyTail = 40, kFluteTail = -30;
 constexpr int kBirdWaits = 10, kDanceFrom = 10, kTalkFrom = 40;
 
 }  // namespace
