@@ -298,7 +298,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              ask(ashley, "flipMeForPhoto");
              // Smaller, under the chin of Lumi on her ride.
              Bubble(*this, "bubbleA").clip().setScale({0.8f, 0.8f});
-             Bubble(*this, "bubbleA").moveTo({558, 264});
+             Bubble(*this, "bubbleA").moveTo({590, 240});
              updateScoreBar();
            }},
   };
