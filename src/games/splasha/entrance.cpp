@@ -513,6 +513,7 @@ void Step1_Splasha::setDrops() {
   });
   drop("DallFour", dad, "wantEntrance", "hitPlaceAllFour", [this] {
     setPresses("hitAllFour", false);
+    hide({"gateGoal"});
     canClickSecurity = false;
     moveTo(dad, "dad3", "lookSecurity");
     moveTo(mom, "mom2", "lookSecurity");
@@ -647,6 +648,7 @@ void Step1_Splasha::pressed(const std::string& name) {
   } else if (name == "hitAllFour" && ready(dad, "wantEntrance")) {
     setPresses("hitAllFour", false);
     for (const Actor* who : family) who->current->gotoAndStop("blank");
+    show("gateGoal");
     return pickUp(dad, "DallFour", {}, {"hitPlaceAllFour"});
   } else if (name == "ashley4" && ready(ashley, "clickMeForEatIceCream")) {
     closeHint(ashley);

@@ -297,8 +297,8 @@ Step4_Splasha::Step4_Splasha(Game& game)
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
              // Smaller, under the chin of Lumi on her ride.
-             Bubble(*this, "bubbleA").clip().setScale({0.8f, 0.8f});
-             Bubble(*this, "bubbleA").moveTo({558, 264});
+             Bubble(*this, "bubbleA").clip().setScale({0.9f, 0.9f});
+             Bubble(*this, "bubbleA").moveTo({592, 232});
              updateScoreBar();
            }},
   };

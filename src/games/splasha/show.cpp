@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kUnderWater = 15, kApplause = 30, kFlashEvery = 300, kBeforeRings = 20;
 // The frames of `hand1`.
-constexpr int kAtDolly1 = 2, kAtDolly2 = 3, kAtRingPlace = 4, kAtCamera = 5;
+constexpr int kAtDolly1 = 2, kAtDolly2 = 3, kAtRingPlace = 4, kAtCamera = 5, kAtDolly3 = 6;
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -204,6 +204,8 @@ void Step3_Splasha::pointFor(const ShowActor& who) {
   if (&who == &heroine && who.demand == "wantCamera") pointAt(kAtCamera);
   if (&who == &instructor && who.demand == "wantRingFromDolphin1") pointAt(kAtDolly1);
   if (&who == &instructor && who.demand == "wantRingFromDolphin2") pointAt(kAtDolly2);
+  // Two dolphins wait side by side: the hand says which one starts.
+  if (&who == &instructor && who.demand == "wantDolphinStartJump") pointAt(kAtDolly3);
 }
 
 // The rings come home as one bundle.
@@ -273,6 +275,7 @@ void Step3_Splasha::pressed(const std::string& name) {
 
 void Step3_Splasha::startJumps() {
   met(instructor);
+  pointAt(1);
   pose("instructor", "lookDolphin");
   idle(false);
   dolphinCanJump = true;
