@@ -222,6 +222,7 @@ void Step4_Vetmend::setPresses() {
            [this, blank] {
              blank("cotton");
              enable("hitfloor");
+             pose("water", Frame("target"));
              pose("Dcotton", 1);
            }},
       {.on = "hitcotton",

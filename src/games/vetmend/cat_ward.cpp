@@ -348,6 +348,7 @@ void Step6_Vetmend::setPresses() {
            [this] {
              pose("Dopener", 2);
              pose("roxy1", Frame("normal"));
+             pose("opener1", Frame("outline"));  // its place shows where it goes back
              enable("hittable");
            }},
       {.on = "roxy1",

@@ -1,5 +1,7 @@
 #include "ward.h"
 
+#include "stage/stage.h"
+
 namespace glowbox::vetmend {
 
 Step_Ward::Step_Ward(Game& game, Rules rules, Ward ward)
@@ -117,7 +119,7 @@ void Step_Ward::endBeat() {
   child("handpointer").nextFrame();
   ward_.reattachPoses();
   child("hitfloor").setPressable(true);
-  attachAt("Dstethoscope", kStethoscopeBack);
+  attachAt("Dstethoscope", stage().pointer());  // back at the finger, which is still on the patient
 }
 
 }  // namespace glowbox::vetmend
