@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kSecondsOnItsOwn = 120;
 constexpr int kOpeningTick = 10, kThinkingPauseTicks = 30, kMoodTicks = 60;
-constexpr Point kBubbleAtTub{350.55f, 103.35f}, kBubbleAtTable{468.6f, 89.35f},
-    kBubbleWithKitten{368.55f, 103.35f};
+// By the tub the bubble stands up to the left of Lumi's head, over the window: off the tub and the kitten in
+// it.
+constexpr Point kBubbleAtTub{553.f, 66.f}, kBubbleAtTable{468.6f, 89.35f};
 constexpr float kOffStageX = -500, kFarOffStageX = -700;
 
 enum HandFrame { kNoHand = 1, kAtPlace = 3, kAtLumi = 4, kKittenToTub = 6, kAtBottle = 8, kMouseToTub = 9 };
@@ -113,7 +114,7 @@ void Step2_Whisko::setLumiByTub() {
   show("baby1");
   land(child("baby1"));
   lumi_ = &child("baby1");
-  bubble.moveTo(kBubbleAtTub, true);
+  bubble.moveTo(kBubbleAtTub);
   setPressable("hitPlace", false);
   askAndWait("wantJug");
 }
@@ -213,7 +214,7 @@ void Step2_Whisko::babyCame() {
   child("baby").setX(kOffStageX);
   showAt("baby1", "normal1");
   lumi_ = &child("baby1");
-  bubble.moveTo(kBubbleWithKitten, true);
+  bubble.moveTo(kBubbleAtTub);
   nextAction = "placeCat";  // only the hand shows it
   lumiMood.start();
   pointAt(kKittenToTub);
