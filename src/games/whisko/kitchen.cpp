@@ -8,7 +8,7 @@ namespace {
 using Place = Step4_Whisko::Place;
 
 constexpr Place kArmchair{"baby", {600.9f, 150.15f}};
-constexpr Place kCushion{"baby1", {382.8f, 267.15f}};
+constexpr Place kCushion{"baby1", {648, 214}, true};
 constexpr Place kPlayRug{"baby2", {326.85f, 89.15f}};
 constexpr Place kByTheBowl{"baby4", {253.85f, 184.15f}, true};
 constexpr Point kCatBubbleOnPlayRug{420.95f, 305.4f}, kCatBubbleByCushion{340.95f, 285.4f};
@@ -36,8 +36,10 @@ enum Pointing {
   kLiftFromRug,
 };
 
-// The frames of Lumi's carried copy, and of the plate before her
+// The frames of Lumi's carried copy, and of the plate before her. Into the armchair she is carried seated, in
+// the same looks after the first three, so that she does not seem to ask to be lifted there.
 enum CarriedLook { kGlad = 1, kCross, kWorried };
+constexpr int kSeated = 3;
 enum Dish { kEmpty = 1, kMilk };
 constexpr int kPawInWater = 3, kWoolMess = 55;
 
@@ -455,7 +457,6 @@ void Step4_Whisko::askHelp() {
 }
 
 void Step4_Whisko::sitDownToHelp() {
-  pose("Dbaby", kGlad);
   arriveAt(kCushion, "shockAnim");
   playEffects("shock");
 }
@@ -585,8 +586,8 @@ void Step4_Whisko::liftLumi(const std::string& name) {
   place_ = nullptr;
   hide(name);
   carryCharacter("Dbaby");
-  if (wishIs("makeStand")) pose("Dbaby", kCross);
-  if (wishIs("myMeow")) pose("Dbaby", kWorried);
+  const int look = wishIs("makeStand") || wishIs("wannaRead") ? kCross : wishIs("myMeow") ? kWorried : kGlad;
+  pose("Dbaby", look + (std::string_view(trip->area) == "hitPlace3" ? kSeated : 0));
   stopLumiComplaints();
   bubble.close();
   pointAtArea(trip->hand, trip->area);
