@@ -3,9 +3,9 @@
 namespace glowbox::vetmend {
 namespace {
 
-// Liam's bubble over him, clear of Tommy in the tub; the ring's over the doctor's head, clear of the ring by
-// the tap.
-constexpr Point kLiamAsksAt{214, 228}, kRingAsksAt{620, 150};
+// Liam's bubble up-left of his head, its tail coming in from the left, far from Tommy in the tub; the ring's
+// over the doctor's head, clear of the ring by the tap.
+constexpr Point kLiamAsksAt{104, 236}, kRingAsksAt{620, 150};
 
 }  // namespace
 
@@ -95,7 +95,7 @@ void Step7_Vetmend::scriptBath(LevelScripts& clips) {
       });
   clips["LiamSnaps"].playsAt(4, "Chutaki").endsAt(24, [this](Clip&) {
     showLHint("h_btoy");
-    setLHintPos(kLiamAsksAt);
+    liamAsks.bubble.moveTo(kLiamAsksAt, true);
     pose("tub.liam2", Frame("normal"));
   });
   clips["TommyBone"].playsAt(1, "BoneLick").afterPasses(20, talkCount, 4, [this, tommy](Clip&) {
@@ -154,6 +154,7 @@ void Step7_Vetmend::scriptBath(LevelScripts& clips) {
     enable("hittap");
     showDHint("h_lock");
     setDHintPos(kRingAsksAt);
+    pose("tub.belt", 3);  // the empty hook glows, far from the tap
     pose("tub.shelf.comb", 1);
     both(Frame("normal"), Frame("normal"));
     tommy("normalbelt1");

@@ -469,7 +469,7 @@ void Step1_Vetmend::setDrops() {
              pose("seesaw", Frame("normal"));
              enable("hitLiamSaw", false);
              updateScoreBar();
-             ask(liam, "h_tommy", {428, 240}, true);
+             ask(liam, "h_tommy", {562, 212});
              friendMood.subject = "seesaw";
            }},
       {.copy = "Dtommy",
