@@ -12,6 +12,7 @@ namespace {
 constexpr Point kWoodBubble{339.55f, 159.25f};
 constexpr float kOffStage = -1000, kFarOff = -2000, kTorchOff = -500, kParkedPlace = -500;
 constexpr float kBlockOn = 23.95f;
+constexpr int kElfHint = 12;
 constexpr int kLookEnds = 50, kEpisodeLast = 40, kReminderAt = 25, kStaysTicks = 50, kPopupStays = 10;
 constexpr double kFullFade = 70, kFirstWoodMusic = 60, kSecondWoodMusic = 70;
 constexpr double kFadeBeforeWood = 1.3, kFadeAfterWood = 1.2;
@@ -223,11 +224,13 @@ void JGStep3::turtleDone() {
 void JGStep3::elfFound() {
   canPick = true;
   child("hitPlaceElf3").setPressable(true);
+  pointAt(kElfHint);
 }
 
 void JGStep3::catchElf() {
   updateScoreBar();
   child("hitPlaceElf3").setPressable(false);
+  pointAt(1);
   pose("elf3", "comeInFront");
   pose("curtain", 2);
   child("curtain.curtain2").gotoAndPlay(2);
