@@ -1,7 +1,5 @@
 #include "ward.h"
 
-#include "stage/stage.h"
-
 namespace glowbox::vetmend {
 
 Step_Ward::Step_Ward(Game& game, Rules rules, Ward ward)
@@ -119,7 +117,7 @@ void Step_Ward::endBeat() {
   child("handpointer").nextFrame();
   ward_.reattachPoses();
   child("hitfloor").setPressable(true);
-  attachAt("Dstethoscope", stage().pointer());  // back at the finger, which is still on the patient
+  attachAt("Dstethoscope", kStethoscopeBack);
 }
 
 }  // namespace glowbox::vetmend

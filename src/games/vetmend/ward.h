@@ -31,6 +31,7 @@ class Step_Ward : public Step_Vetmend {
     bool waitFromRest = false;  // the doctor's wait starts as his bubble rests, not as it opens
   };
   static constexpr int kBeats = 4, kBeatTicks = 15;
+  static constexpr Point kStethoscopeBack{345, 280};
 
   Step_Ward(Game& game, Rules rules, Ward ward);
 
