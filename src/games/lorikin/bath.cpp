@@ -24,6 +24,8 @@ enum HandFrame {
   kAtJerry = 12,
   kAtJerryByWindow,
   kAtJerryOnHand,
+  // Its place marked on the rug, while the tub itself is carried there.
+  kAtTubPlace,
 };
 
 // The bath tub, as the story fills it.
@@ -242,8 +244,10 @@ void Step4_Lorikin::arm() {
   if (wishIs("wantSpray") && carry.carrying("Dspray")) {
     setPressable("hitSpray", true);
     pointAt(kAtSprayPlace);
-  } else if ((wishIs("wantTub") && carry.carrying("Dtub")) ||
-             (wishIs("wantStand") && carry.carrying("Dstand"))) {
+  } else if (wishIs("wantTub") && carry.carrying("Dtub")) {
+    setPressable("hitTub", true);
+    pointAt(kAtTubPlace);
+  } else if (wishIs("wantStand") && carry.carrying("Dstand")) {
     setPressable("hitTub", true);
     pointAt(kAtTub);
   } else if (wishIs("wantShampoo") && carry.carrying("Dshampoo")) {

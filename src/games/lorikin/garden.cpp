@@ -23,6 +23,7 @@ enum HandFrame {
   kAtTreeForLumi,
   kAtDog,
   kAtLumiForKiss,
+  kAtMomByTree,
 };
 
 const EffectTable kEffects{
@@ -210,7 +211,14 @@ void Step3_Lorikin::actHint() {
   }
 }
 
-void Step3_Lorikin::actHint1() { secondMood.start(); }
+// A hand on mom herself: without it her wishes were read as presses on Lumi or on Jerry.
+void Step3_Lorikin::actHint1() {
+  secondMood.start();
+  if (nextAction1 == "wantLumi")
+    pointAt(kAtMom);
+  else if (nextAction1 == "takeJerry")
+    pointAt(kAtMomByTree);
+}
 
 // The wishes
 
