@@ -737,9 +737,9 @@ void Step4_Splasha::dolly3ComingInDone() {
   playEffects("stopRideSplash");
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
-  // Up on the dolphin her head is near the top buttons: a smaller bubble fits beside it.
-  Bubble(*this, "bubbleI").clip().setScale({0.9f, 0.9f});
-  Bubble(*this, "bubbleI").moveTo({590, 108});
+  // Up on the dolphin her head is near the top buttons: the bubble stands on her left, in the open sky.
+  Bubble(*this, "bubbleI").clip().setScale({1.1f, 1.1f});
+  Bubble(*this, "bubbleI").moveTo({420, 118}, true);
   areas({"hitInstructorOnDolly"}, true);
 }
 
