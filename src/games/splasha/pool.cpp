@@ -15,7 +15,7 @@ constexpr int kSmile = 20, kUnderWater = 20, kBeforeSecondJump = 15, kAfterDance
 constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBucketPlace = 5, kAtUsInArms = 6,
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
-              kAtDolly3 = 19;
+              kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21;
 // Where a bubble stands so that its tail ends at the wisher's head: Lumi on the instructor's lap at the edge
 // (tail to the left), Lumi on the deck (to the left, clear of the instructor beside her), the instructor on
 // the deck at the left.
@@ -414,7 +414,10 @@ void Step4_Splasha::handOnly(ShowActor& who, std::string demand, int hand) {
 }
 
 void Step4_Splasha::pointFor(const ShowActor& who) {
+  if (&who == &heroine && who.demand == "clickMeToFeedDolphin") pointAt(kAtLumiInArms);
   if (&who != &instructor) return;
+  if (who.demand == "wantToSitOnDolphin") pointAt(kAtInstructorAtEdge);
+  if (who.demand == "wantToComeOut") pointAt(kAtInstructorOnDolly);
   if (who.demand == "wantDolphinToHoldFin" || who.demand == "wantDolly3NearEdge") pointAt(kAtDolly7);
   if (who.demand == "wantDolphinSitPose") pointAt(kAtDolly3);
 }
@@ -734,9 +737,9 @@ void Step4_Splasha::dolly3ComingInDone() {
   playEffects("stopRideSplash");
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
-  // Up on the dolphin her head is near the top buttons: a smaller bubble fits beside it.
-  Bubble(*this, "bubbleI").clip().setScale({0.9f, 0.9f});
-  Bubble(*this, "bubbleI").moveTo({590, 108});
+  // Up on the dolphin her head is near the top buttons: the bubble stands on her left, in the open sky.
+  Bubble(*this, "bubbleI").clip().setScale({1.1f, 1.1f});
+  Bubble(*this, "bubbleI").moveTo({420, 118}, true);
   areas({"hitInstructorOnDolly"}, true);
 }
 
