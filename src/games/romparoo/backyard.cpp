@@ -37,8 +37,8 @@ struct Place {
 };
 constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
     kLumiByTrampoline{590, 224}, kLumiInSandPit{90, 236}, kBird{540, 150}, kCatOnChairRight{306, 276},
-    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kCatInYard{344, 256}, kCatOnChair{158, 290},
-    kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208}, kJakeInYard{675, 205},
+    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kCatOnChair{158, 290}, kCharlie{470, 215},
+    kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208}, kJakeInYard{675, 205},
     kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256}, kLiamAtTable{540, 262},
     kLiamAtHoop{686, 204};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
@@ -66,7 +66,7 @@ constexpr Place kPlaces[] = {
     {"b_chilli", kBird, true},
     {"b_bird1", {372, 136}, false, false, -11},
     {"r_tramp", {240, 300}, false, false, -50},
-    {"c_tramp", kCatInYard, false},
+    {"c_tramp", {505, 300}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
     {"ch_bird21", kCharlie, false},
     {"rx_cookie", kRoxy, true},
@@ -83,7 +83,7 @@ constexpr Place kPlaces[] = {
     {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
     {"l_sandwich", kLiamAtTable, true},
-    {"j_juice", kJakeAtTable, true},
+    {"j_juice", {392, 238}, true, false, 40},
     {"l_tweedy", {414, 250}, false},
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
