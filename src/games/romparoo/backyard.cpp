@@ -37,17 +37,17 @@ struct Place {
 };
 constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
     kLumiByTrampoline{590, 224}, kLumiInSandPit{90, 236}, kBird{540, 150}, kCatOnChairRight{306, 276},
-    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kBunnyInYard{396, 250}, kCatInYard{344, 256},
-    kCatOnChair{158, 290}, kCharlie{470, 215}, kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208},
-    kJakeInYard{675, 205}, kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256},
-    kLiamAtTable{540, 262}, kLiamAtHoop{686, 204};
+    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kCatOnChair{158, 290}, kCharlie{470, 215},
+    kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208}, kJakeInYard{675, 205},
+    kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256}, kLiamAtTable{540, 262},
+    kLiamAtHoop{686, 204};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
 // head, with its tail swung level, clear of the faces on the trampoline and the swings. In the sand pit it
 // stands over her, its tail straight down: beside her it stood over Jake, and her wishes were taken for his.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
     {"h_baby1", kLumiAtTable, false},
-    {"h_baby7", {339, 204}, true, false, -40},
+    {"h_baby7", {330, 150}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
     {"open_door1", kLumiInSandPit, true, false, 40},
@@ -64,9 +64,9 @@ constexpr Place kPlaces[] = {
     {"h_baby5", kLumiAtTable, false},
     {"h_hoop", {400, 140}, false},
     {"b_chilli", kBird, true},
-    {"b_bird1", kBird, true},
-    {"r_tramp", kBunnyInYard, true},
-    {"c_tramp", kCatInYard, false},
+    {"b_bird1", {372, 136}, false, false, -11},
+    {"r_tramp", {240, 300}, false, false, -50},
+    {"c_tramp", {505, 300}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
     {"ch_bird21", kCharlie, false},
     {"rx_cookie", kRoxy, true},
@@ -83,7 +83,7 @@ constexpr Place kPlaces[] = {
     {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
     {"l_sandwich", kLiamAtTable, true},
-    {"j_juice", kJakeAtTable, true},
+    {"j_juice", {392, 238}, true, false, 40},
     {"l_tweedy", {414, 250}, false},
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},

@@ -29,7 +29,7 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 // Lumi's stand clear of the cage: over the door beside her, or over the window when she is by the table.
 constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{86, 148},
     kBunnyThought{430, 300}, kLumiAtTable{372, 140}, kBirdBubble{340, 118}, kBunnyOnFloor{736, 312},
-    kBunnyByDoor{250, 300}, kLumiAtCage{424, 140};
+    kOverBunnyOnFloor{652, 282}, kBunnyByDoor{250, 300}, kLumiAtCage{424, 140};
 
 constexpr int kMeowTicks = 70, kFishTicks = 85;
 
@@ -733,12 +733,17 @@ void Step2_Romparoo::bunnySetDown(int place) {
   }
   pose("baby2", orderIs("h_bunny2") ? "normal_bird" : "normal");
   posR4 = true;
-  hint.moveTo(kBunnyOnFloor, true);
-  askPet(bunny_, orderIs("h_bunny2") ? "r_carrot1" : "r_carrot");
+  // The first time the cat sits at her right, and the bubble stands straight over her, its tail down; the
+  // second time the cat is up on the table and the bubble goes to her right.
+  const bool second = orderIs("h_bunny2");
+  hint.moveTo(second ? kBunnyOnFloor : kOverBunnyOnFloor, second);
+  hint.clip().child("tail").setRotation(second ? 0 : 40);
+  askPet(bunny_, second ? "r_carrot1" : "r_carrot");
 }
 
 void Step2_Romparoo::carrotGiven() {
   closeBubbles();
+  hint.clip().child("tail").setRotation(0);
   updateScoreBar();
   child("bunny4").setPresses(false, false);
   pose("bunny4", "carrot");

@@ -23,11 +23,11 @@ const EffectTable kOwnEffects{
 };
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
-// Bubbles over whoever asks, the tail towards them. Roxy's stands beside her head, low on the stage and clear
-// of Jake's above her, with its tail swung level; the cat's stands off the piano, its tail swung towards her.
-constexpr Point kFluteBubble{250, 318}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{738, 262},
+// Bubbles over whoever asks, the tail towards them. Roxy's stands right over her head, at the stage's edge
+// and clear of Jake's; the cat's stands low at her face's level, far below Lumi's head.
+constexpr Point kFluteBubble{252, 378}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{738, 270},
     kHoopBubble{384.35F, 154.5F}, kLumiBesideBubble{189.7F, 153.6F};
-constexpr float kRoxyTail = 40, kFluteTail = -30;
+constexpr float kRoxyTail = 44, kFluteTail = -54;
 constexpr int kBirdWaits = 10, kDanceFrom = 10, kTalkFrom = 40;
 
 }  // namespace
@@ -312,7 +312,7 @@ void Step4_Romparoo::actProp(const std::string& copy) {
     posRX3 = false;
     if (!orderIs("rx_roxy3")) return;
     pose("Droxy1", 2);
-    hint.close();
+    hint.close();  // the friends' bubble stays open while Roxy is carried
     pointAt("drop_roxy4");
     child("hitRoxy").setPressable(true);
   } else if (copy == "Dcat1") {
