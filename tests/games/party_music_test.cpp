@@ -81,5 +81,23 @@ TEST_F(PartyMusic, LumiInHandStaysThereWhateverElseIsPressed) {
   }
 }
 
+// Roxy asks through the friends' bubble, which stays open while she is carried to her place; the pets'
+// closes.
+TEST_F(PartyMusic, RoxyInHandKeepsTheFriendsBubbleOpen) {
+  for (int step = 0; step < 40 && inHand() != "Droxy1"; ++step) {
+    if (seen("hintF") && pose("hintF.hint") == "rx_roxy3") {
+      waitForWish("hintF", "rx_roxy3");
+      driver.press("roxy3");
+      driver.tick();
+    } else {
+      playSteps(1);
+    }
+  }
+  ASSERT_EQ(inHand(), "Droxy1");
+  EXPECT_TRUE(seen("hintF"));
+  EXPECT_EQ(pose("hintF"), "canAct");
+  EXPECT_EQ(pose("hintF.hint"), "rx_roxy3");
+}
+
 }  // namespace
 }  // namespace glowbox
