@@ -236,11 +236,7 @@ class GpuRenderer::Frame : ListReader {
 GpuRenderer::GpuRenderer(SDL_Renderer* renderer, const TextureCache& textures)
     : renderer_(renderer), textures_(textures) {}
 
-GpuRenderer::~GpuRenderer() {
-  for (const auto& [id, upload] : uploads_) SDL_DestroyTexture(upload.texture);
-  for (const std::list<Target>* layers : {&targets_, &glows_})
-    for (const Target& layer : *layers) SDL_DestroyTexture(layer.texture);
-}
+GpuRenderer::~GpuRenderer() { forgetTextures(); }
 
 void GpuRenderer::draw(const DrawList& list, Colour background, const Rect& view, Size size) {
   Frame(*this, list, view, size).draw(background);
