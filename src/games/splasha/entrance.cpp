@@ -205,7 +205,7 @@ void Step1_Splasha::babySadDone() {
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
   // On dad's far side from Ashley, who stands in front of him, so that the bubble is seen to be his.
-  placeBubble(dad.bubble.clip(), {484, 274}, -0.9f, 0.9f);
+  placeBubble(dad.bubble.clip(), {484, 276}, -1, 1);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
