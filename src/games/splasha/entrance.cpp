@@ -333,6 +333,8 @@ bool Step1_Splasha::stagedStep() {
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
     placeBubble(dad.bubble.clip(), {206, 236}, 1, kKeep);
+    // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
+    show("gateGoal");
     ask(dad, "wantEntrance");
     setPresses("hitAllFour", true);
   } else if (labelFits(*heroine.current, "laughAfterFinalPhoto")) {
@@ -648,7 +650,6 @@ void Step1_Splasha::pressed(const std::string& name) {
   } else if (name == "hitAllFour" && ready(dad, "wantEntrance")) {
     setPresses("hitAllFour", false);
     for (const Actor* who : family) who->current->gotoAndStop("blank");
-    show("gateGoal");
     return pickUp(dad, "DallFour", {}, {"hitPlaceAllFour"});
   } else if (name == "ashley4" && ready(ashley, "clickMeForEatIceCream")) {
     closeHint(ashley);
