@@ -306,7 +306,7 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {200, 282}, -1, 1);
+    placeBubble(dad.bubble.clip(), {188, 287}, -1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
