@@ -205,7 +205,7 @@ void Step1_Splasha::babySadDone() {
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
   // On dad's far side from Ashley, who stands in front of him, so that the bubble is seen to be his.
-  placeBubble(dad.bubble.clip(), {484, 274}, -0.9f, 0.9f);
+  placeBubble(dad.bubble.clip(), {484, 276}, -1, 1);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -240,7 +240,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
   // Low, so that its tail reaches Lumi and not mom behind her.
-  placeBubble(heroine.bubble.clip(), {312, 345}, 1, 1);
+  placeBubble(heroine.bubble.clip(), {306, 345}, 1.1f, 1.1f);
   ask(heroine, "wantStatue");
 }
 
@@ -306,7 +306,7 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {200, 282}, -1, 1);
+    placeBubble(dad.bubble.clip(), {188, 287}, -1, 1);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -333,6 +333,8 @@ bool Step1_Splasha::stagedStep() {
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
     placeBubble(dad.bubble.clip(), {206, 236}, 1, kKeep);
+    // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
+    show("gateGoal");
     ask(dad, "wantEntrance");
     setPresses("hitAllFour", true);
   } else if (labelFits(*heroine.current, "laughAfterFinalPhoto")) {
@@ -648,7 +650,6 @@ void Step1_Splasha::pressed(const std::string& name) {
   } else if (name == "hitAllFour" && ready(dad, "wantEntrance")) {
     setPresses("hitAllFour", false);
     for (const Actor* who : family) who->current->gotoAndStop("blank");
-    show("gateGoal");
     return pickUp(dad, "DallFour", {}, {"hitPlaceAllFour"});
   } else if (name == "ashley4" && ready(ashley, "clickMeForEatIceCream")) {
     closeHint(ashley);
