@@ -298,8 +298,8 @@ Step4_Splasha::Step4_Splasha(Game& game)
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
              // Smaller, under the chin of Lumi on her ride.
-             Bubble(*this, "bubbleA").clip().setScale({0.9f, 0.9f});
-             Bubble(*this, "bubbleA").moveTo({592, 232});
+             Bubble(*this, "bubbleA").clip().setScale({1.0f, 1.0f});
+             Bubble(*this, "bubbleA").moveTo({598, 224});
              updateScoreBar();
            }},
   };
