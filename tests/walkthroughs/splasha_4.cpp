@@ -39,7 +39,7 @@ const Registered kPool({
         {handAt(17), press("baby2")},
 
         {instructorWants("wantToSitNearEdge"), press("hitInstructorBabyToSitNearEdge")},
-        {instructorWants("wantHulahoop"), bring("hitHulahoop", "hitPlaceHoopInstructor").as("Dhulahoop")},
+        {instructorWants("wantHulahoop"), bring("hitHulahoop", "instructor1").as("Dhulahoop")},
         {instructorWants("wantToGoNearEdge"), press("instructor1")},
         {instructorWants("wantDolphinToHoldFin"), press("dolly7")},
         {instructorWants("wantDolphinSitPose"), press("dolly3")},
@@ -51,7 +51,7 @@ const Registered kPool({
         {lumiWants("wantBanner"), press("banner")},
         {lumiWants("wantBallH"), bring("ballH", "baby2")},
         {lumiWants("wantToThrowBall"), press("baby2")},
-        {lumiWants("wantHulahoop"), bring("hitHulahoopBaby", "hitPlaceHoopLumi").as("Dhulahoop")},
+        {lumiWants("wantHulahoop"), bring("hitHulahoopBaby", "baby2").as("Dhulahoop")},
         {lumiWants("clickMeForDance"), press("baby2")},
         {ashleyWants("wantDolphinForKissing"), press("ashley1")},
         {ashleyWants("wantBallA"), bring("ballA", "ashley1")},

@@ -242,7 +242,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
            }},
       {.copy = "Dhulahoop",
        .when = [this] { return asks(instructor, "wantHulahoop"); },
-       .target = "hitPlaceHoopInstructor",
+       .target = "instructor1",
        .then =
            [this] {
              met(instructor);
@@ -252,7 +252,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
            }},
       {.copy = "Dhulahoop",
        .when = [this] { return asks(heroine, "wantHulahoop"); },
-       .target = "hitPlaceHoopLumi",
+       .target = "baby2",
        .then =
            [this] {
              met(heroine);
