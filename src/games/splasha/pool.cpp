@@ -15,7 +15,8 @@ constexpr int kSmile = 20, kUnderWater = 20, kBeforeSecondJump = 15, kAfterDance
 constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBucketPlace = 5, kAtUsInArms = 6,
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
-              kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21;
+              kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21, kAtInstructorsHand = 22,
+              kAtHeldHoop = 23, kAtLumisHand = 24;
 // Where a bubble stands so that its tail ends at the wisher's head: Lumi on the instructor's lap at the edge
 // (tail to the left), Lumi on the deck (to the left, clear of the instructor beside her), the instructor on
 // the deck at the left.
@@ -297,8 +298,8 @@ Step4_Splasha::Step4_Splasha(Game& game)
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
              // Smaller, under the chin of Lumi on her ride.
-             Bubble(*this, "bubbleA").clip().setScale({0.9f, 0.9f});
-             Bubble(*this, "bubbleA").moveTo({592, 232});
+             Bubble(*this, "bubbleA").clip().setScale({1.0f, 1.0f});
+             Bubble(*this, "bubbleA").moveTo({598, 224});
              updateScoreBar();
            }},
   };
@@ -415,6 +416,7 @@ void Step4_Splasha::handOnly(ShowActor& who, std::string demand, int hand) {
 
 void Step4_Splasha::pointFor(const ShowActor& who) {
   if (&who == &heroine && who.demand == "clickMeToFeedDolphin") pointAt(kAtLumiInArms);
+  if (&who == &heroine && who.demand == "wantHulahoop") pointAt(kAtHeldHoop);
   if (&who != &instructor) return;
   if (who.demand == "wantToSitOnDolphin") pointAt(kAtInstructorAtEdge);
   if (who.demand == "wantToComeOut") pointAt(kAtInstructorOnDolly);
@@ -553,11 +555,13 @@ void Step4_Splasha::pressed(const std::string& name) {
   } else if (name == "hitHulahoop" && wants(instructor, "wantHulahoop")) {
     hide("hulahoop");
     take("Dhulahoop");
+    pointAt(kAtInstructorsHand);
   } else if (name == "hitHulahoopBaby" && wants(heroine, "wantHulahoop")) {
     areas({"hitHulahoopBaby"}, false);
     act(instructor, instructor.holder, "normal");
     hide("hulahoop");
     take("Dhulahoop");
+    pointAt(kAtLumisHand);
   } else if (name == "baby2" && wants(heroine, "clickMeForDance")) {
     met(heroine);
     pose("baby2", "shakeBody");
