@@ -269,7 +269,7 @@ void Step2_Lorikin::takeBandageOff() {
   loopCnt = 0;
   pose("bird", "tapAnim");
   canPick = false;
-  pose("baby", "peelBandage");
+  pose("baby", "lookBird");
 }
 
 void Step2_Lorikin::throwBandage() {
