@@ -8,6 +8,8 @@ namespace {
 constexpr float kUsedX = -500;
 // Lumi's bubble makes way for the window while she wishes it shut; Jerry's follows him there.
 constexpr Point kBubbleByLumi{262, 124}, kBubbleFromWindow{398, 124};
+// Her cherry wish stands on her far side, away from Jerry at the window, so that it is not read as his.
+constexpr Point kBubbleAwayFromWindow{412, 128};
 constexpr Point kBubble1ByWindow{222, 106};
 constexpr int kShiverTicks = 8, kScrubStep = 2;
 
@@ -26,6 +28,8 @@ enum HandFrame {
   kAtJerryOnHand,
   // Its place marked on the rug, while the tub itself is carried there.
   kAtTubPlace,
+  // Lumi's open hand, while the bottle is brought to it.
+  kAtLumisHand,
 };
 
 // The bath tub, as the story fills it.
@@ -91,6 +95,10 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
   const auto onLumi = [&](const char* copy, const char* wish, void (Step4_Lorikin::*then)()) {
     return drop(copy, whenActing(wish), "baby.hit", [this, then] { (this->*then)(); });
   };
+  // The bottle goes into her hand held out, which reaches past her: over any of her it counts.
+  const auto intoLumisHand = [&](const char* wish, void (Step4_Lorikin::*then)()) {
+    return drop("Dspray", whenActing(wish), "baby", [this, then] { (this->*then)(); });
+  };
   // A spot takes the shampoo once it is armed, and only once.
   const auto spot = [this, &drop](const char* area, const char* squirtClip) {
     return drop(
@@ -109,10 +117,10 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
       onLumi("Dmug", "wantMug", &Step4_Lorikin::giveMug),
       onLumi("Dcleaner", "wantCleaner", &Step4_Lorikin::giveCleaner),
       onLumi("Dmug", "wantMug1", &Step4_Lorikin::giveWater),
-      onLumi("Dspray", "wannaShake", &Step4_Lorikin::shakeBottle),
+      intoLumisHand("wannaShake", &Step4_Lorikin::shakeBottle),
       onLumi("Dcherry", "wantCherry", &Step4_Lorikin::showCherry),
-      onLumi("Dspray", "wannaSpray", &Step4_Lorikin::sprayJerry),
-      onLumi("Dspray", "wannaClean", &Step4_Lorikin::rinse),
+      intoLumisHand("wannaSpray", &Step4_Lorikin::sprayJerry),
+      intoLumisHand("wannaClean", &Step4_Lorikin::rinse),
       onLumi("Ddryer", "wantDryer", &Step4_Lorikin::dry),
       onLumi("Dbrush", "wantComb", &Step4_Lorikin::comb),
       onLumi("Dnecklace", "wantNecklace", &Step4_Lorikin::dressUp),
@@ -180,6 +188,7 @@ void Step4_Lorikin::pressed(const std::string& name) {
     } else if (acting("wannaShake") && posed("spray1", 1)) {
       hide("spray1");
       carryCopy("Dspray");
+      pointAt(kAtLumisHand);
     }
   } else if (name == "hitSpray1") {
     if (acting("closeCap")) closeCap();
@@ -223,6 +232,7 @@ void Step4_Lorikin::scrubbed() {
   bubble.close();
   pose("tub2", kScrubbed);
   pose("foam", 1);
+  pose("baby", "ExpNormalSpray");
   updateScoreBar();
   ask("wannaClean");
 }
@@ -256,7 +266,13 @@ void Step4_Lorikin::arm() {
     setPressable("hitS2", true);
   } else if (wishIs("wantSponge") && carry.carrying("Dsponge")) {
     bubble.picture().gotoAndStop("fr_move");
+  } else if (wantsSprayInHand() && carry.carrying("Dspray")) {
+    pointAt(kAtLumisHand);
   }
+}
+
+bool Step4_Lorikin::wantsSprayInHand() const {
+  return wishIs("wannaShake") || wishIs("wannaSpray") || wishIs("wannaClean");
 }
 
 void Step4_Lorikin::withdrawHint() {
@@ -267,6 +283,8 @@ void Step4_Lorikin::withdrawHint() {
   } else if ((wishIs("wantTub") && carry.carrying("Dtub")) ||
              (wishIs("wantStand") && carry.carrying("Dstand"))) {
     setPressable("hitTub", false);
+    pointAt(kNoHand);
+  } else if (wantsSprayInHand() && carry.carrying("Dspray")) {
     pointAt(kNoHand);
   }
 }
@@ -377,7 +395,7 @@ void Step4_Lorikin::fillBottle() {
 void Step4_Lorikin::closeCap() {
   met();
   child("hitSpray1").setX(kUsedX);
-  pose("baby", "normal");
+  pose("baby", "ExpNormalSpray");
   pose("spray1", 1);
   ask("wannaShake");
 }
@@ -425,6 +443,7 @@ void Step4_Lorikin::letJerryGo() {
 
 void Step4_Lorikin::showCherry() {
   met();
+  bubble.moveTo(kBubbleByLumi);
   loopCnt = 0;
   pose("baby", "cherryDiag");
 }
@@ -451,7 +470,7 @@ void Step4_Lorikin::pickJerry() {
 void Step4_Lorikin::seatJerry() {
   met();
   setPressable("hitStand", false);
-  pose("baby", "normal");
+  pose("baby", "ExpNormalSpray");
   pose("tub2", kJerryOnStand);
   ask("wannaSpray");
 }
@@ -606,6 +625,7 @@ void Step4_Lorikin::birdReached() {
   pose("bird", "blank");
   pose("bird1", "normal");
   birdAtWindow = true;
+  bubble.moveTo(kBubbleAwayFromWindow, true);
   ask("wantCherry");
 }
 
