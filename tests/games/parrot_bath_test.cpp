@@ -170,35 +170,6 @@ TEST_F(ParrotBath, LumisCherryWishStandsOnHerFarSideFromJerryAtTheWindow) {
   EXPECT_LT(driver.get("bubble").box.centre().x, lumi) << "back at its usual place";
 }
 
-// The bottle is given into her far hand held out, which reaches past her own press area, and is held there
-// clear of Jerry.
-TEST_F(ParrotBath, TheBottleGoesIntoLumisHandHeldOutPastHer) {
-  for (const auto& [wish, bottle, use] : {std::tuple{"wannaShake", "spray1", "shakeAnim"},
-                                          {"wannaSpray", "spray2", "sprayAnim"},
-                                          {"wannaClean", "spray2", "cleanAnim"}}) {
-    SCOPED_TRACE(wish);
-    playUntil([&] { return lumiWishes(wish); }, wish);
-    EXPECT_EQ(pose("baby"), "ExpNormalSpray");
-    // The walkthrough may have taken it up already.
-    if (inHand().empty()) pressOver(bottle);
-    ASSERT_EQ(inHand(), "Dspray");
-    EXPECT_EQ(frame("hand1"), 16) << "her hand not marked";
-    const Point hand = driver.get("baby.take").box.centre();
-    EXPECT_FALSE(driver.get("baby.hit").box.contains(hand));
-    driver.move(hand);
-    const Rect held = driver.get("Dspray").box;
-    for (const char* jerry : {"bird", "tub2"}) {
-      if (seen(jerry)) EXPECT_FALSE(held.meets(driver.get(jerry).box)) << jerry;
-    }
-    const int before = points();
-    driver.press(hand);
-    tick();
-    EXPECT_EQ(pose("baby"), use);
-    EXPECT_EQ(points(), before + 100);
-    EXPECT_EQ(frame("hand1"), 1);
-  }
-}
-
 TEST_F(ParrotBath, JerryShiversSevenTicksBeforeLumiSeesIt) {
   playUntil([&] { return frame("tub2") == 4; }, "Jerry shivering after the spray");
   int shiver = 0;

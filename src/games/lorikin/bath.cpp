@@ -28,8 +28,6 @@ enum HandFrame {
   kAtJerryOnHand,
   // Its place marked on the rug, while the tub itself is carried there.
   kAtTubPlace,
-  // Lumi's open hand, while the bottle is brought to it.
-  kAtLumisHand,
 };
 
 // The bath tub, as the story fills it.
@@ -95,10 +93,6 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
   const auto onLumi = [&](const char* copy, const char* wish, void (Step4_Lorikin::*then)()) {
     return drop(copy, whenActing(wish), "baby.hit", [this, then] { (this->*then)(); });
   };
-  // The bottle goes into her hand held out, which reaches past her: over any of her it counts.
-  const auto intoLumisHand = [&](const char* wish, void (Step4_Lorikin::*then)()) {
-    return drop("Dspray", whenActing(wish), "baby", [this, then] { (this->*then)(); });
-  };
   // A spot takes the shampoo once it is armed, and only once.
   const auto spot = [this, &drop](const char* area, const char* squirtClip) {
     return drop(
@@ -117,10 +111,10 @@ Step4_Lorikin::Step4_Lorikin(Game& game)
       onLumi("Dmug", "wantMug", &Step4_Lorikin::giveMug),
       onLumi("Dcleaner", "wantCleaner", &Step4_Lorikin::giveCleaner),
       onLumi("Dmug", "wantMug1", &Step4_Lorikin::giveWater),
-      intoLumisHand("wannaShake", &Step4_Lorikin::shakeBottle),
+      onLumi("Dspray", "wannaShake", &Step4_Lorikin::shakeBottle),
       onLumi("Dcherry", "wantCherry", &Step4_Lorikin::showCherry),
-      intoLumisHand("wannaSpray", &Step4_Lorikin::sprayJerry),
-      intoLumisHand("wannaClean", &Step4_Lorikin::rinse),
+      onLumi("Dspray", "wannaSpray", &Step4_Lorikin::sprayJerry),
+      onLumi("Dspray", "wannaClean", &Step4_Lorikin::rinse),
       onLumi("Ddryer", "wantDryer", &Step4_Lorikin::dry),
       onLumi("Dbrush", "wantComb", &Step4_Lorikin::comb),
       onLumi("Dnecklace", "wantNecklace", &Step4_Lorikin::dressUp),
@@ -188,7 +182,6 @@ void Step4_Lorikin::pressed(const std::string& name) {
     } else if (acting("wannaShake") && posed("spray1", 1)) {
       hide("spray1");
       carryCopy("Dspray");
-      pointAt(kAtLumisHand);
     }
   } else if (name == "hitSpray1") {
     if (acting("closeCap")) closeCap();
@@ -232,7 +225,6 @@ void Step4_Lorikin::scrubbed() {
   bubble.close();
   pose("tub2", kScrubbed);
   pose("foam", 1);
-  pose("baby", "ExpNormalSpray");
   updateScoreBar();
   ask("wannaClean");
 }
@@ -266,13 +258,7 @@ void Step4_Lorikin::arm() {
     setPressable("hitS2", true);
   } else if (wishIs("wantSponge") && carry.carrying("Dsponge")) {
     bubble.picture().gotoAndStop("fr_move");
-  } else if (wantsSprayInHand() && carry.carrying("Dspray")) {
-    pointAt(kAtLumisHand);
   }
-}
-
-bool Step4_Lorikin::wantsSprayInHand() const {
-  return wishIs("wannaShake") || wishIs("wannaSpray") || wishIs("wannaClean");
 }
 
 void Step4_Lorikin::withdrawHint() {
@@ -283,8 +269,6 @@ void Step4_Lorikin::withdrawHint() {
   } else if ((wishIs("wantTub") && carry.carrying("Dtub")) ||
              (wishIs("wantStand") && carry.carrying("Dstand"))) {
     setPressable("hitTub", false);
-    pointAt(kNoHand);
-  } else if (wantsSprayInHand() && carry.carrying("Dspray")) {
     pointAt(kNoHand);
   }
 }
@@ -395,7 +379,7 @@ void Step4_Lorikin::fillBottle() {
 void Step4_Lorikin::closeCap() {
   met();
   child("hitSpray1").setX(kUsedX);
-  pose("baby", "ExpNormalSpray");
+  pose("baby", "normal");
   pose("spray1", 1);
   ask("wannaShake");
 }
@@ -470,7 +454,7 @@ void Step4_Lorikin::pickJerry() {
 void Step4_Lorikin::seatJerry() {
   met();
   setPressable("hitStand", false);
-  pose("baby", "ExpNormalSpray");
+  pose("baby", "normal");
   pose("tub2", kJerryOnStand);
   ask("wannaSpray");
 }

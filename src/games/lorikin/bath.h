@@ -65,7 +65,6 @@ class Step4_Lorikin : public Step_Lorikin {
   void parrotMet();
   // Both the bubble acts and the wish's thing is in hand: show where it goes.
   void arm();
-  bool wantsSprayInHand() const;
 
   // What the clips call as they end, in the story's order
   void cameWater();
