@@ -159,6 +159,17 @@ TEST_F(ParrotBath, EachStrokeOverTheFoamTakesTwoFramesOffAndCalmsLumi) {
   EXPECT_EQ(frame("tub2"), 7);
 }
 
+// Her wish to feed Jerry stands on her side away from him, or it is read as his own.
+TEST_F(ParrotBath, LumisCherryWishStandsOnHerFarSideFromJerryAtTheWindow) {
+  playUntil([&] { return lumiWishes("wantCherry"); }, "the cherries wished for");
+  const float lumi = driver.get("baby.hit").box.centre().x;
+  EXPECT_LT(driver.get("bird1").box.centre().x, lumi);
+  EXPECT_GT(driver.get("bubble").box.centre().x, lumi);
+
+  playUntil([&] { return lumiWishes("placeBird"); }, "Jerry to go to his stand");
+  EXPECT_LT(driver.get("bubble").box.centre().x, lumi) << "back at its usual place";
+}
+
 TEST_F(ParrotBath, JerryShiversSevenTicksBeforeLumiSeesIt) {
   playUntil([&] { return frame("tub2") == 4; }, "Jerry shivering after the spray");
   int shiver = 0;

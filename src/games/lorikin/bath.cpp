@@ -8,6 +8,8 @@ namespace {
 constexpr float kUsedX = -500;
 // Lumi's bubble makes way for the window while she wishes it shut; Jerry's follows him there.
 constexpr Point kBubbleByLumi{262, 124}, kBubbleFromWindow{398, 124};
+// Her cherry wish stands on her far side, away from Jerry at the window, so that it is not read as his.
+constexpr Point kBubbleAwayFromWindow{412, 128};
 constexpr Point kBubble1ByWindow{222, 106};
 constexpr int kShiverTicks = 8, kScrubStep = 2;
 
@@ -425,6 +427,7 @@ void Step4_Lorikin::letJerryGo() {
 
 void Step4_Lorikin::showCherry() {
   met();
+  bubble.moveTo(kBubbleByLumi);
   loopCnt = 0;
   pose("baby", "cherryDiag");
 }
@@ -606,6 +609,7 @@ void Step4_Lorikin::birdReached() {
   pose("bird", "blank");
   pose("bird1", "normal");
   birdAtWindow = true;
+  bubble.moveTo(kBubbleAwayFromWindow, true);
   ask("wantCherry");
 }
 
