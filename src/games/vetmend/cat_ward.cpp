@@ -245,6 +245,7 @@ void Step6_Vetmend::brushTeeth() {
   playEffects("HighlightSound");
   doctorAsks.bubble.picture().gotoAndStop(Frame("h_jet"));
   doctorMood.hintCalled = false;
+  pose("roxyZoom.jet", Frame("spraying"));
   glow("roxyZoom.jet", true);
   updateScoreBar();
 }
