@@ -38,6 +38,8 @@ constexpr int kFriendTicks = 60;
 constexpr int kBarLast = 13;  // the torch bar's last frame; it is full on the one before
 constexpr int kRowCleanFrom = 6, kRowStep = 3;
 const Glow kToolGlow{Colour::rgb(0x7CFF6B), 12};
+// The jet is a bulb among bulbs: a wider glow picks it out.
+const Glow kJetGlow{Colour::rgb(0x7CFF6B), 24};
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void Step6_Vetmend::both(const Frame& doctor, const Frame& jack) const {
 }
 
 void Step6_Vetmend::glow(std::string_view tool, bool on) const {
-  child(tool).setGlow(on ? kToolGlow : Glow{});
+  child(tool).setGlow(!on ? Glow{} : tool.ends_with(".jet") ? kJetGlow : kToolGlow);
 }
 
 void Step6_Vetmend::zoomTools(const Frame& frame) const {
@@ -243,6 +245,7 @@ void Step6_Vetmend::brushTeeth() {
   playEffects("HighlightSound");
   doctorAsks.bubble.picture().gotoAndStop(Frame("h_jet"));
   doctorMood.hintCalled = false;
+  pose("roxyZoom.jet", Frame("spraying"));
   glow("roxyZoom.jet", true);
   updateScoreBar();
 }
@@ -346,7 +349,7 @@ void Step6_Vetmend::setPresses() {
        .copy = "Dopener",
        .then =
            [this] {
-             pose("Dopener", 2);
+             pose("Dopener", 3);
              pose("roxy1", Frame("normal"));
              pose("opener1", Frame("outline"));  // its place shows where it goes back
              enable("hittable");

@@ -493,7 +493,7 @@ void Step1_Vetmend::setDrops() {
              updateScoreBar();
              friendMood.subject = "jack1";
              // Roxy goes back beside Jake, where she sat before the swing.
-             child("hitroxydrop").setPosition({70, 456});
+             child("hitroxydrop").setPosition({50, 456});
              enable("hitroxydrop");
              ask(jake, "h_roxy1", {140, 205});
              pose("jack1", Frame("tense"));
