@@ -115,6 +115,27 @@ TEST(FurlowKitchenPlays, AHandPointsAtWhatEachWishTakesUntilItIsTaken) {
   EXPECT_EQ(pointed.size(), takes.size());
 }
 
+// Where the bowl and the emptied jug are put away, their place glows under a finger while they are carried,
+// and only then: held over it, a thing with no place shown was taken for given to Lumi, or for a hand on it.
+TEST(FurlowKitchenPlays, ThePlaceOfWhatIsPutAwayGlowsWhileItIsCarried) {
+  const std::map<std::string, std::string> places{{"bowl1", "bowlHere"}, {"milkjug2", "putmug"}};
+  Driver driver({.seed = 5});
+  driver.level("Furlow", 3);
+  std::set<std::string> shown;
+  const PlayResult end = driver.play({.observer = [&](const Move& move) {
+    for (const auto& [target, place] : places) {
+      const bool goesThere = move.kind == Move::Kind::Drop && move.path == target;
+      const Driver::Object mark = driver.get(place);
+      EXPECT_EQ(mark.visible, goesThere) << place << " before " << move.describe();
+      if (!goesThere) continue;
+      EXPECT_TRUE(mark.box.meets(driver.get(target).box)) << place << " away from " << target;
+      shown.insert(place);
+    }
+  }});
+  ASSERT_EQ(end.end, PlayResult::End::Panel) << end.trouble;
+  EXPECT_EQ(shown.size(), places.size());
+}
+
 // Once a thing is placed, its source is spent: taking it again and letting it glide home would hide what was
 // placed from it.
 TEST_F(FurlowKitchen, ASpentSourceTakesNoPressSoWhatWasPlacedStays) {

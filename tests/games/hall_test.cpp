@@ -250,6 +250,25 @@ TEST_F(Hall, AUsedThingComesBackAtTheNextPressAndTheEatenSandwichIsGone) {
   EXPECT_TRUE(seen("spinach"));
 }
 
+// While the tissues are carried, the hand points at Lumi's hands, where they go, and not at the elf; it goes
+// when they glide home from him, and comes back when they are taken again.
+TEST_F(Hall, TheTissuesInHandPointAtLumisHandsUntilTheyLeaveIt) {
+  playUntil([&] { return wish("bubbleH", "fr_hanky"); }, "the tissues' wish");
+  for (const bool toLumi : {false, true}) {
+    SCOPED_TRACE(toLumi ? "given to Lumi" : "taken to the elf");
+    driver.press("hanky");
+    EXPECT_EQ(inHand(), "Dhanky");
+    EXPECT_EQ(frame("hand1"), 5);
+    EXPECT_TRUE(driver.get("hand1").box.meets(driver.get("lumi").box));
+    EXPECT_FALSE(driver.get("hand1").box.meets(driver.get("elf").box));
+    pressOn(toLumi ? "lumi" : "elf");
+    driver.tick(kGlideTicks);
+    EXPECT_EQ(inHand(), "");
+    EXPECT_EQ(frame("hand1"), 1);
+  }
+  EXPECT_EQ(pose("lumi"), "goWithHanky");
+}
+
 // Over the panel the level's own pause does nothing, but a visit to another application pauses. The interlude
 // has no card, so Next shows the fireside's, the third.
 TEST_F(Hall, OverThePanelOnlyAVisitElsewherePausesAndNextShowsTheThirdCard) {

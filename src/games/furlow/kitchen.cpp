@@ -85,8 +85,8 @@ Step3_Furlow::Step3_Furlow(Game& game)
 
 void Step3_Furlow::setInitState() {
   hide({"bunnyhint", "opendoor", "formilk", "forbottle", "openbottle", "clickCap", "putmug", "giveLumi",
-        "pickbowlHand", "placeFood", "pickbringle", "placeeggp", "putbunny", "feedbunny", "placeHere",
-        "takeHere"});
+        "pickbowlHand", "bowlHere", "placeFood", "pickbringle", "placeeggp", "putbunny", "feedbunny",
+        "placeHere", "takeHere"});
   hide({"carrot1", "lecttuse1", "milk1", "milk2", "milkjug1", "milkjug2", "bowl1", "bowl11", "tableeggp"});
 }
 
@@ -359,7 +359,7 @@ void Step3_Furlow::feedingDrops() {
              bothNormal();
              calm();
              child("bowl1").setAlpha(1);
-             hide("placeHere");
+             hide({"placeHere", "bowlHere"});
              updateScoreBar();
              hint.showHint("h_food");
            }},
@@ -526,11 +526,13 @@ void Step3_Furlow::attachDragObject(const std::string& name) {
     hide("formilk");
   } else if (copy == "Dmilkjug" && wish == "h_pickmilkjug" && open) {
     showAt("milkjug2", kJugEmpty);
-    ghost("milkjug2", 0.7f);
+    ghost("milkjug2", 0.3f);
     show("putmug");
   } else if (copy == "Dbowl" && (wish == "h_bowl" || (wish == "h_fillbowl" && open))) {
     if (wish == "h_bowl") {
-      ghostPointed("bowl1");
+      // Its place on the table glows under a faint bowl, which the bowl held over it stands clear of.
+      ghost("bowl1", 0.3f);
+      show("bowlHere");
     } else {
       ghost("bowl11");
       show("placeFood");
@@ -573,7 +575,7 @@ void Step3_Furlow::onMotionFinish(Clip& home) {
   } else if (name == "milkjug1") {
     hide("milkjug2");
   } else if (name == "bowl") {
-    hide("bowl1");
+    hide({"bowl1", "bowlHere"});
   } else if (name == "bowl1" && wish == "h_fillbowl") {
     hide({"bowl11", "placeFood"});
     show("pickbowlHand");

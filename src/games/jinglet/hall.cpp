@@ -12,7 +12,7 @@ constexpr int kSnowPatches = 10, kRubsPerSnowStep = 2, kRubsPerWipeStep = 6, kWi
 constexpr int kThirstyAfter = 20, kSneezeCloses = 20, kFullBar = 100;
 
 // Where the pointing hand stands.
-enum HandFrame { kNoHand = 1, kAtBrush, kAtWiper, kAtElf };
+enum HandFrame { kNoHand = 1, kAtBrush, kAtWiper, kAtElf, kAtLumisHands };
 // The sneeze on the elf's face.
 enum SneezeFrame { kNoSneeze = 1, kSneezed, kBeingWiped, kWiped };
 
@@ -227,6 +227,7 @@ bool JGStep2::headphonesWanted() const { return wishH("fr_headPhone") && canActH
 
 void JGStep2::actProp(const std::string& name) {
   if (name == "headPhone" && headphonesWanted()) pointAt(kAtElf);
+  if (name == "hanky" && wishH("fr_hanky") && canActH()) pointAt(kAtLumisHands);
 }
 
 void JGStep2::hintH() {
@@ -235,6 +236,7 @@ void JGStep2::hintH() {
 
 void JGStep2::withdrawHint() {
   if (carry.carrying("DheadPhone") && headphonesWanted()) pointAt(kNoHand);
+  if (pointsAt(kAtLumisHands)) pointAt(kNoHand);
 }
 
 void JGStep2::moved(Event&) {
