@@ -310,6 +310,7 @@ void Step5_Vetmend::setPresses() {
            [this] {
              pose("Ddropper", 1);
              pose("dropper", Frame("blank"));
+             pose("drop", Frame("awaits"));
            }},
       {.on = "hitcotton",
        .when = wished("h_cotton", {}),
