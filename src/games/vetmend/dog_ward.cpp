@@ -88,7 +88,7 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
 }
 
 void Step7_Vetmend::setInitState() {
-  for (const char* holder : {"doctor1", "tommy2", "liam1", "tub", "handpointer", "tub.towel"})
+  for (const char* holder : {"doctor1", "tommy2", "liam1", "tub", "handpointer", "tub.towel", "doorGlow"})
     if (find(holder)) pose(holder, Frame("blank"));
   for (const char* area : {"hittommy", "hittub", "hittowel", "hitcomb"}) enable(area);
   friendMood.subject = "liam";
@@ -193,6 +193,7 @@ void Step7_Vetmend::setPresses() {
              pose("Dtommy", 2);
              pose("tommy1", Frame("blank"));
              enable("hittub");
+             pose("doorGlow", Frame("glow"));
            }},
       {.on = "hittommy1",
        .when = whenShown(doctorAsks, "h_tommy3"),
@@ -422,6 +423,7 @@ void Step7_Vetmend::setDrops() {
                        [this] {
                          resetDHint();
                          updateScoreBar();
+                         pose("doorGlow", Frame("blank"));
                          pose("tommy2", Frame("normaldirty"));
                          pose("doctor", Frame("Goto bath tub"));
                          pose("liam", Frame("blank"));
