@@ -12,7 +12,7 @@ const Registered kDogWard({
     .lostOnTick = 240 * 25,
     .winPose = 14,
     .rules{
-        {carrying("Dstethoscope"), dropOn("hitfloor", "hit")},
+        {carrying("Dstethoscope"), dropOn("hitchest", "hit")},
         {carrying("Dtommy") && wish("lhint", "h_tommy2"), dropOn("liam2.liamhit")},
         {carrying("Dtommy") && wish("dhint", "h_tommy2"), dropOn("hittub")},
         {carrying("Dtommy"), dropOn("hitfloor")},
@@ -28,7 +28,7 @@ const Registered kDogWard({
         {carrying("Dtowel"), dropOn("tommy3.thit")},
         {carrying("Dbelt") && shows("dhint.hint", "h_lock"), dropOn("hitbelt")},
         {carrying("Dbelt"), dropOn("tommy3.thit")},
-        {wish("dhint", "h_sscope"), bring("stethoscope", "hitfloor").by("hit")},
+        {wish("dhint", "h_sscope"), bring("stethoscope", "hitchest").by("hit")},
         {wish("dhint", "h_tommy2"), bring("tommyhit", "hittub").as("Dtommy")},
         {wish("dhint", "h_tommy3"), bring("hittommy1", "hitfloor").as("Dtommy")},
         {wish("dhint", "h_belt"), bring("belt", "tommy3.thit")},

@@ -60,7 +60,7 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
                  .won = Frame("happy"),
                  .hold = 15,
                  .ownBubble = "lhint",
-                 .listenAt = "hitfloor",
+                 .listenAt = "hitchest",
                  .beatPoses = [this] { both(Frame("lookroxy"), Frame("looktommy")); },
                  .reattachPoses = [this] { both(Frame("normal"), Frame("normal")); },
                  .afterBeats =
