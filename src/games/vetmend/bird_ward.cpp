@@ -124,6 +124,8 @@ void Step5_Vetmend::hushCarried() {
 void Step5_Vetmend::wardSteps() {
   Step_Ward::wardSteps();
   if (dropFlag) attachDropper();
+  // The bottle's mouth glows only while the dropper is on its way there.
+  if (posed("drop", Frame("awaits")) && !carry.carrying("Ddropper")) pose("drop", Frame("opened"));
 }
 
 void Step5_Vetmend::attachDropper() {
