@@ -288,7 +288,11 @@ void Step5_Vetmend::setPresses() {
       {.on = "charliehit",
        .when = whenShown(jake, "h_charlie1"),
        .copy = "Dcharlieleg",
-       .then = [this] { pose("charlie2", Frame("blank")); }},
+       .then =
+           [this] {
+             pose("charlie2", Frame("blank"));
+             pose("jack", Frame("reach"));
+           }},
       {.on = "charliehit",
        .when = when(charlie, "h_jack"),
        .copy = "Dcharlieleg",
@@ -300,7 +304,11 @@ void Step5_Vetmend::setPresses() {
       {.on = "charliehit",
        .when = whenShown(jake, "h_charlie4"),
        .copy = "Dcharlielegbandage",
-       .then = [this] { pose("charlie2", Frame("blank")); }},
+       .then =
+           [this] {
+             pose("charlie2", Frame("blank"));
+             pose("jack", Frame("reach"));
+           }},
       {.on = "chilli",
        .when = whenShown(jake, "h_chilli"),
        .copy = "Dchilli",
