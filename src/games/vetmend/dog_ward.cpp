@@ -91,6 +91,7 @@ void Step7_Vetmend::setInitState() {
   for (const char* holder : {"doctor1", "tommy2", "liam1", "tub", "handpointer", "tub.towel", "doorGlow"})
     if (find(holder)) pose(holder, Frame("blank"));
   for (const char* area : {"hittommy", "hittub", "hittowel", "hitcomb"}) enable(area);
+  enable("hitintub", false);
   friendMood.subject = "liam";
   doctorMood.subject = "doctor";
   pose("tommy1", Frame("normaldirty"));
@@ -203,6 +204,7 @@ void Step7_Vetmend::setPresses() {
              pose("Dtommy", 2);
              pose("tub.tommy3", Frame("blank"));
              pose("tub.curtain", 1);
+             pose("tub.tubglow", Frame("glow"));
              enable("hittommy1");
              enable("hitfloor");
              pose("liam", Frame("normal"));
@@ -384,7 +386,7 @@ void Step7_Vetmend::SetHand() {
   if (!carry.carrying()) return;
   const std::string& copy = carry.copy().name();
   if (copy == "Dtommy" && dhintShows("h_tommy2")) return pointAt("hand_tub1");
-  if (copy == "Dtommy" && dhintShows("h_tommy3")) return pointAt("hand_tub");
+  if (copy == "Dtommy" && dhintShows("h_tommy3")) return pointAt("hand_intub");
   if (copy == "Dbelt" && dhintShows("h_belt")) return pointAt("hand_tub");
   if (copy == "Dtowel" && dhintShows("h_towel")) return pointAt("hand_tap1");
   if (copy == "Dtowel" && dhintShows("h_towel1")) return pointAt("hand_doc");
@@ -431,11 +433,12 @@ void Step7_Vetmend::setDrops() {
                        }});
   drops.push_back({.copy = "Dtommy",
                    .when = [this, liamWaits] { return !liamWaits() && open(doctorAsks, "h_tommy3"); },
-                   .target = "hitfloor",
+                   .target = "hitintub",
                    .then =
                        [this] {
                          resetDHint();
                          updateScoreBar();
+                         pose("tub.tubglow", Frame("blank"));
                          pose("tub.doctor", Frame("normal"));
                          pose("tub.tommy3", Frame("normaldirty"));
                          enable("hitfloor", false);
