@@ -60,7 +60,7 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
                  .won = Frame("happy"),
                  .hold = 15,
                  .ownBubble = "lhint",
-                 .listenAt = "hitchest",
+                 .listenAt = "hitfloor",
                  .beatPoses = [this] { both(Frame("lookroxy"), Frame("looktommy")); },
                  .reattachPoses = [this] { both(Frame("normal"), Frame("normal")); },
                  .afterBeats =
@@ -91,7 +91,6 @@ void Step7_Vetmend::setInitState() {
   for (const char* holder : {"doctor1", "tommy2", "liam1", "tub", "handpointer", "tub.towel", "doorGlow"})
     if (find(holder)) pose(holder, Frame("blank"));
   for (const char* area : {"hittommy", "hittub", "hittowel", "hitcomb"}) enable(area);
-  enable("hitintub", false);
   friendMood.subject = "liam";
   doctorMood.subject = "doctor";
   pose("tommy1", Frame("normaldirty"));
@@ -433,7 +432,7 @@ void Step7_Vetmend::setDrops() {
                        }});
   drops.push_back({.copy = "Dtommy",
                    .when = [this, liamWaits] { return !liamWaits() && open(doctorAsks, "h_tommy3"); },
-                   .target = "hitintub",
+                   .target = "hitfloor",
                    .then =
                        [this] {
                          resetDHint();
