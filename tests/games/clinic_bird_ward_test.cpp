@@ -5,7 +5,7 @@
 namespace glowbox {
 namespace {
 
-constexpr int kPressesToTheCloseUp = 24, kPressesToTheCottonsWipe = 28;
+constexpr int kPressesToTheCloseUp = 23, kPressesToTheCottonsWipe = 27;
 
 class BirdWard : public LevelTest {
  protected:

@@ -33,6 +33,23 @@ class DogWard : public LevelTest {
   Point centre(std::string_view path) const { return driver.get(path).box.centre(); }
 };
 
+// Between listens the stethoscope waits by the table, away from the finger: a player who brings it back to
+// his chest listens again with one press, by mouse and by touch alike.
+TEST_F(DogWard, EachListenAfterTheFirstTakesOnePress) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "mouse");
+    driver.level("Vetmend", 5);
+    driver.tickUntil([&] { return doctorAsks("h_sscope"); }, "h_sscope", 1000);
+    ASSERT_EQ(driver.play({.steps = 2, .touch = touch}).end, PlayResult::End::StepsDone);
+    for (int listen = 2; listen <= 4; ++listen) {
+      driver.tickUntil([&] { return inHand() == "Dstethoscope"; }, "the stethoscope back", 100);
+      const int before = points();
+      ASSERT_EQ(driver.play({.steps = 1, .touch = touch}).end, PlayResult::End::StepsDone);
+      EXPECT_EQ(points(), before + 100) << listen;
+    }
+  }
+}
+
 // He barks and jumps once his ears are clean; the jump's sound loops, and ends as he lands.
 TEST_F(DogWard, TommysJumpAfterTheEarsIsHeardUntilHeLands) {
   playSteps(kPressesToTheEars);

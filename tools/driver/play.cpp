@@ -184,7 +184,13 @@ class Player {
     if (wanted_.kind != Kind::Drop || wanted_.part.empty()) return point;
     const Clip* part = seek(driver_.stage().dragged(), wanted_.part);
     if (!part) return point;
-    return within(kPlayArea, point - (part->box().centre() - driver_.stage().pointer()));
+    return within(kPlayArea, point - (part->box().centre() - heldAt()));
+  }
+
+  // Where the copy hangs from: the pointer, unless the level set it down elsewhere to be taken on from there.
+  Point heldAt() const {
+    const Clip& copy = driver_.stage().dragged();
+    return copy.parent().stageMatrix()(copy.position());
   }
 
   // Some drops go by boxes and some by what the press names, so a point that serves both is best.
@@ -195,7 +201,7 @@ class Player {
 
     const Clip* part = seek(driver_.stage().dragged(), wanted_.part);
     if (!part) return std::nullopt;
-    return within(kPlayArea, box.centre() - (part->box().centre() - driver_.stage().pointer()));
+    return within(kPlayArea, box.centre() - (part->box().centre() - heldAt()));
   }
 
   Point bareScenery() const {

@@ -124,6 +124,8 @@ void Step5_Vetmend::hushCarried() {
 void Step5_Vetmend::wardSteps() {
   Step_Ward::wardSteps();
   if (dropFlag) attachDropper();
+  // The bottle's mouth glows only while the dropper is on its way there.
+  if (posed("drop", Frame("awaits")) && !carry.carrying("Ddropper")) pose("drop", Frame("opened"));
 }
 
 void Step5_Vetmend::attachDropper() {
@@ -286,7 +288,11 @@ void Step5_Vetmend::setPresses() {
       {.on = "charliehit",
        .when = whenShown(jake, "h_charlie1"),
        .copy = "Dcharlieleg",
-       .then = [this] { pose("charlie2", Frame("blank")); }},
+       .then =
+           [this] {
+             pose("charlie2", Frame("blank"));
+             pose("jack", Frame("reach"));
+           }},
       {.on = "charliehit",
        .when = when(charlie, "h_jack"),
        .copy = "Dcharlieleg",
@@ -298,7 +304,11 @@ void Step5_Vetmend::setPresses() {
       {.on = "charliehit",
        .when = whenShown(jake, "h_charlie4"),
        .copy = "Dcharlielegbandage",
-       .then = [this] { pose("charlie2", Frame("blank")); }},
+       .then =
+           [this] {
+             pose("charlie2", Frame("blank"));
+             pose("jack", Frame("reach"));
+           }},
       {.on = "chilli",
        .when = whenShown(jake, "h_chilli"),
        .copy = "Dchilli",
@@ -310,6 +320,7 @@ void Step5_Vetmend::setPresses() {
            [this] {
              pose("Ddropper", 1);
              pose("dropper", Frame("blank"));
+             pose("drop", Frame("awaits"));
            }},
       {.on = "hitcotton",
        .when = wished("h_cotton", {}),

@@ -88,7 +88,7 @@ Step7_Vetmend::Step7_Vetmend(Game& game)
 }
 
 void Step7_Vetmend::setInitState() {
-  for (const char* holder : {"doctor1", "tommy2", "liam1", "tub", "handpointer", "tub.towel"})
+  for (const char* holder : {"doctor1", "tommy2", "liam1", "tub", "handpointer", "tub.towel", "doorGlow"})
     if (find(holder)) pose(holder, Frame("blank"));
   for (const char* area : {"hittommy", "hittub", "hittowel", "hitcomb"}) enable(area);
   friendMood.subject = "liam";
@@ -193,6 +193,7 @@ void Step7_Vetmend::setPresses() {
              pose("Dtommy", 2);
              pose("tommy1", Frame("blank"));
              enable("hittub");
+             pose("doorGlow", Frame("glow"));
            }},
       {.on = "hittommy1",
        .when = whenShown(doctorAsks, "h_tommy3"),
@@ -202,6 +203,7 @@ void Step7_Vetmend::setPresses() {
              pose("Dtommy", 2);
              pose("tub.tommy3", Frame("blank"));
              pose("tub.curtain", 1);
+             pose("tub.tubglow", Frame("glow"));
              enable("hittommy1");
              enable("hitfloor");
              pose("liam", Frame("normal"));
@@ -383,7 +385,7 @@ void Step7_Vetmend::SetHand() {
   if (!carry.carrying()) return;
   const std::string& copy = carry.copy().name();
   if (copy == "Dtommy" && dhintShows("h_tommy2")) return pointAt("hand_tub1");
-  if (copy == "Dtommy" && dhintShows("h_tommy3")) return pointAt("hand_tub");
+  if (copy == "Dtommy" && dhintShows("h_tommy3")) return pointAt("hand_intub");
   if (copy == "Dbelt" && dhintShows("h_belt")) return pointAt("hand_tub");
   if (copy == "Dtowel" && dhintShows("h_towel")) return pointAt("hand_tap1");
   if (copy == "Dtowel" && dhintShows("h_towel1")) return pointAt("hand_doc");
@@ -422,6 +424,7 @@ void Step7_Vetmend::setDrops() {
                        [this] {
                          resetDHint();
                          updateScoreBar();
+                         pose("doorGlow", Frame("blank"));
                          pose("tommy2", Frame("normaldirty"));
                          pose("doctor", Frame("Goto bath tub"));
                          pose("liam", Frame("blank"));
@@ -434,6 +437,7 @@ void Step7_Vetmend::setDrops() {
                        [this] {
                          resetDHint();
                          updateScoreBar();
+                         pose("tub.tubglow", Frame("blank"));
                          pose("tub.doctor", Frame("normal"));
                          pose("tub.tommy3", Frame("normaldirty"));
                          enable("hitfloor", false);
