@@ -63,7 +63,7 @@ constexpr Place kPlaces[] = {
     {"open_door2", kLumiAtTable, false},
     {"h_muffin3", kLumiAtTable, false},
     {"h_fish", kLumiAtTable, false},
-    {"h_baby5", kLumiAtTable, false},
+    {"h_baby5", {230, 244}, false, false, 0, 1.3F},
     {"h_hoop", {400, 140}, false},
     {"b_chilli", kBird, true},
     {"b_bird1", {372, 136}, false, false, -11},
