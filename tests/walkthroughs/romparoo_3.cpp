@@ -33,7 +33,6 @@ const Registered kBackyard({
         {carrying("Dbunny1") && shows("hand", "drop_bunnyT"), dropOn("tub")},
         {carrying("Dtommy1") && shows("hand", "drop_tommyT"), dropOn("tub")},
         {carrying("Dtweedy1"), dropOn("tub")},
-        {carrying("Dcookie") && shows("hand", "drop_cookie"), dropOn("roxy1")},
         {carrying("Djake") && shows("hand", "drop_jake2"), dropOn("hitJake2")},
         {carrying("Djake") && shows("hand", "drop_trampJ"), dropOn("hitTrampJ")},
         {carrying("Djake") && shows("hand", "drop_jake31"), dropOn("hitJake3")},

@@ -100,21 +100,35 @@ struct Arms {
   const char* area;
 };
 constexpr Arms kArms[] = {
-    {"h_baby1", "Dbaby1", "drop_baby2", "hitBaby2"},  {"h_baby7", "Dbaby1", "drop_baby5", "hitBaby5"},
-    {"b_bird1", "Dbird1", "drop_bird1", "hitSwing1"}, {"h_baby2", "Dbaby1", "drop_babyT", "hitBaby3"},
-    {"r_tramp", "Dbunny1", "r_tramp", "hitTrampL"},   {"c_tramp", "Dcat1", "c_tramp", "hitTrampR"},
-    {"h_baby3", "Dbaby1", "drop_baby4", "hitBaby4"},  {"pick_jake", "Djake", "drop_jake2", "hitJake2"},
-    {"h_baby8", "Dbaby1", "drop_baby3", "hitBaby3"},  {"ch_bird21", "Dcharlie", "drop_bird2", "hitSwing2"},
-    {"j_tramp", "Djake", "drop_trampJ", "hitTrampJ"}, {"h_baby9", "Dbaby1", "drop_baby4", "hitBaby4"},
-    {"j_jake3", "Djake", "drop_jake31", "hitJake3"},  {"h_gift1", "Dgift", "drop_gift", "hitGift2"},
-    {"h_ribbon", "Dbaby1", "drop_babyR", "hitBabyR"}, {"j_ribbon", "Djake", "drop_jakeR", "hitJakeR"},
-    {"c_ribbon", "Dcat1", "drop_catR", "hitCatR"},    {"rx_ribbon", "Droxy1", "drop_roxyR", "hitRoxyR"},
-    {"rx_cookie", "Dcookie", "drop_cookie", nullptr}, {"r_tub", "Dbunny1", "drop_bunnyT", "tub"},
-    {"h_baby4", "Dbaby1", "drop_baby6", "hitBaby6"},  {"j_jake2", "Djake", "drop_jake3", "hitJake4"},
-    {"l_liam1", "Dliam", "drop_liam3", "hitLiam3"},   {"t_tub", "Dtommy1", "drop_tommyT", "tub"},
-    {"l_tweedy", "Dtweedy1", "drop_tweedy", "tub"},   {"l_liam3", "Dliam", "drop_liam4", "hitLiam4"},
-    {"h_fish", "Dfish1", "drop_fish", "hitTramp"},    {"h_baby5", "Dbaby1", "drop_baby3", "hitBaby3"},
-    {"h_muffin1", "Dmuffin", "drop_muffin", nullptr}, {"l_sandwich", "Dsandwich", "drop_sandwich", nullptr},
+    {"h_baby1", "Dbaby1", "drop_baby2", "hitBaby2"},
+    {"h_baby7", "Dbaby1", "drop_baby5", "hitBaby5"},
+    {"b_bird1", "Dbird1", "drop_bird1", "hitSwing1"},
+    {"h_baby2", "Dbaby1", "drop_babyT", "hitBaby3"},
+    {"r_tramp", "Dbunny1", "r_tramp", "hitTrampL"},
+    {"c_tramp", "Dcat1", "c_tramp", "hitTrampR"},
+    {"h_baby3", "Dbaby1", "drop_baby4", "hitBaby4"},
+    {"pick_jake", "Djake", "drop_jake2", "hitJake2"},
+    {"h_baby8", "Dbaby1", "drop_baby3", "hitBaby3"},
+    {"ch_bird21", "Dcharlie", "drop_bird2", "hitSwing2"},
+    {"j_tramp", "Djake", "drop_trampJ", "hitTrampJ"},
+    {"h_baby9", "Dbaby1", "drop_baby4", "hitBaby4"},
+    {"j_jake3", "Djake", "drop_jake31", "hitJake3"},
+    {"h_gift1", "Dgift", "drop_gift", "hitGift2"},
+    {"h_ribbon", "Dbaby1", "drop_babyR", "hitBabyR"},
+    {"j_ribbon", "Djake", "drop_jakeR", "hitJakeR"},
+    {"c_ribbon", "Dcat1", "drop_catR", "hitCatR"},
+    {"rx_ribbon", "Droxy1", "drop_roxyR", "hitRoxyR"},
+    {"r_tub", "Dbunny1", "drop_bunnyT", "tub"},
+    {"h_baby4", "Dbaby1", "drop_baby6", "hitBaby6"},
+    {"j_jake2", "Djake", "drop_jake3", "hitJake4"},
+    {"l_liam1", "Dliam", "drop_liam3", "hitLiam3"},
+    {"t_tub", "Dtommy1", "drop_tommyT", "tub"},
+    {"l_tweedy", "Dtweedy1", "drop_tweedy", "tub"},
+    {"l_liam3", "Dliam", "drop_liam4", "hitLiam4"},
+    {"h_fish", "Dfish1", "drop_fish", "hitTramp"},
+    {"h_baby5", "Dbaby1", "drop_baby3", "hitBaby3"},
+    {"h_muffin1", "Dmuffin", "drop_muffin", nullptr},
+    {"l_sandwich", "Dsandwich", "drop_sandwich", nullptr},
     {"j_juice", "Djuice", "drop_juice", nullptr},
 };
 
@@ -512,9 +526,8 @@ void Step3_Romparoo::dropsOfPets() {
              pose("jake2", "normal");
              askFriend(jake_, "j_tramp");
            }},
-      // Her bubble closes as the cookie is taken, so that the cookie is seen going to her mouth.
       {.copy = "Dcookie",
-       .when = [this] { return posRX1 && orderIs("rx_cookie"); },
+       .when = [this, petAsks] { return posRX1 && petAsks("rx_cookie")(); },
        .target = "roxy1",
        .then =
            [this] {
@@ -1084,10 +1097,7 @@ void Step3_Romparoo::actProp(const std::string& copy) {
   } else if (copy == "Dtweedy1") {
     hintF.close();
   }
-  if (copy == "Dcookie") {
-    pose("hand", 1);
-    if (orderIs("rx_cookie") && posRX1) hint.close();
-  }
+  if (copy == "Dcookie") pose("hand", 1);
   const auto* arms = std::ranges::find_if(
       kArms, [this, &copy](const Arms& a) { return orderIs(a.order) && copy == a.copy; });
   if (arms == std::end(kArms)) return;
@@ -1114,10 +1124,7 @@ void Step3_Romparoo::wrongPress() {
 
 void Step3_Romparoo::restore(Clip& source) {
   source.show();
-  if (carry.carrying("Dcookie") && orderIs("rx_cookie") && posRX1) {
-    hint.showHint("rx_cookie");
-    pointAt("rx_cookie");
-  }
+  if (carry.carrying("Dcookie") && orderIs("rx_cookie") && actsAt(hint)) pointAt("rx_cookie");
 }
 
 // Right drops and presses

@@ -314,8 +314,7 @@ void Step4_Romparoo::actProp(const std::string& copy) {
     posRX3 = false;
     if (!orderIs("rx_roxy3")) return;
     pose("Droxy1", 2);
-    hint.close();
-    hintF.close();  // her bubble would stand over the carry
+    hint.close();  // the friends' bubble stays open while Roxy is carried
     pointAt("drop_roxy4");
     child("hitRoxy").setPressable(true);
   } else if (copy == "Dcat1") {
