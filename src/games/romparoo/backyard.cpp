@@ -34,6 +34,8 @@ struct Place {
   bool upsideDown = false;
   // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
   float turn = 0;
+  // Larger, where a small place in it was not told at half size and there is room.
+  float size = 1;
 };
 constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
     kLumiByTrampoline{590, 224}, kLumiInSandPit{90, 236}, kBird{540, 150}, kCatOnChairRight{306, 276},
@@ -46,7 +48,7 @@ constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 
 // stands over her, its tail straight down: beside her it stood over Jake, and her wishes were taken for his.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
-    {"h_baby1", kLumiAtTable, false},
+    {"h_baby1", {230, 244}, false, false, 0, 1.3F},
     {"h_baby7", {330, 150}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
@@ -61,7 +63,7 @@ constexpr Place kPlaces[] = {
     {"open_door2", kLumiAtTable, false},
     {"h_muffin3", kLumiAtTable, false},
     {"h_fish", kLumiAtTable, false},
-    {"h_baby5", kLumiAtTable, false},
+    {"h_baby5", {230, 244}, false, false, 0, 1.3F},
     {"h_hoop", {400, 140}, false},
     {"b_chilli", kBird, true},
     {"b_bird1", {372, 136}, false, false, -11},
@@ -885,8 +887,9 @@ void Step3_Romparoo::showRandomHint() {
 void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
   const auto* found = std::ranges::find_if(kPlaces, [order](const Place& p) { return order == p.order; });
   const bool known = found != std::end(kPlaces);
+  const float size = known ? found->size : 1.F;
   const Point scale = bubble.clip().stance().scale;
-  bubble.clip().setScale({scale.x, known && found->upsideDown ? -std::abs(scale.y) : std::abs(scale.y)});
+  bubble.clip().setScale({scale.x < 0 ? -size : size, known && found->upsideDown ? -size : size});
   bubble.clip().child("tail").setRotation(known ? found->turn : 0);
   if (known) bubble.moveTo(found->at, found->mirrored);
 }

@@ -281,6 +281,8 @@ void Step4_Romparoo::tommyJumpsThrough() {
 }
 
 void Step4_Romparoo::actProp(const std::string& copy) {
+  // The finger holds the stick over her hands, so that the stick is seen given and not dropped.
+  if (copy == "Dstick" && posH7 && orderIs("h_stick")) pointAt("drop_stick");
   if (copy == "Dbaby1") {
     silenceLumi();
     posH7 = posH8 = false;

@@ -33,6 +33,8 @@ constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 
     kBirdPlaceBubble{552, 150}, kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180},
     kBirdPhone{530, 120}, kCatPhone{420, 270};
 
+// By the door there is room for a larger cloud; by the crib it would cover the fish's or the bird's face.
+constexpr float kLargeCloud = 1.4F;
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
 }  // namespace
@@ -96,6 +98,7 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
                          }}}),
       wonder_(loopCnt, {{3, [this] { pose("baby3", "wat_happened"); }}}) {
   randomArray = {"r_crib", "c_paper"};
+  tick.after("upright pictures", "Lumi's large clouds", [this] { sizeLumisBubble(); });
   waitersAndTables();
   pressesOf();
   followUps = {&jump_, &bell_, &shock_, &pamperCat_, &pamperBunny_, &goodNight_, &lamp_, &dreams_, &wonder_};
@@ -319,6 +322,17 @@ void Step1_Romparoo::askLumi(std::string order) {
   else if (showing("baby2"))
     pose("baby2", "normal");
   ask(hintH, lumi_, std::move(order));
+}
+
+// Her wishes to be taken to the crib, and to stroke the sleeping cat, read at half size only in a larger
+// cloud.
+void Step1_Romparoo::sizeLumisBubble() const {
+  if (!hintH.showing()) return;
+  const std::string_view wish = hintH.wish();
+  const bool large = wish == "h_baby1" || wish == "h_baby3" || wish == "h_cat4";
+  const float size = large && showing("baby1") ? kLargeCloud : 1.F;
+  const Point now = hintH.clip().stance().scale;
+  hintH.clip().setScale({now.x < 0 ? -size : size, size});
 }
 
 void Step1_Romparoo::askPet(Waiter& pet, std::string order) { ask(hint, pet, std::move(order)); }

@@ -57,6 +57,7 @@ class Step1_Romparoo : public Step_Romparoo {
   // The next order: from the random list, or the next stage of the story.
   void showRandomHint();
   void askLumi(std::string order);
+  void sizeLumisBubble() const;
   void askPet(Waiter& pet, std::string order);
   void petsIdle();
   void carryFromArms(std::string_view copy, std::string_view area, std::string_view from);
