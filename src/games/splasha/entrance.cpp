@@ -204,8 +204,8 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // On dad's far side from Ashley, who stands in front of him, so that the bubble is seen to be his.
-  placeBubble(dad.bubble.clip(), {484, 276}, -1, 1);
+  // On dad's far side from mom, over the girls' heads: above mom's head it was taken for hers.
+  placeBubble(dad.bubble.clip(), {523, 298}, 1.2f, 1.2f);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
