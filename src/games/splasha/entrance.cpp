@@ -240,7 +240,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
   // Low, so that its tail reaches Lumi and not mom behind her.
-  placeBubble(heroine.bubble.clip(), {306, 345}, 1.1f, 1.1f);
+  placeBubble(heroine.bubble.clip(), {306, 345}, 1.35f, 1.35f);
   ask(heroine, "wantStatue");
 }
 
