@@ -612,7 +612,8 @@ void Step1_Splasha::pressed(const std::string& name) {
   } else if (name == "popcorn") {
     for (auto [who, cup] : {std::pair{&heroine, "p1"}, {&mom, "p2"}}) {
       if (!ready(*who, "wantPopcornCup")) continue;
-      pointAt(1);
+      // Mom's cup goes into her hands, where nothing else shows it on its way.
+      pointAt(who == &mom ? 42 : 1);
       hide(std::string("counter.popcorn.") + cup);
       attachDragObject("Dpopcorn");
       return;
