@@ -24,7 +24,7 @@ const Registered kPool({
         {carrying("DbabySad"), dropOn("hitPlaceBaby2")},
         {carrying("Dashley") && handAt(2), dropOn("hitPlaceAshley1")},
         {carrying("Dashley") && handAt(4), dropOn("hitPlaceAshleyNearDad")},
-        {carrying("Dbaby") && handAt(2), dropOn("hitPlaceBabyNearInstructor")},
+        {carrying("Dbaby") && handAt(25), dropOn("hitPlaceBabyNearInstructor")},
         {carrying("Dbaby") && handAt(16), dropOn("hitPlaceBabyOnDolly")},
         {carrying("Dbucket"), dropOn("hitPlaceBucket")},
         {carrying("Dinstructor") && handAt(9), dropOn("hitPlaceInstructorOnDolly")},

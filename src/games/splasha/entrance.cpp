@@ -204,8 +204,8 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // On dad's far side from Ashley, who stands in front of him, so that the bubble is seen to be his.
-  placeBubble(dad.bubble.clip(), {484, 276}, -1, 1);
+  // On dad's far side from mom, over the girls' heads: above mom's head it was taken for hers.
+  placeBubble(dad.bubble.clip(), {523, 298}, 1.2f, 1.2f);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -240,7 +240,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
   // Low, so that its tail reaches Lumi and not mom behind her.
-  placeBubble(heroine.bubble.clip(), {306, 345}, 1.1f, 1.1f);
+  placeBubble(heroine.bubble.clip(), {306, 345}, 1.35f, 1.35f);
   ask(heroine, "wantStatue");
 }
 
@@ -612,7 +612,8 @@ void Step1_Splasha::pressed(const std::string& name) {
   } else if (name == "popcorn") {
     for (auto [who, cup] : {std::pair{&heroine, "p1"}, {&mom, "p2"}}) {
       if (!ready(*who, "wantPopcornCup")) continue;
-      pointAt(1);
+      // Mom's cup goes into her hands, where nothing else shows it on its way.
+      pointAt(who == &mom ? 42 : 1);
       hide(std::string("counter.popcorn.") + cup);
       attachDragObject("Dpopcorn");
       return;

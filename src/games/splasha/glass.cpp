@@ -83,6 +83,8 @@ void Step2_Splasha::dial_dollyComeDone() {
 
 void Step2_Splasha::dollyNoAnimDone() {
   poseNow(heroine, "sad");
+  // Larger, for the knock seen from the side, and up on her right, clear of the dolphin by the glass.
+  heroine.bubble.clip().setScale({1.3f, 1.3f});
   ask(heroine, "wantKnockMirror");
 }
 
@@ -186,6 +188,7 @@ bool Step2_Splasha::stagedStep() {
     playEffects("stopLaughAshley");
     poseNow(ashley, "lookDolphin");
     poseNow(heroine, "normal");
+    heroine.bubble.clip().setScale({-1, 1});
     ask(heroine, "wantKissDolphin");
   } else if (labelFits(*heroine.current, "laughAfterKiss")) {
     playEffects("stopLaugh");

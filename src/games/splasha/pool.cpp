@@ -16,7 +16,7 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
               kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21, kAtInstructorsHand = 22,
-              kAtHeldHoop = 23, kAtLumisHand = 24;
+              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25;
 // Where a bubble stands so that its tail ends at the wisher's head: Lumi on the instructor's lap at the edge
 // (tail to the left), Lumi on the deck (to the left, clear of the instructor beside her), the instructor on
 // the deck at the left.
@@ -510,7 +510,7 @@ void Step4_Splasha::pressed(const std::string& name) {
     areas({"hitPlaceBabyNearInstructor"}, true);
     pose("baby2", "blank");
     take("Dbaby");
-    pointAt(kAtKissPlace);
+    pointAt(kAtLumiBySeat);
   } else if (name == "bucket" && wants(heroine, "wantBucket")) {
     areas({"hitPlaceBucket"}, true);
     hide("bucket");
