@@ -79,13 +79,18 @@ void rasteriseThriftily(RasterPool::Result& result) {
   }
 }
 
-// The stretches of the bitmap that have ink, a strip of rows at a time.
+// The stretches of the bitmap that have ink, a strip of rows at a time. Where they are whole rows and cover
+// nearly all of it, as a backdrop's do, they stay in the bitmap, which they share: copying them out would
+// hold the picture twice.
 void cutIntoBands(RasterPool::Result& result) {
   constexpr size_t kBandBytes = 1 << 19;
   constexpr int kGapPixels = 64;
+  constexpr double kSharedShare = 0.75;
   Bitmap& bitmap = result.bitmap;
   const Rect whole(0, 0, bitmap.width, bitmap.height);
   const int pitch = static_cast<int>(sizeof(std::uint32_t)) * bitmap.width;
+  std::vector<std::pair<Rect, Rect>> cuts;  // held, shown
+  double cutPixels = 0;
   for (int top = 0; top < bitmap.height;) {
     const int rows = std::min<int>(kBandBytes / pitch, bitmap.height - top);
     const auto columns = [&](int left, int right) {
@@ -98,6 +103,26 @@ void cutIntoBands(RasterPool::Result& result) {
       for (right = left; right < bitmap.width && inked(right);) right += kGapPixels;
       if (right == left) continue;
       const Rect shown = columns(left, right), held = grown(shown, 1).intersection(whole);
+      cuts.emplace_back(held, shown);
+      cutPixels += held.width * held.height;
+    }
+    top += rows;
+  }
+
+  // Only bands as wide as the bitmap lie in it as a picture of their own would, row after row.
+  const bool acrossAll =
+      std::ranges::all_of(cuts, [&](const auto& cut) { return cut.first.width == bitmap.width; });
+  if (!cuts.empty() && acrossAll && cutPixels >= kSharedShare * bitmap.pixels.size()) {
+    result.bytes = sizeof(std::uint32_t) * bitmap.pixels.size();
+    const auto shared = std::make_shared<std::vector<std::uint32_t>>(std::move(bitmap.pixels));
+    for (const auto& [held, shown] : cuts) {
+      std::uint32_t* const first =
+          shared->data() + static_cast<size_t>(held.y) * bitmap.width + static_cast<size_t>(held.x);
+      result.bands.push_back({Pixels(Size(held.width, held.height), first, bitmap.width), held, shown});
+      result.bands.back().bitmap = shared;
+    }
+  } else {
+    for (const auto& [held, shown] : cuts) {
       const Size size(held.width, held.height);
       Pixels texture(size);
       for (int row = 0; row < size.height; ++row) {
@@ -107,7 +132,6 @@ void cutIntoBands(RasterPool::Result& result) {
       result.bytes += sizeof(std::uint32_t) * size.width * size.height;
       result.bands.push_back({std::move(texture), held, shown});
     }
-    top += rows;
   }
   bitmap.pixels = {};
 }
@@ -189,6 +213,13 @@ void RasterPool::cancel(const std::function<bool(const Drawing*)>& ending) {
   changed_.notify_all();
 }
 
+void RasterPool::letGo(std::vector<Band> bands) {
+  if (bands.empty()) return;
+  const std::lock_guard lock(mutex_);
+  std::ranges::move(bands, std::back_inserter(letGo_));
+  changed_.notify_all();
+}
+
 std::optional<RasterPool::Result> RasterPool::take() {
   const std::lock_guard lock(mutex_);
   if (results_.empty()) return std::nullopt;
@@ -220,7 +251,14 @@ void RasterPool::work(const std::stop_token& stop) {
            (busy_ == 0 || unthrottled_ || orders_.front().urgent || orders_.size() >= kBatch);
   };
   std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, canStart) && !stop.stop_requested()) {
+  while (changed_.wait(lock, stop, [&] { return !letGo_.empty() || canStart(); }) && !stop.stop_requested()) {
+    if (!letGo_.empty()) {
+      std::vector<Band> going = std::exchange(letGo_, {});
+      lock.unlock();
+      going.clear();
+      lock.lock();
+      continue;
+    }
     const Order order = orders_.front();
     orders_.pop_front();
     ++busy_;

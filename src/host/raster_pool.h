@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,6 +25,8 @@ struct Band {
   Pixels texture;
   Rect held, shown;  // in the picture's texels
   std::uint64_t id = newBandId();
+  // The bitmap that the texture lies in, where the bands of a picture inked nearly all over share it.
+  std::shared_ptr<const std::vector<std::uint32_t>> bitmap;
 };
 
 // The threads that measure and rasterise drawings, and cut them into bands.
@@ -66,6 +69,8 @@ class RasterPool {
   void cancel(const std::function<bool(const Drawing*)>& ending);
 
   std::optional<Result> take();
+  // Bands are given back on the threads, since freeing much memory takes a while.
+  void letGo(std::vector<Band> bands);
   // Returns once there is a result to take, or nothing left to do.
   void wait();
   bool idle() const;
@@ -79,6 +84,7 @@ class RasterPool {
   std::condition_variable_any changed_;
   std::deque<Order> orders_;
   std::deque<Result> results_;
+  std::vector<Band> letGo_;
   std::vector<const Drawing*> drawing_;  // by the threads at work
   size_t waitingPixels_ = 0;
   bool unthrottled_ = false;

@@ -208,6 +208,7 @@ class Renderer::Frame : ListReader {
         tiling_(renderer.tiling_),
         threadPool_(renderer.threadPool_),
         backing_(renderer.backing_),
+        backingMemory_(renderer.backingMemory_),
         damage_(renderer.damage_),
         view_(rectOf(output.size())),
         place_(letterbox(view, output.size())) {}
@@ -232,7 +233,14 @@ class Renderer::Frame : ListReader {
                          quads[i].opaque ? Blend::Copy : Blend::Over});
       auto keep = listed(tiling_.partsToSaveAfter(i));
       if (keep.empty()) continue;
-      if (backing_.size() != output_.size()) backing_ = Pixels(output_.size());
+      if (backing_.size() != output_.size()) {
+        const Size size = output_.size();
+        auto* const memory = static_cast<std::uint32_t*>(
+            std::calloc(static_cast<size_t>(size.width) * size.height, sizeof(std::uint32_t)));
+        if (!memory) throw std::bad_alloc();
+        backingMemory_.reset(memory);
+        backing_ = Pixels(size, memory, size.width);
+      }
       strokes.push_back({Stroke::Kind::Save, nullptr, std::move(keep)});
     }
 
@@ -438,6 +446,7 @@ class Renderer::Frame : ListReader {
   Tiling& tiling_;
   ThreadPool& threadPool_;
   Pixels& backing_;
+  std::unique_ptr<std::uint32_t, void (*)(void*)>& backingMemory_;
   std::vector<Rect>& damage_;
   const Rect view_;   // the whole target
   const Rect place_;  // the part of it that shows the stage

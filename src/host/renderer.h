@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <list>
 #include <memory>
 #include <optional>
@@ -35,8 +36,11 @@ class Renderer {
   const TextureCache& textures_;
   std::unique_ptr<RenderTargetPool> targetPool_;
   Tiling tiling_;
-  ThreadPool threadPool_;     // draws a frame's bands, when several do
-  Pixels backing_;            // the backing store of the tiles that the tiling saves
+  ThreadPool threadPool_;  // draws a frame's bands, when several do
+  // The backing store of the tiles that the tiling saves. Its pages are the system's zeroed ones until a tile
+  // is saved in them, so that a view where little moves does not hold a whole picture more.
+  std::unique_ptr<std::uint32_t, void (*)(void*)> backingMemory_{nullptr, std::free};
+  Pixels backing_;
   std::vector<Rect> damage_;  // the last frame's dirty rectangles
 };
 

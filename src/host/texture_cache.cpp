@@ -15,9 +15,6 @@ constexpr double kSettleMs = 250;
 constexpr float kSizesPerOctave = 8;
 constexpr float kSmallestMagnification = 0.01f;
 
-constexpr size_t kFreedBytesPerFrame = 2 << 20;
-// A screen that waits to show lets go of old rasters faster: nothing else matters then.
-constexpr size_t kAwaitedShares = 4;
 // The budget, in pictures as large as the view: a level must fit beside its card.
 constexpr float kBudgetInViews = 5.125f;
 // Bitmaps in the making need room too, so what is merely left over is then kept within this share of it.
@@ -197,11 +194,6 @@ void TextureCache::order(const Drawing* drawing, Entry& entry, bool evenIfLarge)
 }
 
 bool TextureCache::upload() {
-  // What is let go of goes as fast as what comes in, so that the two are not held at once.
-  const size_t shares = awaited_ ? kAwaitedShares : 1;
-  for (size_t freed = 0; freed < shares * kFreedBytesPerFrame && !discarded_.empty(); discarded_.pop_back()) {
-    freed += bytesOf(Size(discarded_.back().held.width, discarded_.back().held.height));
-  }
   // What is ready comes in whole, since the background has cut it into bands already.
   bool onShow = false;
   while (auto result = pool_.take()) onShow |= store(std::move(*result));
@@ -215,13 +207,14 @@ bool TextureCache::store(RasterPool::Result result) {
   Entry* found = entryOf(need);
   // An entry waits for its order, but a raster without one would only take room.
   if (!found) {
-    std::ranges::move(bands, std::back_inserter(discarded_));
+    pool_.letGo(std::move(bands));
     return false;
   }
   Entry& entry = *found;
 
   bytes_ += bytes;
   bytes_ -= entry.raster.bytes;
+  pool_.letGo(std::move(entry.raster.bands));
   entry.raster = {std::move(bands),
                   {bitmap.width, bitmap.height},
                   bytes,
@@ -252,7 +245,6 @@ void TextureCache::complete(const DrawList& list) {
 
 void TextureCache::forget() {
   pool_.cancel();
-  discarded_.clear();
   entries_.clear();
   sizeMisses_.clear();
   bytes_ = ranks_ = 0;
@@ -267,7 +259,7 @@ void TextureCache::forget(const std::function<bool(const Drawing*)>& ending) {
     }
     for (Entry& entry : drawing->second) {
       bytes_ -= entry.raster.bytes;
-      std::ranges::move(entry.raster.bands, std::back_inserter(discarded_));
+      pool_.letGo(std::move(entry.raster.bands));
     }
     drawing = entries_.erase(drawing);
   }
@@ -308,7 +300,7 @@ void TextureCache::evict() {
   });
   for (Entry* entry : unused) {
     if (bytes_ <= (entry->rank > 0 ? budget() : staleLimit)) break;
-    std::ranges::move(entry->raster.bands, std::back_inserter(discarded_));
+    pool_.letGo(std::move(entry->raster.bands));
     entry->deferredBytes = std::exchange(entry->raster, {}).bytes;
     entry->viewScale = 0;
     bytes_ -= entry->deferredBytes;

@@ -93,7 +93,6 @@ class TextureCache {
   int ranks_ = 0;
   bool awaited_ = false;
   size_t bytes_ = 0;
-  std::vector<Band> discarded_;  // giving memory back takes time too, so that is spread over frames as well
   RasterPool pool_;
 };
 

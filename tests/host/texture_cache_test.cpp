@@ -91,6 +91,26 @@ TEST_F(TextureCacheTest, MemoryStaysFlatAndWhatIsInUseOrAwaitedIsKept) {
   EXPECT_TRUE(show(backdrops[1]));
 }
 
+// A backdrop is held once, its bands lying in its bitmap, and that is given back once it has made way.
+TEST_F(TextureCacheTest, ABackdropsBandsShareItsBitmapWhichIsGivenBackOnceItMakesWay) {
+  cache.setViewScale(2.4f);
+  const Block& first = newBackdrop();
+  show(first);
+  const Raster* raster = cache.find({&first, 1});
+  ASSERT_TRUE(raster);
+  ASSERT_GT(raster->bands.size(), 1u);
+  const std::weak_ptr<const std::vector<std::uint32_t>> bitmap = raster->bands.front().bitmap;
+  ASSERT_FALSE(bitmap.expired());
+  for (const Band& band : raster->bands) EXPECT_EQ(band.bitmap, raster->bands.front().bitmap);
+  EXPECT_EQ(raster->bytes, bitmap.lock()->size() * sizeof(std::uint32_t));
+
+  for (int visit = 0; visit < 15 && cache.find({&first, 1}); ++visit) show(newBackdrop());
+  ASSERT_FALSE(cache.find({&first, 1})) << "never made way";
+  for (int wait = 0; wait < 2000 && !bitmap.expired(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(bitmap.expired());
+}
+
 TEST_F(TextureCacheTest, StoryLargerThanTheBudgetIsPreparedAsItGoesAndNothingTwice) {
   cache.setViewScale(2.4f);
   cache.prepare({{&newBackdrop(), 1}});
