@@ -24,9 +24,10 @@ enum Hand {
 };
 
 // Bubble places. Each sends its tail to the head of the one who wishes: at the table it comes from her
-// right, turned, so that it cannot be taken for Jerry's beside her.
+// right, turned, so that it cannot be taken for Jerry's beside her. At the start it stands over her, away
+// from Jerry's head and the dog's, also for what she wishes for them.
 constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{504, 182},
-    kByMedicine{284, 184.5f}, kByParrot{584, 140}, kByDog{374, 261}, kByCage{234, 261};
+    kByMedicine{284, 184.5f}, kByCage{234, 261};
 
 // Where the things of the first-aid box glide back to, on the lower edge.
 constexpr Point kBoxHome{158, 173}, kCottonHome{407, 495}, kAntisepticHome{500, 481}, kCreamHome{420, 479},
@@ -221,7 +222,7 @@ void Step1_Lorikin::setScreen() {
   pose("baby", "blank");
   pose("bird", "normal");
   pose("dog1", "blank");
-  bubble.moveTo(kByParrot);
+  bubble.moveTo(kAtStart);
 }
 
 void Step1_Lorikin::decideFirstAction() {
@@ -445,7 +446,7 @@ void Step1_Lorikin::clapEnds() {
 
 void Step1_Lorikin::giveBrunoSurprise() {
   pose("baby3", "normal");
-  bubble.moveTo(kByDog);
+  bubble.moveTo(kAtStart);
   ask("giveBone");
   pose("dog1", "normal1");
   stopSound(SOUND_BARK);
