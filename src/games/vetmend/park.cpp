@@ -685,8 +685,6 @@ void Step1_Vetmend::backGroundPlayDone() {
   hide("friends");
   hide("btnInShop");
   pose("car", Frame("carreached"));
-  enable("hitcar");
-  pointAt("hand_car11");
 }
 
 }  // namespace glowbox::vetmend
