@@ -308,6 +308,7 @@ void Step1_Vetmend::scriptRides(LevelScripts& clips) {
         pointAt("hand_car1");
       });
   clips["Drive"].endsAt(75, [this](Clip&) { backGroundPlayDone(); });
+  clips["CarReached"].stopsAt(30);
   clips["CarGoOut"].endsAt(30, [this](Clip&) {
     stopSound(SOUND_CARARRIVE);
     show("btnInShop");
