@@ -684,11 +684,7 @@ void Step1_Vetmend::backGroundPlayDone() {
   gotoAndStop(7);
   hide("friends");
   hide("btnInShop");
-  // The car already stands at the door, the drive having shown it on its way: the hand points at the car
-  // itself, not at the empty road where it is yet to come.
-  pose("car", Frame("parked"));
-  enable("hitcar");
-  pointAt("hand_car11");
+  pose("car", Frame("carreached"));
 }
 
 }  // namespace glowbox::vetmend

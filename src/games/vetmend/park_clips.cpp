@@ -308,7 +308,11 @@ void Step1_Vetmend::scriptRides(LevelScripts& clips) {
         pointAt("hand_car1");
       });
   clips["Drive"].endsAt(75, [this](Clip&) { backGroundPlayDone(); });
-  clips["CarReached"].stopsAt(30);
+  // The hand waits for the car to stand at the door, so that it points at the car and not at the empty road.
+  clips["CarReached"].endsAt(30, [this](Clip&) {
+    enable("hitcar");
+    pointAt("hand_car11");
+  });
   clips["CarGoOut"].endsAt(30, [this](Clip&) {
     stopSound(SOUND_CARARRIVE);
     show("btnInShop");
