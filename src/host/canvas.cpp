@@ -524,8 +524,9 @@ void drawWith(Pixels& canvas, const Placing& placing, int left, int right, int t
   const Stride strideX(stepX), strideY(stepY);
   const std::uint32_t strength = weightOf(toByte(placing.alpha));
   // Each pixel is stepped to from the corner where the picture begins, so that it shows the same however the
-  // picture is cut into parts.
-  const Rect box = placing.toCanvas(placing.texels);
+  // picture is cut into parts or bands: from each band's own corner, a pixel on a seam between two could
+  // round into both, or into neither.
+  const Rect box = placing.toCanvas(placing.whole.empty() ? placing.texels : placing.whole);
   const int originX = static_cast<int>(std::floor(box.x)), originY = static_cast<int>(std::floor(box.y));
   const double x = originX + 0.5, y = originY + 0.5;
   const std::int64_t downX = fixed(back.c), downY = fixed(back.d);

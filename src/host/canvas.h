@@ -76,6 +76,7 @@ struct Placing {
   Rect texels;     // those to show, in the picture's texels
   Matrix toCanvas;
   float alpha = 1;
+  Rect whole;  // all of the picture that is shown, where `texels` are a band of it; else empty
 };
 
 // Each draws only within `part`, in whole pixels of the canvas. A pixel is drawn when its centre is, and

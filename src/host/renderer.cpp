@@ -428,7 +428,8 @@ class Renderer::Frame : ListReader {
     for (const Band& band : quad.bands) {
       const Rect texels = quad.source.intersection(band.shown);
       const Rect box = quad.matrix(texels).intersection(quad.crop);
-      const Placing placing{&band.texture, {band.held.x, band.held.y}, texels, toTarget, quad.alpha};
+      const Placing placing{&band.texture, {band.held.x, band.held.y}, texels, toTarget, quad.alpha,
+                            quad.source};
       for (const Rect& part : parts) {
         if (part.meets(box)) glowbox::draw(*target_.pixels, placing, moved(part.intersection(box)), mode);
       }

@@ -73,6 +73,39 @@ TEST(Canvas, APictureCompositedInNarrowPartsIsCompositedAsWhole) {
   }
 }
 
+// A large picture is held in bands of rows, each with a row to spare on either side for the blend across
+// its seams. Every pixel must come from exactly one band, as it would from the whole picture: a pixel on a
+// seam drawn by both bands shows as a bright speck, one drawn by neither as a hole.
+TEST(Canvas, APictureHeldInBandsIsDrawnAsWhole) {
+  const Matrix turns[] = {Matrix{}.translated({61.3f, 12.7f}).rotated(23).scaled(2.6f),
+                          Matrix{}.translated({90.6f, -40.2f}).rotated(-130).scaled(1.7f),
+                          Matrix{}.translated({20.25f, 30.6f}).rotated(7).scaled(0.45f)};
+  std::mt19937 random(23);
+  constexpr Size kSize{83, 71};
+  const Pixels picture = patched(kSize, random);
+  const Pixels ground = speckled({220, 200}, random);
+  const Rect all(0, 0, kSize.width, kSize.height);
+  for (const Matrix& turn : turns) {
+    Pixels whole = ground;
+    draw(whole, {&picture, {0, 0}, all, turn, 0.8f}, Rect(0, 0, 220, 200), Blend::Over);
+    for (const int rows : {7, 16, 25}) {
+      Pixels banded = ground;
+      for (int top = 0; top < kSize.height; top += rows) {
+        const int bottom = std::min(kSize.height, top + rows);
+        const int heldTop = std::max(0, top - 1), heldBottom = std::min(kSize.height, bottom + 1);
+        Pixels band({kSize.width, heldBottom - heldTop});
+        for (int y = heldTop; y < heldBottom; ++y)
+          std::copy(picture.row(y), picture.row(y) + kSize.width, band.row(y - heldTop));
+        const Rect texels(0, static_cast<float>(top), static_cast<float>(kSize.width),
+                          static_cast<float>(bottom - top));
+        draw(banded, {&band, {0, static_cast<float>(heldTop)}, texels, turn, 0.8f, all}, Rect(0, 0, 220, 200),
+             Blend::Over);
+      }
+      EXPECT_EQ(banded.all(), whole.all()) << "in bands of " << rows << " rows";
+    }
+  }
+}
+
 // Each way of running the inner loops, the processor's own and the plain vectors that other processors get,
 // must draw what the pixel-at-a-time reference draws, to the bit: every way that this processor can run is
 // tried, whichever the program would choose.
