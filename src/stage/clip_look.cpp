@@ -195,6 +195,16 @@ Rect Clip::box() const { return boxAt(stageMatrix()); }
 
 Rect Clip::inkBox() const { return ownPicture(stageMatrix()).bounds(); }
 
+std::optional<Rect> Clip::cropBox() const {
+  std::optional<Rect> crop;
+  if (placement_ && placement_->crop) crop = (parent_ ? parent_->stageMatrix() : Matrix{})(*placement_->crop);
+  if (clipRect_) {
+    const Rect own = stageMatrix()(*clipRect_);
+    crop = crop ? crop->intersection(own) : own;
+  }
+  return crop;
+}
+
 Rect Clip::boxAt(const Matrix& matrix) const {
   Rect all = ownPicture(matrix).bounds();
   if (const auto& area = touchArea()) all = all.united(matrix(*area));

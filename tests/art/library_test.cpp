@@ -134,6 +134,9 @@ TEST_F(ClipFiles, APressGoesByTheDrawnShapeThroughSheetsAndCrops) {
   EXPECT_EQ(&stage->objectAt({200, 100}), &pair);
   for (const Point miss : {Point{150, 100}, {83, 83}, {100, 115}})
     EXPECT_EQ(&stage->objectAt(miss), &stage->root());
+  // Where on the stage the crop lets it show, which the checks of the pictures go by as a press does.
+  EXPECT_EQ(pair.cropBox(), (Rect{0, 0, 800, 110}));
+  EXPECT_EQ(show("Scene").cropBox(), std::nullopt);
 }
 
 TEST_F(ClipFiles, ASkinRecoloursADrawing) {

@@ -50,11 +50,13 @@ const Drawing* drawingOf(const Clip& clip) {
   return list.ops.size() == 1 ? list.ops.front().drawing : nullptr;
 }
 
-// What is drawn of it and in it, leaving out touch areas, what is hidden, and the drawing `apart`.
+// What is drawn of it and in it, leaving out touch areas, what is hidden, what a crop cuts away, and the
+// drawing `apart`.
 Rect ink(const Clip& clip, const Drawing* apart = nullptr) {
   if (!shown(clip)) return {};
   Rect all = apart && drawingOf(clip) == apart ? Rect{} : clip.inkBox();
   for (const auto& child : clip.children()) all = all.united(ink(*child, apart));
+  if (const auto crop = clip.cropBox()) all = all.intersection(*crop);
   return all;
 }
 
