@@ -34,7 +34,7 @@ struct Place {
   bool upsideDown = false;
   // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
   float turn = 0;
-  // Larger, where a small place in it was not told at half size and there is room.
+  // Large enough that a place in it is told at half size; a little smaller where there is no room.
   float size = 1.3F;
 };
 constexpr Point kLumiAtTable{216, 238}, kLumiAtDoor{284, 116}, kLumiInYard{420, 186},
@@ -47,7 +47,7 @@ constexpr Point kLumiAtTable{216, 238}, kLumiAtDoor{284, 116}, kLumiInYard{420, 
 // stands over her, its tail straight down: beside her it stood over Jake, and her wishes were taken for his.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
-    {"h_baby1", {230, 244}, false, false, 0, 1.3F},
+    {"h_baby1", {230, 244}, false},
     {"h_baby7", {350, 126}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
@@ -62,7 +62,7 @@ constexpr Place kPlaces[] = {
     {"open_door2", kLumiAtTable, false},
     {"h_muffin3", kLumiAtTable, false},
     {"h_fish", kLumiAtTable, false},
-    {"h_baby5", {230, 244}, false, false, 0, 1.3F},
+    {"h_baby5", {230, 244}, false},
     {"h_hoop", {380, 116}, false},
     {"b_chilli", kBird, true},
     {"b_bird1", {352, 112}, false, false, -11},
