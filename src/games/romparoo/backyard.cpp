@@ -34,22 +34,21 @@ struct Place {
   bool upsideDown = false;
   // The tail swung clockwise from its slant, in the bubble's own turn: beside a head with no room above it.
   float turn = 0;
-  // Larger, where a small place in it was not told at half size and there is room.
-  float size = 1;
+  // Large enough that a place in it is told at half size; a little smaller where there is no room.
+  float size = 1.3F;
 };
-constexpr Point kLumiAtTable{236, 262}, kLumiAtDoor{284, 116}, kLumiInYard{440, 210},
-    kLumiByTrampoline{590, 224}, kLumiInSandPit{90, 236}, kBird{540, 150}, kCatOnChairRight{306, 276},
-    kBirdOnSwing{448, 247}, kCharlieOnSwing{716, 132}, kCatOnChair{158, 290}, kCharlie{470, 215},
-    kRoxy{590, 272}, kBunnyAtSandPit{96, 326}, kTommy{196, 208}, kJakeInYard{675, 205},
-    kJakeByTrampoline{370, 140}, kJakeAtSandPit{254, 272}, kJakeAtTable{432, 256}, kLiamAtTable{540, 262},
-    kLiamAtHoop{686, 204};
+constexpr Point kLumiAtTable{216, 238}, kLumiAtDoor{284, 116}, kLumiInYard{420, 186},
+    kLumiByTrampoline{620, 222}, kLumiInSandPit{110, 212}, kBird{560, 126}, kCatOnChairRight{326, 252},
+    kBirdOnSwing{428, 271}, kCharlieOnSwing{722, 110}, kCatOnChair{138, 266}, kRoxy{610, 248},
+    kBunnyAtSandPit{116, 302}, kTommy{216, 184}, kJakeInYard{695, 181}, kJakeByTrampoline{350, 116},
+    kJakeAtSandPit{274, 248}, kJakeAtTable{452, 232}, kLiamAtTable{560, 238}, kLiamAtHoop{706, 180};
 // Mirrored, the tail points down to the left. By the trampoline Lumi's bubble stands at the height of her
 // head, with its tail swung level, clear of the faces on the trampoline and the swings. In the sand pit it
 // stands over her, its tail straight down: beside her it stood over Jake, and her wishes were taken for his.
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
-    {"h_baby1", {230, 244}, false, false, 0, 1.3F},
-    {"h_baby7", {330, 150}, true, false, -40},
+    {"h_baby1", {230, 244}, false},
+    {"h_baby7", {350, 126}, true, false, -40},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40},
     {"open_door1", kLumiInSandPit, true, false, 40},
@@ -63,18 +62,18 @@ constexpr Place kPlaces[] = {
     {"open_door2", kLumiAtTable, false},
     {"h_muffin3", kLumiAtTable, false},
     {"h_fish", kLumiAtTable, false},
-    {"h_baby5", {230, 244}, false, false, 0, 1.3F},
-    {"h_hoop", {400, 140}, false},
+    {"h_baby5", {230, 244}, false},
+    {"h_hoop", {380, 116}, false},
     {"b_chilli", kBird, true},
-    {"b_bird1", {372, 136}, false, false, -11},
-    {"r_tramp", {240, 300}, false, false, -50},
-    {"c_tramp", {505, 300}, true, false, -30},
+    {"b_bird1", {352, 112}, false, false, -11},
+    {"r_tramp", {220, 276}, false, false, -50},
+    {"c_tramp", {525, 276}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
-    {"ch_bird21", kCharlie, false},
+    {"ch_bird21", {452, 266}, false, false, -40, 1.2F},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
     {"b_chilli1", kBirdOnSwing, false, true},
-    {"b_chilli2", kCharlieOnSwing, true, false, -40},
+    {"b_chilli2", kCharlieOnSwing, true, false, -40, 1.2F},
     {"c_ribbon", kCatOnChair, false},
     {"rx_ribbon", kRoxy, true},
     {"r_tub", kBunnyAtSandPit, true},
@@ -85,8 +84,8 @@ constexpr Place kPlaces[] = {
     {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
     {"l_sandwich", kLiamAtTable, true},
-    {"j_juice", {392, 238}, true, false, 40},
-    {"l_tweedy", {414, 250}, false},
+    {"j_juice", {412, 214}, true, false, 40},
+    {"l_tweedy", {394, 226}, false},
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
     {"l_tommy", kLiamAtHoop, true},
