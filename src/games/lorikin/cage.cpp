@@ -5,7 +5,8 @@ namespace {
 
 constexpr float kUsedX = -500;
 constexpr Point kBandageAt{320.85f, 322.85f};
-constexpr Point kBubbleByCage{430.2f, 329.4f}, kBubbleByTable{463.05f, 113.8f};
+// Jerry's bubble beside his head, clear of him and under the top buttons.
+constexpr Point kBubbleByCage{482, 329.4f}, kBubbleByTable{463.05f, 136};
 
 // Where the pointing hand stands, and so which of Jerry's wishes can be met.
 enum HandFrame {

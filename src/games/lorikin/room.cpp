@@ -27,7 +27,7 @@ enum Hand {
 // right, turned, so that it cannot be taken for Jerry's beside her. At the start it stands over her, away
 // from Jerry's head and the dog's, also for what she wishes for them.
 constexpr Point kAtStart{491.2f, 159.5f}, kByChair{229.25f, 160}, kByTable{504, 182},
-    kByMedicine{284, 184.5f}, kByCage{234, 261};
+    kByMedicine{284, 184.5f};
 
 // Where the things of the first-aid box glide back to, on the lower edge.
 constexpr Point kBoxHome{158, 173}, kCottonHome{407, 495}, kAntisepticHome{500, 481}, kCreamHome{420, 479},
@@ -790,7 +790,6 @@ void Step1_Lorikin::birdCaged() {
   wishMet();
   setPressable("hitCage", false);
   pose("cage", "normal");
-  bubble.moveTo(kByCage);
   ask("wantFood1");
 }
 
@@ -807,7 +806,6 @@ void Step1_Lorikin::foodTaken() {
   loopCnt = 0;
   pose("cage", "eatAnim");
   playEffects("eat");
-  bubble.moveTo(kByTable, true);
   ask("closeDoor");
   lumiMood.reset();
 }
