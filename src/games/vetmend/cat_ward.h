@@ -23,7 +23,7 @@ class Step6_Vetmend : public Step_Ward {
   static constexpr Point kJakeAsksAt{198, 190};
   // Every wish of the doctor's stands up by his head, clear of the close-up and of Jake's bubble: one shown
   // beside the bed or the cat passes for hers or for nobody's.
-  static constexpr Point kDoctorAsksAt{584, 138};
+  static constexpr Point kDoctorAsksAt{598, 134};
 
   int actionCount = 0, scratchCount = 0;
   bool isCamera = true, isTeethHint = false;
