@@ -20,10 +20,10 @@ class Step6_Vetmend : public Step_Ward {
   void afterTorch();
 
   // Jake's bubble stands just above his own head, its tail dots ending on it.
-  static constexpr Point kJakeAsksAt{190, 206};
+  static constexpr Point kJakeAsksAt{198, 190};
   // Every wish of the doctor's stands up by his head, clear of the close-up and of Jake's bubble: one shown
   // beside the bed or the cat passes for hers or for nobody's.
-  static constexpr Point kDoctorAsksAt{606, 124};
+  static constexpr Point kDoctorAsksAt{598, 134};
 
   int actionCount = 0, scratchCount = 0;
   bool isCamera = true, isTeethHint = false;
