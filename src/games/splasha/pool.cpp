@@ -297,9 +297,10 @@ Step4_Splasha::Step4_Splasha(Game& game)
              act(instructor, "instructor6", "babyOnDollyNormal");
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
-             // Smaller, under the chin of Lumi on her ride.
-             Bubble(*this, "bubbleA").clip().setScale({1.0f, 1.0f});
-             Bubble(*this, "bubbleA").moveTo({598, 224});
+             // Over mom's shoulder, clear of Lumi on her ride, the tail turned down past mom to Ashley.
+             Bubble(*this, "bubbleA").clip().setScale({1.25f, 1.25f});
+             Bubble(*this, "bubbleA").clip().child("tail").setRotation(60);
+             Bubble(*this, "bubbleA").moveTo({650, 140});
              updateScoreBar();
            }},
   };
