@@ -282,7 +282,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitInstructorOnDolly", "hitPlaceInstructor2"}, false);
              act(instructor, "instructor2", "normal");
              ask(instructor, "wantDolly3NearEdge");
-             Bubble(*this, "bubbleI").clip().setScale({1.2f, 1.2f});
+             Bubble(*this, "bubbleI").clip().setScale({1.45f, 1.45f});
              Bubble(*this, "bubbleI").moveTo({427, 157});
              updateScoreBar();
            }},
@@ -297,9 +297,10 @@ Step4_Splasha::Step4_Splasha(Game& game)
              act(instructor, "instructor6", "babyOnDollyNormal");
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
-             // Smaller, under the chin of Lumi on her ride.
-             Bubble(*this, "bubbleA").clip().setScale({1.0f, 1.0f});
-             Bubble(*this, "bubbleA").moveTo({598, 224});
+             // Over mom's shoulder, clear of Lumi on her ride, the tail turned down past mom to Ashley.
+             Bubble(*this, "bubbleA").clip().setScale({1.35f, 1.35f});
+             Bubble(*this, "bubbleA").clip().child("tail").setRotation(66);
+             Bubble(*this, "bubbleA").moveTo({646, 136});
              updateScoreBar();
            }},
   };
@@ -742,8 +743,8 @@ void Step4_Splasha::dolly3ComingInDone() {
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
   // Up on the dolphin her head is near the top buttons: the bubble stands on her left, in the open sky.
-  Bubble(*this, "bubbleI").clip().setScale({1.1f, 1.1f});
-  Bubble(*this, "bubbleI").moveTo({420, 118}, true);
+  Bubble(*this, "bubbleI").clip().setScale({1.3f, 1.3f});
+  Bubble(*this, "bubbleI").moveTo({402, 122}, true);
   areas({"hitInstructorOnDolly"}, true);
 }
 
