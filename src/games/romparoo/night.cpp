@@ -30,11 +30,12 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
     kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
-    kBirdPlaceBubble{552, 150}, kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180},
-    kBirdPhone{530, 120}, kCatPhone{420, 270};
+    kBirdPlaceBubble{552, 150}, kToTheDoorBubble{468, 132}, kBunnyDream{600, 180}, kBirdDream{530, 120},
+    kBunnyPhone{600, 180}, kBirdPhone{530, 120}, kCatPhone{420, 270};
 
-// By the door there is room for a larger cloud; by the crib it would cover the fish's or the bird's face.
-constexpr float kLargeCloud = 1.4F;
+// By the door there is room for a larger cloud; by the crib it would cover the fish's or the bird's face,
+// but above the fish at rest.
+constexpr float kLargeCloud = 1.4F, kCribCloud = 1.3F;
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
 }  // namespace
@@ -324,13 +325,17 @@ void Step1_Romparoo::askLumi(std::string order) {
   ask(hintH, lumi_, std::move(order));
 }
 
-// Her wishes to be taken to the crib, and to stroke the sleeping cat, read at half size only in a larger
-// cloud.
+// Her wishes to be carried, to stroke the sleeping cat and to go out or come in at the door read at half
+// size only in a larger cloud.
 void Step1_Romparoo::sizeLumisBubble() const {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
-  const bool large = wish == "h_baby1" || wish == "h_baby3" || wish == "h_cat4";
-  const float size = large && showing("baby1") ? kLargeCloud : 1.F;
+  const bool byTheDoor =
+      showing("baby1") && (wish == "h_baby1" || wish == "h_baby3" || wish == "h_cat4" || wish == "h_door");
+  const bool outside = wish == "open_door" && !showing("baby1");
+  const float size = byTheDoor || outside                    ? kLargeCloud
+                     : showing("baby2") && wish == "h_baby2" ? kCribCloud
+                                                             : 1.F;
   const Point now = hintH.clip().stance().scale;
   hintH.clip().setScale({now.x < 0 ? -size : size, size});
 }
@@ -722,6 +727,8 @@ void Step1_Romparoo::bunnyBack(bool first) {
   pose("baby2", "normal");
   silenceLumi();
   pose("bunny2", first ? "sad" : "normal");
+  // Her wish to be carried to the door needs a larger cloud, clear of the fish and the bird.
+  if (!first) placeBubble(hintH, kToTheDoorBubble, false);
   ask(hintH, lumi_, first ? "h_mobile" : "h_baby2");
 }
 
