@@ -29,13 +29,13 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
-    kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
-    kBirdPlaceBubble{552, 150}, kToTheDoorBubble{468, 132}, kBunnyDream{600, 180}, kBirdDream{530, 120},
-    kBunnyPhone{600, 180}, kBirdPhone{530, 120}, kCatPhone{420, 270};
+    kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
+    kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
+    kCatPhone{420, 270};
 
-// By the door there is room for a larger cloud; by the crib it would cover the fish's or the bird's face,
-// but above the fish at rest.
-constexpr float kLargeCloud = 1.4F, kCribCloud = 1.3F;
+// By the door there is room for a larger cloud; by the crib or the cage it would cover the fish's or the
+// bird's face, but above the fish at rest there is room for a middling one.
+constexpr float kLargeCloud = 1.4F, kMiddleCloud = 1.3F;
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
 }  // namespace
@@ -333,9 +333,9 @@ void Step1_Romparoo::sizeLumisBubble() const {
   const bool byTheDoor =
       showing("baby1") && (wish == "h_baby1" || wish == "h_baby3" || wish == "h_cat4" || wish == "h_door");
   const bool outside = wish == "open_door" && !showing("baby1");
-  const float size = byTheDoor || outside                    ? kLargeCloud
-                     : showing("baby2") && wish == "h_baby2" ? kCribCloud
-                                                             : 1.F;
+  const float size = byTheDoor || outside                                          ? kLargeCloud
+                     : (showing("baby2") && wish == "h_baby2") || showing("baby3") ? kMiddleCloud
+                                                                                   : 1.F;
   const Point now = hintH.clip().stance().scale;
   hintH.clip().setScale({now.x < 0 ? -size : size, size});
 }
@@ -728,7 +728,7 @@ void Step1_Romparoo::bunnyBack(bool first) {
   silenceLumi();
   pose("bunny2", first ? "sad" : "normal");
   // Her wish to be carried to the door needs a larger cloud, clear of the fish and the bird.
-  if (!first) placeBubble(hintH, kToTheDoorBubble, false);
+  if (!first) placeBubble(hintH, kAboveTheFish, false);
   ask(hintH, lumi_, first ? "h_mobile" : "h_baby2");
 }
 
@@ -776,7 +776,7 @@ void Step1_Romparoo::lumiMoved(int place) {
     ask(hintH, lumi_, "h_cat3");
   } else {
     posH3 = true;
-    placeBubble(hintH, kBirdPlaceBubble, false);
+    placeBubble(hintH, kAboveTheFish, false);
     ask(hintH, lumi_, "h_bird2");
   }
 }
