@@ -325,15 +325,13 @@ void Step1_Romparoo::askLumi(std::string order) {
   ask(hintH, lumi_, std::move(order));
 }
 
-// Her wishes to be carried, to stroke the sleeping cat and to go out or come in at the door read at half
-// size only in a larger cloud.
+// Her wishes read at half size only in a larger cloud, where there is room for one: by the door, or outside
+// it, and above the fish.
 void Step1_Romparoo::sizeLumisBubble() const {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
-  const bool byTheDoor =
-      showing("baby1") && (wish == "h_baby1" || wish == "h_baby3" || wish == "h_cat4" || wish == "h_door");
-  const bool outside = wish == "open_door" && !showing("baby1");
-  const float size = byTheDoor || outside                                          ? kLargeCloud
+  const bool byTheDoor = showing("baby1") || wish == "open_door";
+  const float size = byTheDoor                                                     ? kLargeCloud
                      : (showing("baby2") && wish == "h_baby2") || showing("baby3") ? kMiddleCloud
                                                                                    : 1.F;
   const Point now = hintH.clip().stance().scale;
@@ -881,6 +879,8 @@ void Step1_Romparoo::lumi1CameIn() {
   child("baby1").setPresses(true, false);
   rest(lumi_);
   pose("baby1", "normal");
+  // Off the door, where it stood for the bell, and below the top band in its larger size.
+  placeBubble(hintH, kCatPlaceBubble, true);
   if (orderIs("h_cat1")) shock_.start();
   if (orderIs("doorC")) pose("baby1", "good_morning");
 }
