@@ -326,14 +326,17 @@ void Step1_Romparoo::askLumi(std::string order) {
 }
 
 // Her wishes read at half size only in a larger cloud, where there is room for one: by the door, or outside
-// it, and above the fish.
+// it; by the crib and the cage above the fish, unless it jumps into the cloud.
 void Step1_Romparoo::sizeLumisBubble() const {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
   const bool byTheDoor = showing("baby1") || wish == "open_door";
-  const float size = byTheDoor                                                     ? kLargeCloud
-                     : (showing("baby2") && wish == "h_baby2") || showing("baby3") ? kMiddleCloud
-                                                                                   : 1.F;
+  const bool aboveTheFish = (showing("baby2") || showing("baby3")) && child("fish").currentFrame() == 1;
+  if (aboveTheFish)
+    hintH.moveTo(kAboveTheFish, false);
+  else if (showing("baby2"))
+    hintH.moveTo(kBunnyPlaceBubble, false);
+  const float size = byTheDoor ? kLargeCloud : aboveTheFish ? kMiddleCloud : 1.F;
   const Point now = hintH.clip().stance().scale;
   hintH.clip().setScale({now.x < 0 ? -size : size, size});
 }
@@ -725,8 +728,6 @@ void Step1_Romparoo::bunnyBack(bool first) {
   pose("baby2", "normal");
   silenceLumi();
   pose("bunny2", first ? "sad" : "normal");
-  // Her wish to be carried to the door needs a larger cloud, clear of the fish and the bird.
-  if (!first) placeBubble(hintH, kAboveTheFish, false);
   ask(hintH, lumi_, first ? "h_mobile" : "h_baby2");
 }
 
@@ -774,7 +775,6 @@ void Step1_Romparoo::lumiMoved(int place) {
     ask(hintH, lumi_, "h_cat3");
   } else {
     posH3 = true;
-    placeBubble(hintH, kAboveTheFish, false);
     ask(hintH, lumi_, "h_bird2");
   }
 }
