@@ -28,7 +28,7 @@ const EffectTable kOwnEffects{
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
+constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 124},
     kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
     kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
     kCatPhone{420, 270};
