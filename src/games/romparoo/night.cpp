@@ -28,13 +28,13 @@ const EffectTable kOwnEffects{
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 124},
+constexpr Point kCribBubble{640, 250}, kPaperBubble{212, 214}, kDoorBubble{250, 124},
     kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
     kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
     kCatPhone{420, 270};
 
-// By the door there is room for a larger cloud; by the crib or the cage it would cover the fish's or the
-// bird's face, but above the fish at rest there is room for a middling one.
+// By the door, and for the cat's wish beside it, there is room for a larger cloud; by the crib or the cage it
+// would cover the fish's or the bird's face, but above the fish at rest there is room for a middling one.
 constexpr float kLargeCloud = 1.4F, kMiddleCloud = 1.3F;
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
@@ -372,7 +372,7 @@ void Step1_Romparoo::showRandomHint() {
   } else if (order == "c_paper") {
     posC1 = true;
     pose("cat1", "normal");
-    placeBubble(hint, kPaperBubble, false);
+    placeBubble(hint, kPaperBubble, false, kLargeCloud);
     askPet(cat_, order);
   } else {
     askLumi(order);
