@@ -28,13 +28,14 @@ const EffectTable kOwnEffects{
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
-constexpr Point kCribBubble{640, 250}, kPaperBubble{240, 240}, kDoorBubble{250, 112},
-    kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150},
-    kBirdPlaceBubble{552, 150}, kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180},
-    kBirdPhone{530, 120}, kCatPhone{420, 270};
+constexpr Point kCribBubble{640, 250}, kPaperBubble{212, 214}, kDoorBubble{250, 124},
+    kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
+    kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
+    kCatPhone{420, 270};
 
-// By the door there is room for a larger cloud; by the crib it would cover the fish's or the bird's face.
-constexpr float kLargeCloud = 1.4F;
+// By the door, and for the cat's wish beside it, there is room for a larger cloud; by the crib or the cage it
+// would cover the fish's or the bird's face, but above the fish at rest there is room for a middling one.
+constexpr float kLargeCloud = 1.4F, kMiddleCloud = 1.3F;
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
 }  // namespace
@@ -324,13 +325,18 @@ void Step1_Romparoo::askLumi(std::string order) {
   ask(hintH, lumi_, std::move(order));
 }
 
-// Her wishes to be taken to the crib, and to stroke the sleeping cat, read at half size only in a larger
-// cloud.
+// Her wishes read at half size only in a larger cloud, where there is room for one: by the door, or outside
+// it; by the crib and the cage above the fish, unless it jumps into the cloud.
 void Step1_Romparoo::sizeLumisBubble() const {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
-  const bool large = wish == "h_baby1" || wish == "h_baby3" || wish == "h_cat4";
-  const float size = large && showing("baby1") ? kLargeCloud : 1.F;
+  const bool byTheDoor = showing("baby1") || wish == "open_door";
+  const bool aboveTheFish = (showing("baby2") || showing("baby3")) && child("fish").currentFrame() == 1;
+  if (aboveTheFish)
+    hintH.moveTo(kAboveTheFish, false);
+  else if (showing("baby2"))
+    hintH.moveTo(kBunnyPlaceBubble, false);
+  const float size = byTheDoor ? kLargeCloud : aboveTheFish ? kMiddleCloud : 1.F;
   const Point now = hintH.clip().stance().scale;
   hintH.clip().setScale({now.x < 0 ? -size : size, size});
 }
@@ -366,7 +372,7 @@ void Step1_Romparoo::showRandomHint() {
   } else if (order == "c_paper") {
     posC1 = true;
     pose("cat1", "normal");
-    placeBubble(hint, kPaperBubble, false);
+    placeBubble(hint, kPaperBubble, false, kLargeCloud);
     askPet(cat_, order);
   } else {
     askLumi(order);
@@ -769,7 +775,6 @@ void Step1_Romparoo::lumiMoved(int place) {
     ask(hintH, lumi_, "h_cat3");
   } else {
     posH3 = true;
-    placeBubble(hintH, kBirdPlaceBubble, false);
     ask(hintH, lumi_, "h_bird2");
   }
 }
@@ -874,6 +879,8 @@ void Step1_Romparoo::lumi1CameIn() {
   child("baby1").setPresses(true, false);
   rest(lumi_);
   pose("baby1", "normal");
+  // Off the door, where it stood for the bell, and below the top band in its larger size.
+  placeBubble(hintH, kCatPlaceBubble, true);
   if (orderIs("h_cat1")) shock_.start();
   if (orderIs("doorC")) pose("baby1", "good_morning");
 }

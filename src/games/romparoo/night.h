@@ -62,7 +62,11 @@ class Step1_Romparoo : public Step_Romparoo {
   void petsIdle();
   void carryFromArms(std::string_view copy, std::string_view area, std::string_view from);
   void nightClock();
-  void placeBubble(Bubble& bubble, Point place, bool mirrored) const { bubble.moveTo(place, mirrored); }
+  // At its size, which a bubble keeps until it is placed again, unless it is Lumi's (`sizeLumisBubble`).
+  void placeBubble(Bubble& bubble, Point place, bool mirrored, float size = 1.F) const {
+    bubble.moveTo(place, mirrored);
+    bubble.clip().setScale({mirrored ? -size : size, size});
+  }
 
   // Right drops and presses
   void paperGiven();
