@@ -6,7 +6,6 @@ namespace glowbox {
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
 
-      {"Vetmend 1", "h_click1", Flaw::TailAway},
 
   };
   return known;

@@ -540,7 +540,7 @@ void Step1_Vetmend::setDrops() {
              pose("lumi2", Frame("Expnormalslider"));
              heroine.subject = "lumi2";
              updateScoreBar();
-             ask(lumi, "h_click1", {220, 130});
+             ask(lumi, "h_click1", {218, 122});
            }},
       {.copy = "Dlumi1",
        .when = when(lumi, "h_lumi"),
