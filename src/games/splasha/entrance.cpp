@@ -144,7 +144,7 @@ void placeBubble(Clip& bubble, Point place, std::optional<float> scaleX, std::op
 // The callbacks
 
 void Step1_Splasha::dadComingInDone() {
-  placeBubble(heroine.bubble.clip(), {572, 352}, -1, kKeep);
+  placeBubble(heroine.bubble.clip(), {576, 340}, -1.3f, 1.3f);
   ask(heroine, "clickMeForStartingDial");
 }
 
@@ -165,7 +165,7 @@ void Step1_Splasha::lookMomDone() {
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  placeBubble(heroine.bubble.clip(), {530, 345}, -1, 1);
+  placeBubble(heroine.bubble.clip(), {540, 340}, -1.3f, 1.3f);
   ask(heroine, "wantHoldMomHand");
 }
 
@@ -198,7 +198,7 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {405, 272}, -1, 1);
+  placeBubble(mom.bubble.clip(), {410, 280}, -1.15f, 1.15f);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -232,7 +232,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {385, 345}, 1, 1);
+  placeBubble(ashley.bubble.clip(), {385, 345}, 1.25f, 1.25f);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -323,7 +323,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    placeBubble(ashley.bubble.clip(), {258, 358}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {256, 350}, 1.2f, 1.2f);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
@@ -343,7 +343,7 @@ bool Step1_Splasha::stagedStep() {
       playEffects(stop);
     // Over dad, leaning away from the guard who has just said no; small, to stay clear of the ice cream
     // seller's face and of mom's head.
-    placeBubble(dad.bubble.clip(), {180, 280}, 0.85f, 0.85f);
+    placeBubble(dad.bubble.clip(), {180, 280}, 1.2f, 1.2f);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
@@ -441,7 +441,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {520, 300}, 1, 1);
+    placeBubble(dad.bubble.clip(), {520, 300}, 1.15f, 1.15f);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
