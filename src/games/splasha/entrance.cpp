@@ -190,15 +190,15 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Smaller, so that it fits between his head and the stage's edge.
-  placeBubble(dad.bubble.clip(), {690, 262}, 0.8f, 0.8f);
+  // Over mom and the booth's sill, below the ticket man's face: both of them are taken to the swing.
+  placeBubble(dad.bubble.clip(), {705, 285}, -1.1f, 1.1f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {410, 280}, -1.15f, 1.15f);
+  placeBubble(mom.bubble.clip(), {446, 286}, -1.15f, 1.15f);
   ask(mom, "wantBabyForIceCream");
 }
 
