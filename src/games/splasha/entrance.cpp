@@ -283,10 +283,10 @@ void Step1_Splasha::randActionSeeSaw() {
 void Step1_Splasha::randActionWantPopcorn() {
   const std::optional<std::string> drawn = popcornPair_.draw();
   if (drawn == "baby") {
-    placeBubble(heroine.bubble.clip(), {560, 354}, 1, kKeep);
+    placeBubble(heroine.bubble.clip(), {558, 352}, 1.2f, 1.2f);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {500, 268}, 1, 1);
+    placeBubble(mom.bubble.clip(), {494, 276}, 1.15f, 1.15f);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
