@@ -212,7 +212,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
-  placeBubble(mom.bubble.clip(), {440, 318}, 1, kKeep);
+  placeBubble(mom.bubble.clip(), {440, 318}, 1.15f, 1.15f);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
@@ -223,7 +223,7 @@ void Step1_Splasha::yummyAnimDone() {
 }
 
 void Step1_Splasha::callMom() {
-  placeBubble(mom.bubble.clip(), {480, 318}, 1, kKeep);
+  placeBubble(mom.bubble.clip(), {480, 318}, 1.15f, 1.15f);
   ask(mom, "wantBabyForPatchUp");
   child("mom3").setChildrenPressable(false);
 }
