@@ -111,8 +111,6 @@ const std::vector<std::string> kHitAreas{"hitSeeSawH",
                                          "hitDadTicket",
                                          "hitSecurityForTicket"};
 
-constexpr std::optional<float> kKeep;
-
 }  // namespace
 
 Step1_Splasha::Step1_Splasha(Game& game)
@@ -132,11 +130,10 @@ Step1_Splasha::Step1_Splasha(Game& game)
 
 namespace {
 
-// Moves a bubble and sets the scales that the story names, keeping the others.
-void placeBubble(Clip& bubble, Point place, std::optional<float> scaleX, std::optional<float> scaleY) {
+// Moves a bubble and sizes it; a negative scale mirrors it.
+void placeBubble(Clip& bubble, Point place, float scaleX, float scaleY) {
   bubble.setPosition(place);
-  const Point scale = bubble.stance().scale;
-  bubble.setScale({scaleX.value_or(scale.x), scaleY.value_or(scale.y)});
+  bubble.setScale({scaleX, scaleY});
 }
 
 }  // namespace
@@ -158,7 +155,7 @@ void Step1_Splasha::lookMomDone() {
   pose("seeSaw", "stable");
   pose("seeSaw.baby", "normal");
   pose("seeSaw.ashley", "normal");
-  placeBubble(ashley.bubble.clip(), {360, 335}, 1, kKeep);
+  placeBubble(ashley.bubble.clip(), {360, 335}, 1.2f, 1.2f);
   ask(ashley, "wantSwingA");
 }
 
@@ -245,7 +242,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {255, 285}, 1, 1);
+  placeBubble(mom.bubble.clip(), {255, 285}, 1.15f, 1.15f);
   ask(mom, "clickMeWantCamera");
 }
 
@@ -271,7 +268,7 @@ void Step1_Splasha::randActionSeeSaw() {
     ask(heroine, "wantSeeSawH");
   } else if (drawn == "ashley") {
     setPresses("hitSeeSawA", true);
-    placeBubble(ashley.bubble.clip(), {482, 330}, -1, 1);
+    placeBubble(ashley.bubble.clip(), {482, 330}, -1.2f, 1.2f);
     ask(ashley, "wantSeeSawA");
   } else {
     pose("seeSaw", "play");
@@ -293,7 +290,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    placeBubble(ashley.bubble.clip(), {258, 352}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 352}, 1.2f, 1.2f);
     ask(ashley, "wantIceCreamSeller");
   }
 }
@@ -302,11 +299,11 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    placeBubble(ashley.bubble.clip(), {258, 330}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 330}, 1.15f, 1.15f);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {188, 287}, -1, 1);
+    placeBubble(dad.bubble.clip(), {188, 287}, -1.15f, 1.15f);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -332,7 +329,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    placeBubble(dad.bubble.clip(), {206, 236}, 1, kKeep);
+    placeBubble(dad.bubble.clip(), {206, 236}, 1.15f, 1.15f);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
@@ -421,7 +418,7 @@ void Step1_Splasha::setDrops() {
     child("seeSaw").setPressable(false);
     pose("swing", "play");
     setPresses("hitSeaSawForShake", true);
-    placeBubble(heroine.bubble.clip(), {212, 324}, -0.85f, 0.85f);
+    placeBubble(heroine.bubble.clip(), {212, 324}, -1, 1);
     ask(heroine, "wantToGoMom");
     updateScoreBar();
   });
@@ -475,7 +472,7 @@ void Step1_Splasha::setDrops() {
     moveTo(mom, "mom3", "normal");
     moveTo(heroine, "baby3", "normal");
     // Over Lumi on the side away from mom, so that it reads as hers.
-    placeBubble(heroine.bubble.clip(), {556, 356}, 1, 1);
+    placeBubble(heroine.bubble.clip(), {556, 356}, 1.2f, 1.2f);
     ask(heroine, "wantSeller");
     updateScoreBar();
   });
