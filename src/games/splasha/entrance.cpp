@@ -111,8 +111,6 @@ const std::vector<std::string> kHitAreas{"hitSeeSawH",
                                          "hitDadTicket",
                                          "hitSecurityForTicket"};
 
-constexpr std::optional<float> kKeep;
-
 }  // namespace
 
 Step1_Splasha::Step1_Splasha(Game& game)
@@ -132,11 +130,10 @@ Step1_Splasha::Step1_Splasha(Game& game)
 
 namespace {
 
-// Moves a bubble and sets the scales that the story names, keeping the others.
-void placeBubble(Clip& bubble, Point place, std::optional<float> scaleX, std::optional<float> scaleY) {
+// Moves a bubble and sizes it; a negative scale mirrors it.
+void placeBubble(Clip& bubble, Point place, float scaleX, float scaleY) {
   bubble.setPosition(place);
-  const Point scale = bubble.stance().scale;
-  bubble.setScale({scaleX.value_or(scale.x), scaleY.value_or(scale.y)});
+  bubble.setScale({scaleX, scaleY});
 }
 
 }  // namespace
@@ -144,7 +141,7 @@ void placeBubble(Clip& bubble, Point place, std::optional<float> scaleX, std::op
 // The callbacks
 
 void Step1_Splasha::dadComingInDone() {
-  placeBubble(heroine.bubble.clip(), {572, 352}, -1, kKeep);
+  placeBubble(heroine.bubble.clip(), {576, 340}, -1.3f, 1.3f);
   ask(heroine, "clickMeForStartingDial");
 }
 
@@ -158,14 +155,14 @@ void Step1_Splasha::lookMomDone() {
   pose("seeSaw", "stable");
   pose("seeSaw.baby", "normal");
   pose("seeSaw.ashley", "normal");
-  placeBubble(ashley.bubble.clip(), {360, 335}, 1, kKeep);
+  placeBubble(ashley.bubble.clip(), {360, 335}, 1.2f, 1.2f);
   ask(ashley, "wantSwingA");
 }
 
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  placeBubble(heroine.bubble.clip(), {530, 345}, -1, 1);
+  placeBubble(heroine.bubble.clip(), {540, 340}, -1.3f, 1.3f);
   ask(heroine, "wantHoldMomHand");
 }
 
@@ -190,15 +187,15 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Smaller, so that it fits between his head and the stage's edge.
-  placeBubble(dad.bubble.clip(), {690, 262}, 0.8f, 0.8f);
+  // Over mom and the booth's sill, below the ticket man's face: both of them are taken to the swing.
+  placeBubble(dad.bubble.clip(), {705, 285}, -1.1f, 1.1f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {405, 272}, -1, 1);
+  placeBubble(mom.bubble.clip(), {446, 286}, -1.15f, 1.15f);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -212,7 +209,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
-  placeBubble(mom.bubble.clip(), {440, 318}, 1, kKeep);
+  placeBubble(mom.bubble.clip(), {440, 318}, 1.15f, 1.15f);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
@@ -223,7 +220,7 @@ void Step1_Splasha::yummyAnimDone() {
 }
 
 void Step1_Splasha::callMom() {
-  placeBubble(mom.bubble.clip(), {480, 318}, 1, kKeep);
+  placeBubble(mom.bubble.clip(), {480, 318}, 1.15f, 1.15f);
   ask(mom, "wantBabyForPatchUp");
   child("mom3").setChildrenPressable(false);
 }
@@ -232,7 +229,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {385, 345}, 1, 1);
+  placeBubble(ashley.bubble.clip(), {385, 345}, 1.25f, 1.25f);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -245,7 +242,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {255, 285}, 1, 1);
+  placeBubble(mom.bubble.clip(), {255, 285}, 1.15f, 1.15f);
   ask(mom, "clickMeWantCamera");
 }
 
@@ -271,7 +268,7 @@ void Step1_Splasha::randActionSeeSaw() {
     ask(heroine, "wantSeeSawH");
   } else if (drawn == "ashley") {
     setPresses("hitSeeSawA", true);
-    placeBubble(ashley.bubble.clip(), {482, 330}, -1, 1);
+    placeBubble(ashley.bubble.clip(), {482, 330}, -1.2f, 1.2f);
     ask(ashley, "wantSeeSawA");
   } else {
     pose("seeSaw", "play");
@@ -283,17 +280,17 @@ void Step1_Splasha::randActionSeeSaw() {
 void Step1_Splasha::randActionWantPopcorn() {
   const std::optional<std::string> drawn = popcornPair_.draw();
   if (drawn == "baby") {
-    placeBubble(heroine.bubble.clip(), {560, 354}, 1, kKeep);
+    placeBubble(heroine.bubble.clip(), {558, 352}, 1.2f, 1.2f);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {500, 268}, 1, 1);
+    placeBubble(mom.bubble.clip(), {494, 276}, 1.15f, 1.15f);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    placeBubble(ashley.bubble.clip(), {258, 352}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 352}, 1.2f, 1.2f);
     ask(ashley, "wantIceCreamSeller");
   }
 }
@@ -302,11 +299,11 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    placeBubble(ashley.bubble.clip(), {258, 330}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {258, 330}, 1.15f, 1.15f);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {188, 287}, -1, 1);
+    placeBubble(dad.bubble.clip(), {188, 287}, -1.15f, 1.15f);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -323,7 +320,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    placeBubble(ashley.bubble.clip(), {258, 358}, 1, 1);
+    placeBubble(ashley.bubble.clip(), {256, 350}, 1.2f, 1.2f);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
@@ -332,7 +329,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    placeBubble(dad.bubble.clip(), {206, 236}, 1, kKeep);
+    placeBubble(dad.bubble.clip(), {206, 236}, 1.15f, 1.15f);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
@@ -343,7 +340,7 @@ bool Step1_Splasha::stagedStep() {
       playEffects(stop);
     // Over dad, leaning away from the guard who has just said no; small, to stay clear of the ice cream
     // seller's face and of mom's head.
-    placeBubble(dad.bubble.clip(), {180, 280}, 0.85f, 0.85f);
+    placeBubble(dad.bubble.clip(), {180, 280}, 1.2f, 1.2f);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
@@ -421,7 +418,7 @@ void Step1_Splasha::setDrops() {
     child("seeSaw").setPressable(false);
     pose("swing", "play");
     setPresses("hitSeaSawForShake", true);
-    placeBubble(heroine.bubble.clip(), {212, 324}, -0.85f, 0.85f);
+    placeBubble(heroine.bubble.clip(), {212, 324}, -1, 1);
     ask(heroine, "wantToGoMom");
     updateScoreBar();
   });
@@ -441,7 +438,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {520, 300}, 1, 1);
+    placeBubble(dad.bubble.clip(), {520, 300}, 1.15f, 1.15f);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
@@ -475,7 +472,7 @@ void Step1_Splasha::setDrops() {
     moveTo(mom, "mom3", "normal");
     moveTo(heroine, "baby3", "normal");
     // Over Lumi on the side away from mom, so that it reads as hers.
-    placeBubble(heroine.bubble.clip(), {556, 356}, 1, 1);
+    placeBubble(heroine.bubble.clip(), {556, 356}, 1.2f, 1.2f);
     ask(heroine, "wantSeller");
     updateScoreBar();
   });
