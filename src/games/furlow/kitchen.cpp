@@ -19,6 +19,7 @@ constexpr int kEmptyCopy = 1, kFullCopy = 2;  // of the bowl and the bottle in h
 // it was taken for a mark that the thing was already taken.
 constexpr float kTagBelow = -10;
 constexpr float kTagUnderShelf = 160;
+constexpr Point kUnderTheThing{14, 14};
 
 // Their frame goes one on for each thing taken, and one back for each put back.
 const std::array kPiles{"tomato", "eggplant", "carrot1", "lecttuse1", "milk1", "bowl1"};
@@ -116,10 +117,12 @@ void Step3_Furlow::ghost(std::string_view place, float alpha) const {
   child(place).setAlpha(alpha);
 }
 
-// A faint copy where the carried thing goes, and a hand on it: the copy alone was not seen at a glance.
+// A faint copy where the carried thing goes, and a hand on it: the copy alone was not seen at a glance. The
+// fingertip lies up and left of the middle, so that the thing set down there covers the hand and is seen put
+// down rather than still asked for.
 void Step3_Furlow::ghostPointed(std::string_view place) const {
   ghost(place);
-  child("placeHere").setPosition(child(place).box().centre());
+  child("placeHere").setPosition(child(place).box().centre() - kUnderTheThing);
   show("placeHere");
 }
 
