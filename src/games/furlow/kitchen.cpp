@@ -19,6 +19,8 @@ constexpr int kEmptyCopy = 1, kFullCopy = 2;  // of the bowl and the bottle in h
 // it was taken for a mark that the thing was already taken.
 constexpr float kTagBelow = -10;
 constexpr float kTagUnderShelf = 160;
+constexpr Point kUnderTheThing{14, 14};
+constexpr float kFingerUp = 0.78f;
 
 // Their frame goes one on for each thing taken, and one back for each put back.
 const std::array kPiles{"tomato", "eggplant", "carrot1", "lecttuse1", "milk1", "bowl1"};
@@ -116,10 +118,12 @@ void Step3_Furlow::ghost(std::string_view place, float alpha) const {
   child(place).setAlpha(alpha);
 }
 
-// A faint copy where the carried thing goes, and a hand on it: the copy alone was not seen at a glance.
+// A faint copy where the carried thing goes, and a hand on it: the copy alone was not seen at a glance. The
+// fingertip lies up and left of the middle, so that the thing set down there covers the hand and is seen put
+// down rather than still asked for.
 void Step3_Furlow::ghostPointed(std::string_view place) const {
   ghost(place);
-  child("placeHere").setPosition(child(place).box().centre());
+  child("placeHere").setPosition(child(place).box().centre() - kUnderTheThing);
   show("placeHere");
 }
 
@@ -139,8 +143,9 @@ void Step3_Furlow::pointHands() {
   const Rect box = child(source).box();
   const bool fromAbove = source == "runbunny" || taken(kBunnyTakes, bunnyhint.wish()) == source;
   const char* hand = fromAbove ? "takeFood" : "takeHere";
+  // From below, the fingertip on the thing's foot, so that the hand lies under it rather than over it.
   child(hand).setPosition(fromAbove ? Point{box.centre().x, box.y + (source == "runbunny" ? 24.f : 8.f)}
-                                    : box.centre());
+                                    : Point{box.centre().x, box.y + box.height * kFingerUp});
   show(hand);
 }
 
