@@ -6,7 +6,6 @@ namespace glowbox {
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
 
-
   };
   return known;
 }
