@@ -195,7 +195,8 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  placeBubble(mom.bubble.clip(), {446, 286}, -1.15f, 1.15f);
+  // On mom's far side from dad, the tail at her head: nearer him, the wish was taken for his.
+  placeBubble(mom.bubble.clip(), {414, 282}, -1.15f, 1.15f);
   ask(mom, "wantBabyForIceCream");
 }
 
