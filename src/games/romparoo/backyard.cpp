@@ -88,7 +88,7 @@ constexpr Place kPlaces[] = {
     {"l_tweedy", {394, 226}, false},
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
-    {"l_tommy", kLiamAtHoop, true},
+    {"l_tommy", {700, 190}, true, false, 0, 1.45F},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
