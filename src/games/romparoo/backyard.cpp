@@ -69,7 +69,7 @@ constexpr Place kPlaces[] = {
     {"r_tramp", {220, 276}, false, false, -50},
     {"c_tramp", {525, 276}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
-    {"ch_bird21", {452, 266}, false, false, -40, 1.2F},
+    {"ch_bird21", {446, 290}, false, false, -40, 1.2F},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
     {"b_chilli1", kBirdOnSwing, false, true},
@@ -88,7 +88,7 @@ constexpr Place kPlaces[] = {
     {"l_tweedy", {394, 226}, false},
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
-    {"l_tommy", kLiamAtHoop, true},
+    {"l_tommy", {700, 190}, true, false, 0, 1.45F},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
