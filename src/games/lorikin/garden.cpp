@@ -7,7 +7,7 @@ constexpr float kAwayX = -500;
 constexpr int kTreeDelay = 10;
 // Mom's bubbles stand left of her head, clear of the food tin on the wall, and not on her head. Her wishes
 // about Lumi stand on her other side, away from Lumi, so that they are not read as Lumi's.
-constexpr Point kBubbleLeftOfMom{410, 166}, kBubbleByMomArmsUp{604, 162}, kBubbleByMomAtTree{590, 168};
+constexpr Point kBubbleLeftOfMom{410, 166}, kBubbleRightOfMom{604, 162}, kBubbleByMomAtTree{590, 168};
 constexpr Point kBubbleByCage{378.75f, 267.8f}, kBubbleByLumiAtCage{365.35f, 240.25f};
 constexpr Point kBubbleAtTree{185.1f, 187};
 // On her right there is room for her bubble to open larger; on her left it stands under the top bar.
@@ -501,7 +501,7 @@ void Step3_Lorikin::callMomToHelp() {
   pose("mom", "normalUp");
   makeWhole("mom");
   stopClock();
-  placeMomBubble(bubble1, kBubbleByMomArmsUp, false, kMomBubbleSizeOnRight);
+  placeMomBubble(bubble1, kBubbleRightOfMom, false, kMomBubbleSizeOnRight);
   ask1("wantLumi");
 }
 
