@@ -7,9 +7,16 @@ constexpr float kAwayX = -500;
 constexpr int kTreeDelay = 10;
 // Mom's bubbles stand left of her head, clear of the food tin on the wall, and not on her head. Her wishes
 // about Lumi stand on her other side, away from Lumi, so that they are not read as Lumi's.
-constexpr Point kBubbleLeftOfMom{422, 152}, kBubbleByMomArmsUp{604, 162}, kBubbleByMomAtTree{590, 168};
+constexpr Point kBubbleLeftOfMom{410, 166}, kBubbleRightOfMom{604, 162}, kBubbleByMomAtTree{590, 168};
 constexpr Point kBubbleByCage{378.75f, 267.8f}, kBubbleByLumiAtCage{365.35f, 240.25f};
 constexpr Point kBubbleAtTree{185.1f, 187};
+// On her right there is room for her bubble to open larger; on her left it stands under the top bar.
+constexpr float kMomBubbleSize = 1.35f, kMomBubbleSizeOnRight = 1.5f;
+
+void placeMomBubble(const Bubble& bubble, Point place, bool mirrored, float size) {
+  bubble.moveTo(place, mirrored);
+  bubble.clip().setScale({mirrored ? -size : size, size});
+}
 
 // Where the pointing hand stands, and so which wish without a bubble can be met.
 enum HandFrame {
@@ -246,7 +253,7 @@ void Step3_Lorikin::takeDog(const char* dog) {
 void Step3_Lorikin::dogToMom() {
   met(bubble1);
   pose("mom", "normal1");
-  bubble1.moveTo(kBubbleLeftOfMom, true);
+  placeMomBubble(bubble1, kBubbleLeftOfMom, true, kMomBubbleSize);
   bubble.close();
   ask1("wantBrush");
 }
@@ -404,7 +411,7 @@ void Step3_Lorikin::dogsRoamed() {
   child("butteryFlyOutside").gotoAndPlay(1);
   pose("dog1", "normal");
   makeWhole("dog1");
-  bubble1.moveTo(kBubbleLeftOfMom, true);
+  placeMomBubble(bubble1, kBubbleLeftOfMom, true, kMomBubbleSize);
   ask1("wantDog");
   secondMood.stop();
 }
@@ -494,7 +501,7 @@ void Step3_Lorikin::callMomToHelp() {
   pose("mom", "normalUp");
   makeWhole("mom");
   stopClock();
-  bubble1.moveTo(kBubbleByMomArmsUp, false);
+  placeMomBubble(bubble1, kBubbleRightOfMom, false, kMomBubbleSizeOnRight);
   ask1("wantLumi");
 }
 
@@ -508,7 +515,7 @@ void Step3_Lorikin::momTalkDone() {
 void Step3_Lorikin::babyTalkDone() {
   pose("baby2", "lookMom");
   pose("mom1", "lookBird");
-  bubble1.moveTo(kBubbleByMomAtTree, false);
+  placeMomBubble(bubble1, kBubbleByMomAtTree, false, kMomBubbleSizeOnRight);
   nextAction1 = "takeJerry";
 }
 
