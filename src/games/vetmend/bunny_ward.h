@@ -23,7 +23,7 @@ class Step4_Vetmend : public Step_Ward {
   // Each bubble stands just above its wisher's head with its tail dots ending there: one over the bed reads
   // as the bunny's.
   static constexpr Point kLumiAsksAt{178, 206};
-  static constexpr Point kDoctorAsksAt{648, 140};
+  static constexpr Point kDoctorAsksAt{620, 128};
 
   int tenseCount = 0;
   bool flag1 = false;  // the torch bar is full
