@@ -187,8 +187,8 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Over mom and the booth's sill, below the ticket man's face: both of them are taken to the swing.
-  placeBubble(dad.bubble.clip(), {705, 285}, -1.1f, 1.1f);
+  // Larger than the booth's window, so that it is not read as a picture in it; below the ticket man's face.
+  placeBubble(dad.bubble.clip(), {692, 296}, -1.3f, 1.3f);
   ask(dad, "wantSwingD");
 }
 
@@ -196,7 +196,7 @@ void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
   // On mom's far side from dad, the tail at her head: nearer him, the wish was taken for his.
-  placeBubble(mom.bubble.clip(), {414, 282}, -1.15f, 1.15f);
+  placeBubble(mom.bubble.clip(), {442, 268}, 1.15f, 1.15f);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -243,7 +243,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {255, 285}, 1.15f, 1.15f);
+  placeBubble(mom.bubble.clip(), {250, 288}, 1.3f, 1.3f);
   ask(mom, "clickMeWantCamera");
 }
 
