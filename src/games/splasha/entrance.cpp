@@ -195,8 +195,8 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // On mom's far side from dad, the tail at her head: nearer him, the wish was taken for his.
-  placeBubble(mom.bubble.clip(), {442, 268}, 1.15f, 1.15f);
+  // Up on mom's right, away from Lumi, the tail at the top of her head: over Lumi, it was taken for Lumi's.
+  placeBubble(mom.bubble.clip(), {442, 270}, 1.3f, 1.3f);
   ask(mom, "wantBabyForIceCream");
 }
 
