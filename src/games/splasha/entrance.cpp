@@ -281,7 +281,7 @@ void Step1_Splasha::randActionSeeSaw() {
 void Step1_Splasha::randActionWantPopcorn() {
   const std::optional<std::string> drawn = popcornPair_.draw();
   if (drawn == "baby") {
-    placeBubble(heroine.bubble.clip(), {558, 352}, 1.2f, 1.2f);
+    placeBubble(heroine.bubble.clip(), {560, 350}, 1.4f, 1.4f);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
     placeBubble(mom.bubble.clip(), {494, 276}, 1.15f, 1.15f);
