@@ -187,16 +187,16 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Over mom and the booth's sill, below the ticket man's face: both of them are taken to the swing.
-  placeBubble(dad.bubble.clip(), {705, 285}, -1.1f, 1.1f);
+  // Larger than the booth's window, so that it is not read as a picture in it; below the ticket man's face.
+  placeBubble(dad.bubble.clip(), {692, 296}, -1.3f, 1.3f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // On mom's far side from dad, the tail at her head: nearer him, the wish was taken for his.
-  placeBubble(mom.bubble.clip(), {414, 282}, -1.15f, 1.15f);
+  // Up on mom's right, away from Lumi, the tail at the top of her head: over Lumi, it was taken for Lumi's.
+  placeBubble(mom.bubble.clip(), {442, 270}, 1.3f, 1.3f);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -243,7 +243,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {255, 285}, 1.15f, 1.15f);
+  placeBubble(mom.bubble.clip(), {250, 288}, 1.3f, 1.3f);
   ask(mom, "clickMeWantCamera");
 }
 
@@ -281,7 +281,7 @@ void Step1_Splasha::randActionSeeSaw() {
 void Step1_Splasha::randActionWantPopcorn() {
   const std::optional<std::string> drawn = popcornPair_.draw();
   if (drawn == "baby") {
-    placeBubble(heroine.bubble.clip(), {558, 352}, 1.2f, 1.2f);
+    placeBubble(heroine.bubble.clip(), {560, 350}, 1.4f, 1.4f);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
     placeBubble(mom.bubble.clip(), {494, 276}, 1.15f, 1.15f);
