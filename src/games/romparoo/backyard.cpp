@@ -65,7 +65,7 @@ constexpr Place kPlaces[] = {
     {"h_baby5", {230, 244}, false},
     {"h_hoop", {380, 116}, false},
     {"b_chilli", kBird, true},
-    {"b_bird1", {352, 112}, false, false, -11},
+    {"b_bird1", {352, 112}, false, false, -11, 1.4F},
     {"r_tramp", {220, 276}, false, false, -50},
     {"c_tramp", {525, 276}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
