@@ -101,8 +101,9 @@ void complain(const fs::path& file, const char* fault) {
   std::fprintf(stderr, "The kept drawing %s %s: it is drawn again\n", file.c_str(), fault);
 }
 
-// The least recently used files go until those left take up three quarters of the bound.
-void trim(const fs::path& store) {
+// The least recently used files go until those left take up three quarters of the bound; the one just
+// written stays whatever its time says.
+void trim(const fs::path& store, const fs::path& written) {
   const std::unique_lock lock(trimming, std::try_to_lock);
   if (!lock || store.empty()) return;
   writtenSinceTrim = 0;
@@ -127,7 +128,7 @@ void trim(const fs::path& store) {
   std::ranges::sort(kept, {}, &Kept::used);
   for (const Kept& file : kept) {
     if (total <= boundBytes / 4 * 3) break;
-    if (fs::remove(file.file, error)) total -= file.size;
+    if (file.file != written && fs::remove(file.file, error)) total -= file.size;
   }
 }
 
@@ -218,8 +219,11 @@ void write(const Source& source, std::string_view bytes) {
     fs::remove(aside, error);
     return;
   }
+  // The same clock as a use's: the file system's own lags it by up to a tick, which would make a file
+  // written after a use look older than it.
+  fs::last_write_time(file, fs::file_time_type::clock::now(), error);
   const fs::path store = file.parent_path().parent_path();
-  if ((writtenSinceTrim += sizeof header + packedSize) > boundBytes / kTrimEvery) trim(store);
+  if ((writtenSinceTrim += sizeof header + packedSize) > boundBytes / kTrimEvery) trim(store, file);
 }
 
 template <class T>

@@ -147,6 +147,9 @@ TEST_F(DrawingStoreTest, AStoreOverItsBoundIsTrimmedAtTheFirstWriteNotAtTheStart
   DrawingStore::bound(2500);
   DrawingStore::use(folder);
   EXPECT_EQ(files().size(), 4u);
+  // As if kept while the clock ran an hour ahead: what is written now must not be the first to go.
+  for (const fs::path& file : files())
+    fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::hours(1));
   EXPECT_TRUE(DrawingStore::bytes(std::string("first"), 1000));
   DrawingStore::keepBytes(std::string("fifth"), unpackable);
   DrawingStore::bound(std::uintmax_t{512} << 20);
