@@ -21,11 +21,11 @@ class Step7_Vetmend : public Step_Ward {
   void attachTowel();
   void attachWettowel();
 
-  // In the bathroom the doctor stands at the right edge: his bubbles sit beside his head, clear of the tools
-  // above.
-  static constexpr Point kBathAsksAt{640, 176};
-  // In the ward his bubble stands just above his head, its tail dots ending there.
-  static constexpr Point kWardAsksAt{534, 136};
+  // In the bathroom the doctor stands at the right edge: his bubbles sit up-left of his head, clear of the
+  // tap and the towel.
+  static constexpr Point kBathAsksAt{624, 180};
+  // In the ward his bubble stands just above his head, its tail dots ending there, clear of the top buttons.
+  static constexpr Point kWardAsksAt{524, 150};
 
   int laughCount = 0, condCount = 0;
   int rubTimer2 = 0, rubTimer3 = 0, rubTimer4 = 0, rubTimer5 = 0;
