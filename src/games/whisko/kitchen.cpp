@@ -36,8 +36,8 @@ enum Pointing {
   kLiftFromRug,
 };
 
-// The frames of Lumi's carried copy, and of the plate before her. Into the armchair she is carried seated, in
-// the same looks after the first three, so that she does not seem to ask to be lifted there.
+// The frames of Lumi's carried copy, and of the plate before her. Into the armchair she is carried in the
+// same looks after the first three, which the art may draw apart.
 enum CarriedLook { kGlad = 1, kCross, kWorried };
 constexpr int kSeated = 3;
 enum Dish { kEmpty = 1, kMilk };
