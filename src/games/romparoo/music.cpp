@@ -25,9 +25,9 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Bubbles over whoever asks, the tail towards them. Roxy's stands right over her head, at the stage's edge
 // and clear of Jake's; the cat's stands low at her face's level, far below Lumi's head.
-constexpr Point kFluteBubble{252, 378}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{738, 270},
-    kHoopBubble{384.35F, 154.5F}, kLumiBesideBubble{189.7F, 153.6F};
-constexpr float kRoxyTail = 44, kFluteTail = -54;
+constexpr Point kFluteBubble{252, 378}, kPianoBubble{328.2F, 240.7F}, kRoxyBubble{718, 244},
+    kHoopBubble{368.1F, 134.75F}, kLumiBesideBubble{206, 134};
+constexpr float kRoxyTail = 34, kFluteTail = -54;
 constexpr int kBirdWaits = 10, kDanceFrom = 10, kTalkFrom = 40;
 
 }  // namespace

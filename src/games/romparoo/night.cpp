@@ -27,10 +27,12 @@ const EffectTable kOwnEffects{
 };
 const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
-// Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
+// Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them. The bird's
+// dream stands right of its cage, its tail leading back: left of it, beside Lumi's cloud, it was taken for
+// hers.
 constexpr Point kCribBubble{640, 250}, kPaperBubble{212, 214}, kDoorBubble{250, 124},
     kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
-    kBunnyDream{600, 180}, kBirdDream{530, 120}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
+    kBunnyDream{600, 180}, kBirdDream{716, 128}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
     kCatPhone{420, 270};
 
 // By the door, and for the cat's wish beside it, there is room for a larger cloud; by the crib or the cage it
@@ -94,7 +96,7 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
                         {6,
                          [this] {
                            Bubble dream{*this, "hintP"};
-                           placeBubble(dream, kBirdDream, false);
+                           placeBubble(dream, kBirdDream, true);
                            dream.showHint("bird_drm");
                          }}}),
       wonder_(loopCnt, {{3, [this] { pose("baby3", "wat_happened"); }}}) {
