@@ -316,7 +316,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              // Over mom's shoulder, clear of Lumi on her ride, the tail turned down past mom to Ashley.
              Bubble(*this, "bubbleA").clip().setScale({1.35f, 1.35f});
              Bubble(*this, "bubbleA").clip().child("tail").setRotation(66);
-             Bubble(*this, "bubbleA").moveTo({646, 136});
+             Bubble(*this, "bubbleA").moveTo({646, 150});
              updateScoreBar();
            }},
   };
