@@ -17,10 +17,27 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
               kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21, kAtInstructorsHand = 22,
               kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25;
-// Where a bubble stands so that its tail ends at the wisher's head: Lumi on the instructor's lap at the edge
-// (tail to the left), Lumi on the deck (to the left, clear of the instructor beside her), the instructor on
-// the deck at the left.
-constexpr Point kLumiInArmsBubble{517, 145}, kLumiOnDeckBubble{352, 217}, kInstructorOnDeckBubble{250, 140};
+// Where a bubble stands, how large, and how its tail is turned, so that the tail ends at the wisher's head.
+// Heads are high on the stage: a large cloud stands beside the head rather than over it, its tail turned
+// flatter. A mirrored bubble is drawn mirrored, tail and picture.
+struct BubbleAim {
+  Point place;
+  float size, turn;
+  bool mirrored;
+};
+// Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
+// the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
+// left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
+// open sky; up on the dolphin, on her left, clear of the top buttons.
+constexpr BubbleAim kLumiInArms{{568, 157}, 1.45f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+    kInstructorOnDeck{{355, 179}, 1.75f, 109, false}, kInstructorBack{{427, 157}, 1.45f, 78, false},
+    kInstructorAtLip{{227, 173}, 1.7f, 118, true}, kInstructorOnDolly{{402, 122}, 1.3f, 78, true};
+
+void aim(const Bubble& bubble, const BubbleAim& at) {
+  bubble.clip().setScale({at.size, at.size});
+  bubble.clip().child("tail").setRotation(at.turn);
+  bubble.moveTo(at.place, at.mirrored);
+}
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -192,7 +209,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitPlaceBabyNearInstructor"}, false);
              act(instructor, "instructor4", "babyNormal");
              ask(heroine, "wantBucket");
-             Bubble(*this, "bubbleH").moveTo(kLumiInArmsBubble, true);
+             aim(Bubble(*this, "bubbleH"), kLumiInArms);
              updateScoreBar();
            }},
       {.copy = "Dbucket",
@@ -282,8 +299,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitInstructorOnDolly", "hitPlaceInstructor2"}, false);
              act(instructor, "instructor2", "normal");
              ask(instructor, "wantDolly3NearEdge");
-             Bubble(*this, "bubbleI").clip().setScale({1.45f, 1.45f});
-             Bubble(*this, "bubbleI").moveTo({427, 157});
+             aim(Bubble(*this, "bubbleI"), kInstructorBack);
              updateScoreBar();
            }},
       {.copy = "Dbaby",
@@ -300,7 +316,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              // Over mom's shoulder, clear of Lumi on her ride, the tail turned down past mom to Ashley.
              Bubble(*this, "bubbleA").clip().setScale({1.35f, 1.35f});
              Bubble(*this, "bubbleA").clip().child("tail").setRotation(66);
-             Bubble(*this, "bubbleA").moveTo({646, 136});
+             Bubble(*this, "bubbleA").moveTo({646, 150});
              updateScoreBar();
            }},
   };
@@ -314,7 +330,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
          act(ashley, "ashley1", "normal");
          show({"ballH", "ballA"});
          ask(instructor, "wantHulahoop");
-         Bubble(*this, "bubbleI").moveTo(kInstructorOnDeckBubble);
+         aim(Bubble(*this, "bubbleI"), kInstructorOnDeck);
          areas({"hitHulahoop"}, true);
        }},
       {"instructor4", "laughBabyAfterShakeHead",
@@ -673,7 +689,7 @@ void Step4_Splasha::rubDollyDone() {
 void Step4_Splasha::dial_BannerDone() {
   pose("instructor4", "babyNormal");
   ask(heroine, "wantBanner");
-  Bubble(*this, "bubbleH").moveTo(kLumiInArmsBubble, true);
+  aim(Bubble(*this, "bubbleH"), kLumiInArms);
 }
 
 void Step4_Splasha::bannerDone() {
@@ -686,12 +702,12 @@ void Step4_Splasha::randActionWantBall() {
   const std::optional<std::string> who = randActionArrWantBall.draw();
   if (!who) {
     ask(heroine, "wantToThrowBall");
-    Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
+    aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
     return;
   }
   if (*who == "baby") {
     ask(heroine, "wantBallH");
-    Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
+    aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
   } else {
     ask(ashley, "wantBallA");
   }
@@ -700,14 +716,14 @@ void Step4_Splasha::randActionWantBall() {
 void Step4_Splasha::twoFingerAnimDone() {
   pose("baby2", "normal");
   ask(heroine, "wantHulahoop");
-  Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
+  aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
   areas({"hitHulahoopBaby"}, true);
 }
 
 void Step4_Splasha::twoFingerAnimTurn1Done() {
   pose("baby2", "normal");
   ask(heroine, "clickMeForDance");
-  Bubble(*this, "bubbleH").moveTo(kLumiOnDeckBubble, true);
+  aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
 }
 
 void Step4_Splasha::babyShakeBodyDone() {
@@ -722,14 +738,14 @@ void Step4_Splasha::dial_IWillShowDone() { everyone({"baby2", "ashley1"}, "dial_
 void Step4_Splasha::dial_yesDone() {
   pose(instructor.holder, "normal");
   ask(instructor, "wantToGoNearEdge");
-  Bubble(*this, "bubbleI").moveTo(kInstructorOnDeckBubble);
+  aim(Bubble(*this, "bubbleI"), kInstructorOnDeck);
 }
 
 void Step4_Splasha::goNearEdgeDone() {
   pose("instructor1", "blank");
   act(instructor, "instructor3", "normal");
   ask(instructor, "wantDolphinToHoldFin");
-  Bubble(*this, "bubbleI").moveTo({333, 145}, true);
+  aim(Bubble(*this, "bubbleI"), kInstructorAtLip);
 }
 
 void Step4_Splasha::dollyHoldFinDone() {
@@ -742,9 +758,7 @@ void Step4_Splasha::dolly3ComingInDone() {
   playEffects("stopRideSplash");
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
-  // Up on the dolphin her head is near the top buttons: the bubble stands on her left, in the open sky.
-  Bubble(*this, "bubbleI").clip().setScale({1.3f, 1.3f});
-  Bubble(*this, "bubbleI").moveTo({402, 122}, true);
+  aim(Bubble(*this, "bubbleI"), kInstructorOnDolly);
   areas({"hitInstructorOnDolly"}, true);
 }
 
