@@ -187,23 +187,26 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Larger than the booth's window, so that it is not read as a picture in it; below the ticket man's face.
-  placeBubble(dad.bubble.clip(), {692, 296}, -1.3f, 1.3f);
+  // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. Small
+  // enough to stay on the stage and off the ticket man's face.
+  placeBubble(dad.bubble.clip(), {685, 276}, 0.9f, 0.9f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's right, away from Lumi, the tail at the top of her head: over Lumi, it was taken for Lumi's.
-  placeBubble(mom.bubble.clip(), {442, 270}, 1.3f, 1.3f);
+  // Up on mom's left, over the swing, the tail at the top of her head: on her right it stood over dad and was
+  // taken for his, and lower it was taken for Lumi's.
+  placeBubble(mom.bubble.clip(), {421, 262}, -1.2f, 1.2f);
   ask(mom, "wantBabyForIceCream");
 }
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // On dad's far side from mom, over the girls' heads: above mom's head it was taken for hers.
-  placeBubble(dad.bubble.clip(), {523, 298}, 1.2f, 1.2f);
+  // Up from the top of dad's head, high over the girls: beside his face it stood over Ashley and was taken
+  // for hers, and above mom's head for mom's.
+  placeBubble(dad.bubble.clip(), {500, 258}, 1.1f, 1.1f);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }

@@ -188,7 +188,8 @@ bool Step2_Splasha::stagedStep() {
     playEffects("stopLaughAshley");
     poseNow(ashley, "lookDolphin");
     poseNow(heroine, "normal");
-    heroine.bubble.clip().setScale({-1, 1});
+    // Large, for the kiss through the glass, and still clear of Ashley's head.
+    heroine.bubble.clip().setScale({-1.4f, 1.4f});
     ask(heroine, "wantKissDolphin");
   } else if (labelFits(*heroine.current, "laughAfterKiss")) {
     playEffects("stopLaugh");
