@@ -27,8 +27,8 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 // Lumi's stand clear of the cage: over the door beside her, or over the window when she is by the table.
-// The bird's stands over the door, on the far side of the cage from Lumi: over the window it was taken for
-// hers.
+// The bird's stands by the door, on the far side of the cage from Lumi, its tail turned up to the bird: over
+// the window it was taken for hers.
 constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{100, 148},
     kBunnyThought{430, 300}, kLumiAtTable{372, 140}, kBirdBubble{110, 176}, kBunnyOnFloor{704, 312},
     kOverBunnyOnFloor{652, 282}, kBunnyByDoor{250, 300}, kLumiAtCage{404, 134};
