@@ -27,9 +27,11 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them.
 // Lumi's stand clear of the cage: over the door beside her, or over the window when she is by the table.
-constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{86, 148},
-    kBunnyThought{430, 300}, kLumiAtTable{372, 140}, kBirdBubble{340, 118}, kBunnyOnFloor{736, 312},
-    kOverBunnyOnFloor{652, 282}, kBunnyByDoor{250, 300}, kLumiAtCage{424, 140};
+// The bird's stands by the door, on the far side of the cage from Lumi, its tail turned up to the bird: over
+// the window it was taken for hers.
+constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{100, 148},
+    kBunnyThought{430, 300}, kLumiAtTable{372, 140}, kBirdBubble{110, 176}, kBunnyOnFloor{704, 312},
+    kOverBunnyOnFloor{652, 282}, kBunnyByDoor{250, 300}, kLumiAtCage{404, 134};
 
 constexpr int kMeowTicks = 70, kFishTicks = 85;
 
@@ -653,6 +655,7 @@ void Step2_Romparoo::lumiMoved(int place) {
 
 void Step2_Romparoo::dressPressed() {
   closeBubbles();
+  hint.clip().child("tail").setRotation(0);
   updateScoreBar();
   rest(bird_);
   pose("bird1", "empty");
@@ -904,7 +907,8 @@ void Step2_Romparoo::placedBunny() {
 void Step2_Romparoo::bird1ThinkDone() {
   pose("bird1", "normal");
   pose("bird1.doorB", 2);
-  hint.moveTo(kBirdBubble, true);
+  hint.moveTo(kBirdBubble, false);
+  hint.clip().child("tail").setRotation(-40);
   askPet(bird_, "b_dressR");
 }
 
