@@ -11,6 +11,8 @@
 // from several threads.
 // Mesa's GL drawn on the processor hands its work among threads of its own with atomics too; only the main
 // thread calls it.
+// Cairo is seen taking two locks of its own in either order when two threads rasterise at once; both are
+// taken and let go within Cairo, which each of our threads calls with a surface and context of its own.
 extern "C" const char* __tsan_default_suppressions() {
   return "race:libglib-2.0.so\n"
          "race:libfontconfig.so\n"
@@ -18,5 +20,6 @@ extern "C" const char* __tsan_default_suppressions() {
          "race:libharfbuzz.so\n"
          "race:librsvg-2.so\n"
          "race:libcairo.so\n"
+         "deadlock:libcairo.so\n"
          "race:swrast_dri.so\n";
 }
