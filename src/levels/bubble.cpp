@@ -31,4 +31,10 @@ void Bubble::moveTo(Point place, bool mirrored) const {
   if (mirrored != (clip().stance().scale.x < 0)) clip().mirror();
 }
 
+void Bubble::aim(Point place, float size, float turn, bool mirrored, bool upsideDown) const {
+  clip().setScale({size, upsideDown ? -size : size});
+  clip().child("tail").setRotation(turn);
+  moveTo(place, mirrored);
+}
+
 }  // namespace glowbox

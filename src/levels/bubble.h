@@ -44,6 +44,9 @@ class Bubble {
   void hide() const { clip().hide(); }
   void close() const { clip().gotoAndStop(1); }
   void moveTo(Point place, bool mirrored = false) const;
+  // Stands it at `place`, `size` times as large, its tail swung `turn` degrees clockwise: a large cloud
+  // beside a head that has no room above it still ends its tail there. Upside down, it hangs from its tail.
+  void aim(Point place, float size, float turn, bool mirrored = false, bool upsideDown = false) const;
 
  private:
   const Clip* level_;

@@ -885,12 +885,11 @@ void Step3_Romparoo::showRandomHint() {
 
 void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
   const auto* found = std::ranges::find_if(kPlaces, [order](const Place& p) { return order == p.order; });
-  const bool known = found != std::end(kPlaces);
-  const float size = known ? found->size : 1.F;
-  const Point scale = bubble.clip().stance().scale;
-  bubble.clip().setScale({scale.x < 0 ? -size : size, known && found->upsideDown ? -size : size});
-  bubble.clip().child("tail").setRotation(known ? found->turn : 0);
-  if (known) bubble.moveTo(found->at, found->mirrored);
+  if (found != std::end(kPlaces)) {
+    bubble.aim(found->at, found->size, found->turn, found->mirrored, found->upsideDown);
+  } else {
+    bubble.aim(bubble.clip().position(), 1, 0, bubble.clip().stance().scale.x < 0);
+  }
 }
 
 void Step3_Romparoo::askLumi(std::string order) {

@@ -33,11 +33,7 @@ constexpr BubbleAim kLumiInArms{{568, 157}, 1.45f, -11, true}, kLumiOnDeck{{368,
     kInstructorOnDeck{{355, 179}, 1.75f, 109, false}, kInstructorBack{{440, 164}, 1.65f, 74, false},
     kInstructorAtLip{{227, 173}, 1.7f, 118, true}, kInstructorOnDolly{{384, 136}, 1.5f, 72, true};
 
-void aim(const Bubble& bubble, const BubbleAim& at) {
-  bubble.clip().setScale({at.size, at.size});
-  bubble.clip().child("tail").setRotation(at.turn);
-  bubble.moveTo(at.place, at.mirrored);
-}
+void aim(const Bubble& bubble, const BubbleAim& at) { bubble.aim(at.place, at.size, at.turn, at.mirrored); }
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -314,9 +310,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
              // Over mom's shoulder, clear of Lumi on her ride, the tail turned down past mom to Ashley.
-             Bubble(*this, "bubbleA").clip().setScale({1.35f, 1.35f});
-             Bubble(*this, "bubbleA").clip().child("tail").setRotation(66);
-             Bubble(*this, "bubbleA").moveTo({646, 150});
+             Bubble(*this, "bubbleA").aim({646, 150}, 1.35f, 66);
              updateScoreBar();
            }},
   };
