@@ -148,5 +148,19 @@ TEST_F(Entrance, ThePopcornCupOnTheLeftIsTakenWhereItIsDrawn) {
   EXPECT_EQ(inHand(), "Dpopcorn");
 }
 
+// Sad Lumi goes to dad to stare: her place takes in dad and Ashley, so a drop on dad himself is taken.
+TEST_F(Entrance, LumiDroppedOnDadIsTakenWhenSheWantsToStareAtHim) {
+  constexpr int kStepsToTheStare = 33;
+  playSteps(kStepsToTheStare);
+  waitForWish("bubbleH", "wantDadForStare");
+  const int before = points();
+  driver.press("baby3");
+  driver.tick();
+  ASSERT_EQ(inHand(), "DbabySad");
+  pressOver("hitDadForIceCream");  // where dad stands, given his cone
+  driver.tick(kGlideTicks);
+  EXPECT_GT(points(), before);
+}
+
 }  // namespace
 }  // namespace glowbox
