@@ -247,7 +247,9 @@ template <class Vector>
 
 template <Blend mode, class Vector>
 [[gnu::always_inline]] inline Vector composited(Vector drawn, Vector there) {
-  if constexpr (mode == Blend::Over) {
+  if constexpr (mode == Blend::Copy) {
+    return drawn;
+  } else if constexpr (mode == Blend::Over) {
     return drawn + ((there * (256 - alphas(drawn))) >> 8);
   } else if constexpr (mode == Blend::Under) {
     return ((drawn * (256 - alphas(there))) >> 8) + there;
@@ -283,7 +285,9 @@ Texel* twoTurned(const Texel* texels, std::int64_t width, std::uint32_t strength
     const std::int64_t u1 = u + stepX, v1 = v + stepY;
     const Texel* const a = texels + (v >> kFraction) * width + (u >> kFraction);
     const Texel* const b = texels + (v1 >> kFraction) * width + (u1 >> kFraction);
-    if ((a[0] | a[1] | a[width] | a[width + 1] | b[0] | b[1] | b[width] | b[width + 1]) == 0) continue;
+    if (mode != Blend::Copy &&
+        (a[0] | a[1] | a[width] | a[width + 1] | b[0] | b[1] | b[width] | b[width + 1]) == 0)
+      continue;
     const Pair downs = reinterpret_cast<Pair>(
         inEachWord(Halves{std::uint64_t(v), std::uint64_t(v1)} >> (kFraction - 8) & 0xFF));
     const Pair acrosses = reinterpret_cast<Pair>(
@@ -362,15 +366,19 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
     const __m128i topAB = twoPairs(at[0], at[1]), topCD = twoPairs(at[2], at[3]);
     const __m128i bottomAB = twoPairs(at[0] + width, at[1] + width);
     const __m128i bottomCD = twoPairs(at[2] + width, at[3] + width);
-    const __m128i any = _mm_or_si128(_mm_or_si128(topAB, topCD), _mm_or_si128(bottomAB, bottomCD));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+    if constexpr (mode != Blend::Copy) {
+      const __m128i any = _mm_or_si128(_mm_or_si128(topAB, topCD), _mm_or_si128(bottomAB, bottomCD));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) continue;
+    }
     // Most of a drawing is flat colour, where all sixteen texels are one, and so is their blend.
     const __m128i one = _mm_shuffle_epi32(topAB, 0);
     const __m128i same =
         _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(topAB, one), _mm_cmpeq_epi32(topCD, one)),
                       _mm_and_si128(_mm_cmpeq_epi32(bottomAB, one), _mm_cmpeq_epi32(bottomCD, one)));
     const bool flat = _mm_movemask_epi8(same) == 0xFFFF;
-    if (mode == Blend::Over && kFull && flat && alphaOf(static_cast<Texel>(_mm_cvtsi128_si32(one))) == 0xFF) {
+    if (kFull && flat &&
+        (mode == Blend::Copy ||
+         (mode == Blend::Over && alphaOf(static_cast<Texel>(_mm_cvtsi128_si32(one))) == 0xFF))) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), one);
       continue;
     }
@@ -392,17 +400,24 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
     }
     // Times 256, then shifted back: nothing to do at full strength.
     if constexpr (!kFull) drawn = _mm256_srli_epi16(_mm256_mullo_epi16(drawn, weight), 8);
-    const __m256i there = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
+    // What is there is not read for a copy.
+    const auto thereNow = [pixel] {
+      return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel)));
+    };
     __m256i composited;
-    if constexpr (mode == Blend::Over) {
+    if constexpr (mode == Blend::Copy) {
+      composited = drawn;
+    } else if constexpr (mode == Blend::Over) {
+      const __m256i there = thereNow();
       composited = _mm256_add_epi16(
           drawn, _mm256_srli_epi16(_mm256_mullo_epi16(there, _mm256_sub_epi16(full, alphas4(drawn))), 8));
     } else if constexpr (mode == Blend::Under) {
+      const __m256i there = thereNow();
       composited = _mm256_add_epi16(
           _mm256_srli_epi16(_mm256_mullo_epi16(drawn, _mm256_sub_epi16(full, alphas4(there))), 8), there);
     } else {
       static_assert(mode == Blend::Add);
-      composited = _mm256_add_epi16(drawn, there);  // capped as it is packed
+      composited = _mm256_add_epi16(drawn, thereNow());  // capped as it is packed
     }
     const __m256i packed =
         _mm256_permute4x64_epi64(_mm256_packus_epi16(composited, _mm256_setzero_si256()), 0x08);
@@ -460,7 +475,8 @@ Texel* overFourAtATime(const Texel* texel, std::uint32_t strength, Texel* pixel,
 
 // The blend modes whose pixels that sample four texels have a path that composites four at a time.
 template <Blend mode>
-constexpr bool kLaidFourTurned = mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
+constexpr bool kLaidFourTurned =
+    mode == Blend::Copy || mode == Blend::Over || mode == Blend::Under || mode == Blend::Add;
 
 // Whether composite's pixels that sample four texels can be composited several at a time.
 template <Blend mode, Lanes lanes>
