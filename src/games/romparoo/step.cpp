@@ -1,6 +1,7 @@
 #include "step.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 
@@ -61,8 +62,9 @@ void Step_Romparoo::openBubbles() {
 void Step_Romparoo::keepPicturesUpright() const {
   for (const Bubble* bubble : {&hintH, &hint, &hintF}) {
     if (!bubble->showing()) continue;
-    const Point turned = bubble->clip().stance().scale;
-    bubble->picture().setScale({turned.x < 0 ? -1.f : 1.f, turned.y < 0 ? -1.f : 1.f});
+    const Point turned = bubble->clip().stance().scale, own = bubble->picture().stance().scale;
+    // Only the picture's facing follows the bubble's; its own size stays.
+    bubble->picture().setScale({std::copysign(own.x, turned.x), std::copysign(own.y, turned.y)});
   }
 }
 
