@@ -196,9 +196,9 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's left, over the swing, the tail at the top of her head: on her right it stood over dad and was
-  // taken for his, and lower it was taken for Lumi's.
-  placeBubble(mom.bubble.clip(), {421, 262}, -1.2f, 1.2f);
+  // Up on mom's left, over the swing, the tail on the right of her hair so that the cloud stands over mom more
+  // than over Lumi: on her right it stood over dad and was taken for his, and over Lumi for Lumi's.
+  placeBubble(mom.bubble.clip(), {450, 270}, -1.1f, 1.1f);
   ask(mom, "wantBabyForIceCream");
 }
 
