@@ -198,7 +198,7 @@ void Step1_Splasha::babySadDone() {
   setPresses("baby1", true);
   // Up on mom's left, over the swing, the tail on the right of her hair so that the cloud stands over mom
   // more than over Lumi: on her right it stood over dad and was taken for his, and over Lumi for Lumi's.
-  placeBubble(mom.bubble.clip(), {450, 270}, -1.1f, 1.1f);
+  placeBubble(mom.bubble.clip(), {450, 276}, -1.2f, 1.2f);
   ask(mom, "wantBabyForIceCream");
 }
 
