@@ -196,9 +196,9 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's left, over the swing, the tail at the top of her head: on her right it stood over dad and was
-  // taken for his, and lower it was taken for Lumi's.
-  placeBubble(mom.bubble.clip(), {421, 262}, -1.2f, 1.2f);
+  // Up on mom's left, over the swing, the tail on the right of her hair so that the cloud stands over mom
+  // more than over Lumi: on her right it stood over dad and was taken for his, and over Lumi for Lumi's.
+  placeBubble(mom.bubble.clip(), {450, 276}, -1.2f, 1.2f);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -224,7 +224,8 @@ void Step1_Splasha::yummyAnimDone() {
 }
 
 void Step1_Splasha::callMom() {
-  placeBubble(mom.bubble.clip(), {480, 318}, 1.15f, 1.15f);
+  // Large, so that mom's walk and its arrow to Lumi read at a glance.
+  placeBubble(mom.bubble.clip(), {480, 318}, 1.3f, 1.3f);
   ask(mom, "wantBabyForPatchUp");
   child("mom3").setChildrenPressable(false);
 }
@@ -422,7 +423,8 @@ void Step1_Splasha::setDrops() {
     child("seeSaw").setPressable(false);
     pose("swing", "play");
     setPresses("hitSeaSawForShake", true);
-    placeBubble(heroine.bubble.clip(), {212, 324}, -1, 1);
+    // Large enough for her run and its arrow to mom, between the guard's cap and the ice-cream man.
+    placeBubble(heroine.bubble.clip(), {206, 308}, -1.2f, 1.2f);
     ask(heroine, "wantToGoMom");
     updateScoreBar();
   });
