@@ -84,7 +84,7 @@ constexpr Place kPlaces[] = {
     {"j_jake2", kJakeInYard, true},
     {"j_muffin", kJakeAtTable, true},
     {"l_sandwich", kLiamAtTable, true},
-    {"j_juice", {412, 214}, true, false, 40},
+    {"j_juice", {366, 214}, true, false, 40},
     {"l_tweedy", {394, 226}, false},
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
