@@ -16,7 +16,7 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
               kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21, kAtInstructorsHand = 22,
-              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25;
+              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25, kAtLumiToSetDown = 26;
 // Where a bubble stands, how large, and how its tail is turned, so that the tail ends at the wisher's head.
 // Heads are high on the stage: a large cloud stands beside the head rather than over it, its tail turned
 // flatter. A mirrored bubble is drawn mirrored, tail and picture.
@@ -658,7 +658,7 @@ void Step4_Splasha::goBackTurn1Done() {
 }
 
 void Step4_Splasha::dial_dontScareDone() {
-  handOnly(heroine, "putMeAside", kAtLumiInArms);
+  handOnly(heroine, "putMeAside", kAtLumiToSetDown);
   areas({"hitAshleyInstructor"}, true);
 }
 
