@@ -29,7 +29,7 @@ struct BubbleAim {
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
 // left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
 // open sky; up on the dolphin, on her left, clear of the top buttons.
-constexpr BubbleAim kLumiInArms{{568, 157}, 1.45f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+constexpr BubbleAim kLumiInArms{{568, 160}, 1.65f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
     kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{372, 148}, 1.75f, 72, true};
 
