@@ -31,7 +31,7 @@ struct BubbleAim {
 // open sky; up on the dolphin, on her left, clear of the top buttons.
 constexpr BubbleAim kLumiInArms{{568, 160}, 1.65f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
-    kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{372, 148}, 1.75f, 72, true};
+    kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true};
 
 void aim(const Bubble& bubble, const BubbleAim& at) { bubble.aim(at.place, at.size, at.turn, at.mirrored); }
 
