@@ -32,7 +32,7 @@ const Registered kPool({
 
         // A few facts read, then back.
         {shows("bullet8", 2) && seen("backBtn"), press("backBtn")},
-        {handAt(26), press("hitAshleyInstructor")},
+        {handAt(11), press("hitAshleyInstructor")},
         {handAt(3), press("hitAshleyInstructor")},
         {handAt(13), press("baby2")},
         {handAt(6), press("hitInstructorNBaby")},

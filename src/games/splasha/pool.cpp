@@ -16,7 +16,7 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
               kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21, kAtInstructorsHand = 22,
-              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25, kAtLumiToSetDown = 26;
+              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25, kAtLumiFeeding = 26;
 // Where a bubble stands, how large, and how its tail is turned, so that the tail ends at the wisher's head.
 // Heads are high on the stage: a large cloud stands beside the head rather than over it, its tail turned
 // flatter. A mirrored bubble is drawn mirrored, tail and picture.
@@ -426,7 +426,7 @@ void Step4_Splasha::handOnly(ShowActor& who, std::string demand, int hand) {
 }
 
 void Step4_Splasha::pointFor(const ShowActor& who) {
-  if (&who == &heroine && who.demand == "clickMeToFeedDolphin") pointAt(kAtLumiInArms);
+  if (&who == &heroine && who.demand == "clickMeToFeedDolphin") pointAt(kAtLumiFeeding);
   if (&who == &heroine && who.demand == "wantHulahoop") pointAt(kAtHeldHoop);
   if (&who != &instructor) return;
   if (who.demand == "wantToSitOnDolphin") pointAt(kAtInstructorAtEdge);
@@ -658,7 +658,7 @@ void Step4_Splasha::goBackTurn1Done() {
 }
 
 void Step4_Splasha::dial_dontScareDone() {
-  handOnly(heroine, "putMeAside", kAtLumiToSetDown);
+  handOnly(heroine, "putMeAside", kAtLumiInArms);
   areas({"hitAshleyInstructor"}, true);
 }
 
