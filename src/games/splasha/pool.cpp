@@ -16,7 +16,7 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtBackPlace = 7, kAtRidePlace = 9, kAtEdge = 10, kAtLumiInArms = 11, kAtLumiPlace = 12,
               kAtLumi = 13, kAtLandPlace = 14, kAtDolly7 = 15, kAtLumiRidePlace = 16, kAtLumiToRide = 17,
               kAtDolly3 = 19, kAtInstructorAtEdge = 20, kAtInstructorOnDolly = 21, kAtInstructorsHand = 22,
-              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25;
+              kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25, kAtLumiFeeding = 26;
 // Where a bubble stands, how large, and how its tail is turned, so that the tail ends at the wisher's head.
 // Heads are high on the stage: a large cloud stands beside the head rather than over it, its tail turned
 // flatter. A mirrored bubble is drawn mirrored, tail and picture.
@@ -29,9 +29,9 @@ struct BubbleAim {
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
 // left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
 // open sky; up on the dolphin, on her left, clear of the top buttons.
-constexpr BubbleAim kLumiInArms{{568, 157}, 1.45f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
-    kInstructorOnDeck{{355, 179}, 1.75f, 109, false}, kInstructorBack{{440, 164}, 1.65f, 74, false},
-    kInstructorAtLip{{227, 173}, 1.7f, 118, true}, kInstructorOnDolly{{384, 136}, 1.5f, 72, true};
+constexpr BubbleAim kLumiInArms{{568, 160}, 1.65f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+    kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
+    kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true};
 
 void aim(const Bubble& bubble, const BubbleAim& at) { bubble.aim(at.place, at.size, at.turn, at.mirrored); }
 
@@ -426,7 +426,7 @@ void Step4_Splasha::handOnly(ShowActor& who, std::string demand, int hand) {
 }
 
 void Step4_Splasha::pointFor(const ShowActor& who) {
-  if (&who == &heroine && who.demand == "clickMeToFeedDolphin") pointAt(kAtLumiInArms);
+  if (&who == &heroine && who.demand == "clickMeToFeedDolphin") pointAt(kAtLumiFeeding);
   if (&who == &heroine && who.demand == "wantHulahoop") pointAt(kAtHeldHoop);
   if (&who != &instructor) return;
   if (who.demand == "wantToSitOnDolphin") pointAt(kAtInstructorAtEdge);
