@@ -202,18 +202,18 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. Small
-  // enough to stay on the stage and off the ticket man's face.
-  placeBubble(dad.bubble.clip(), {685, 276}, 0.9f, 0.9f);
+  // Straight over dad, clear of mom's head and of the ticket man's face: leaning left over mom, it was taken
+  // for hers; up on his right, it had to be too small to read.
+  standBubbleOver(dad.bubble.clip(), {722, 282}, 1.05f, -34);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's left, over the swing, the tail on the right of her hair so that the cloud stands over mom
-  // more than over Lumi: on her right it stood over dad and was taken for his, and over Lumi for Lumi's.
-  placeBubble(mom.bubble.clip(), {450, 276}, -1.2f, 1.2f);
+  // Up on mom's left, over the swing and away from dad, the tail on the left of her hair: ending on its right,
+  // towards dad, the cloud was taken for his.
+  placeBubble(mom.bubble.clip(), {424, 284}, -1.2f, 1.2f);
   ask(mom, "wantBabyForIceCream");
 }
 
