@@ -211,8 +211,8 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's left, over the swing and away from dad, the tail on the left of her hair: ending on its right,
-  // towards dad, the cloud was taken for his.
+  // Up on mom's left, over the swing and away from dad, the tail on the left of her hair: ending on its
+  // right, towards dad, the cloud was taken for his.
   placeBubble(mom.bubble.clip(), {424, 284}, -1.2f, 1.2f);
   ask(mom, "wantBabyForIceCream");
 }
