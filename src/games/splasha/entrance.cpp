@@ -258,7 +258,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   setPresses("hitBabyAshForStatue", true);
   // Straight over Lumi, between mom's head and Ashley's: up on her right it stood over Ashley and was taken
   // for hers.
-  standBubbleOver(heroine.bubble.clip(), {300, 350}, 1.25f, -39);
+  standBubbleOver(heroine.bubble.clip(), {300, 350}, 1.2f, -33);
   ask(heroine, "wantStatue");
 }
 
