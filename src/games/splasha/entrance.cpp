@@ -141,14 +141,12 @@ void placeBubble(Clip& bubble, Point place, float scaleX, float scaleY) {
 
 // Stands a bubble over a head that has neighbours on both sides: the tail swung `turn` degrees, so that the
 // cloud rises over that head alone, and its last dot lies on `head`.
-void standBubbleOver(Clip& bubble, Point head, float size, float turn) {
+void standBubbleOver(const Bubble& bubble, Point head, float size, float turn) {
   constexpr Point kPivot{-62, 56}, kLastDot{-56, 69};  // from the cloud's middle
   const float a = turn * std::numbers::pi_v<float> / 180;
   const Point dot{kLastDot.x * std::cos(a) - kLastDot.y * std::sin(a),
                   kLastDot.x * std::sin(a) + kLastDot.y * std::cos(a)};
-  bubble.setPosition({head.x - (dot.x - kPivot.x) * size, head.y - (dot.y - kPivot.y) * size});
-  bubble.setScale({size, size});
-  bubble.child("tail").setRotation(turn);
+  bubble.aim({head.x - (dot.x - kPivot.x) * size, head.y - (dot.y - kPivot.y) * size}, size, turn);
 }
 
 }  // namespace
@@ -204,7 +202,7 @@ void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
   // Straight over dad, clear of mom's head and of the ticket man's face: leaning left over mom, it was taken
   // for hers; up on his right, it had to be too small to read.
-  standBubbleOver(dad.bubble.clip(), {722, 282}, 1.05f, -34);
+  standBubbleOver(dad.bubble, {722, 282}, 1.05f, -34);
   ask(dad, "wantSwingD");
 }
 
@@ -258,7 +256,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   setPresses("hitBabyAshForStatue", true);
   // Straight over Lumi, between mom's head and Ashley's: up on her right it stood over Ashley and was taken
   // for hers.
-  standBubbleOver(heroine.bubble.clip(), {300, 350}, 1.2f, -33);
+  standBubbleOver(heroine.bubble, {300, 350}, 1.2f, -33);
   ask(heroine, "wantStatue");
 }
 
@@ -343,7 +341,7 @@ bool Step1_Splasha::stagedStep() {
     child("seeSaw").setPresses(false, false);
     // Straight over Ashley, between dad's head and Lumi's: up on her right it stood over Lumi and was taken
     // for hers.
-    standBubbleOver(ashley.bubble.clip(), {254, 350}, 1.1f, -39);
+    standBubbleOver(ashley.bubble, {254, 350}, 1.1f, -39);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
