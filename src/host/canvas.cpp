@@ -342,7 +342,9 @@ __m256i inQuarters(int first, int second, int third, int fourth) {
 
 // The same sums as OverTwo, and as composite for the other blend modes, four pixels to a register, where the
 // processor has registers that wide. Every point up to `last` has its four texels within the picture.
-template <Blend mode, bool kFull>
+// Upright, a row of pixels stays between the same two rows of texels at the same weight down: it is weighed
+// once, and a texel's place is found without a multiply.
+template <Blend mode, bool kFull, bool kUpright>
 Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t strength, std::int64_t u,
                       std::int64_t v, std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
   const __m256i weight = _mm256_set1_epi16(static_cast<short>(strength)), full = _mm256_set1_epi16(256);
@@ -357,12 +359,15 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
                           static_cast<int>(from + 2 * step), static_cast<int>(from + 3 * step));
   };
   __m128i xs = four(u, stepX), ys = four(v, stepY);
+  const Texel* const row = kUpright ? texels + (v >> kFraction) * width : texels;
+  const __m256i down = _mm256_set1_epi16(static_cast<short>(v >> (kFraction - 8) & 0xFF));
   for (; last - pixel >= 4; pixel += 4, xs = _mm_add_epi32(xs, stepsX), ys = _mm_add_epi32(ys, stepsY)) {
     alignas(16) std::int32_t index[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(index),
-                    _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, kFraction), rowLength),
-                                  _mm_srli_epi32(xs, kFraction)));
-    const Texel* const at[4] = {texels + index[0], texels + index[1], texels + index[2], texels + index[3]};
+                    kUpright ? _mm_srli_epi32(xs, kFraction)
+                             : _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(ys, kFraction), rowLength),
+                                             _mm_srli_epi32(xs, kFraction)));
+    const Texel* const at[4] = {row + index[0], row + index[1], row + index[2], row + index[3]};
     const __m128i topAB = twoPairs(at[0], at[1]), topCD = twoPairs(at[2], at[3]);
     const __m128i bottomAB = twoPairs(at[0] + width, at[1] + width);
     const __m128i bottomCD = twoPairs(at[2] + width, at[3] + width);
@@ -390,9 +395,9 @@ Texel* overFourTurned(const Texel* texels, std::int64_t width, std::uint32_t str
           _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(xs, kFraction - 8), fraction),
                           _mm_and_si128(_mm_srli_epi32(ys, kFraction - 8), fraction)));
       const __m256i ab = between4(_mm256_cvtepu8_epi16(topAB), _mm256_cvtepu8_epi16(bottomAB),
-                                  _mm256_shuffle_epi8(sums, downAB));
+                                  kUpright ? down : _mm256_shuffle_epi8(sums, downAB));
       const __m256i cd = between4(_mm256_cvtepu8_epi16(topCD), _mm256_cvtepu8_epi16(bottomCD),
-                                  _mm256_shuffle_epi8(sums, downCD));
+                                  kUpright ? down : _mm256_shuffle_epi8(sums, downCD));
       // In the lanes of A and C, then B and D: put back in order.
       drawn = _mm256_permute4x64_epi64(between4(_mm256_unpacklo_epi64(ab, cd), _mm256_unpackhi_epi64(ab, cd),
                                                 _mm256_shuffle_epi8(sums, across)),
@@ -505,9 +510,14 @@ Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u,
   if constexpr (kLaidFourTurned<mode> && lanes == Lanes::Avx2)
     if (width < kWidest && source.size().height < kWidest && std::abs(stepX) < kLongestStep &&
         std::abs(stepY) < kLongestStep)
-      pixel = strength == 256
-                  ? overFourTurned<mode, true>(texels, width, strength, u, v, stepX, stepY, pixel, last)
-                  : overFourTurned<mode, false>(texels, width, strength, u, v, stepX, stepY, pixel, last);
+      pixel =
+          stepY == 0 ? (strength == 256 ? overFourTurned<mode, true, true>(texels, width, strength, u, v,
+                                                                           stepX, stepY, pixel, last)
+                                        : overFourTurned<mode, false, true>(texels, width, strength, u, v,
+                                                                            stepX, stepY, pixel, last))
+          : strength == 256
+              ? overFourTurned<mode, true, false>(texels, width, strength, u, v, stepX, stepY, pixel, last)
+              : overFourTurned<mode, false, false>(texels, width, strength, u, v, stepX, stepY, pixel, last);
 #endif
   u += (pixel - first) * stepX;
   v += (pixel - first) * stepY;
