@@ -30,7 +30,7 @@ struct BubbleAim {
 // left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
 // open sky; up on the dolphin, on her left, clear of the top buttons. For the photo, Ashley's low on her left
 // over the small pool and mom's between the top buttons and dad's head, each well away from Lumi on her ride.
-constexpr BubbleAim kLumiInArms{{568, 160}, 1.65f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+constexpr BubbleAim kLumiInArms{{582, 150}, 1.85f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
     kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
     kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false};
