@@ -28,10 +28,12 @@ struct BubbleAim {
 // Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
 // left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
-// open sky; up on the dolphin, on her left, clear of the top buttons.
-constexpr BubbleAim kLumiInArms{{568, 160}, 1.65f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+// open sky; up on the dolphin, on her left, clear of the top buttons. For the photo, Ashley's low on her left
+// over the small pool and mom's between the top buttons and dad's head, each well away from Lumi on her ride.
+constexpr BubbleAim kLumiInArms{{582, 150}, 1.85f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
-    kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true};
+    kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
+    kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false};
 
 void aim(const Bubble& bubble, const BubbleAim& at) { bubble.aim(at.place, at.size, at.turn, at.mirrored); }
 
@@ -309,8 +311,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              act(instructor, "instructor6", "babyOnDollyNormal");
              pose("ashley1", "normal");
              ask(ashley, "flipMeForPhoto");
-             // Over mom's shoulder, clear of Lumi on her ride, the tail turned down past mom to Ashley.
-             Bubble(*this, "bubbleA").aim({646, 150}, 1.35f, 66);
+             aim(Bubble(*this, "bubbleA"), kAshleyForPhoto);
              updateScoreBar();
            }},
   };
@@ -626,6 +627,7 @@ void Step4_Splasha::pressed(const std::string& name) {
     pose("ashley1", "blank");
     act(ashley, "ashley4", "normal");
     ask(mom, "clickMeForPhoto");
+    aim(Bubble(*this, "bubbleM"), kMomForPhoto);
     updateScoreBar();
   } else if (name == "momhit" && wants(mom, "clickMeForPhoto")) {
     met(mom);
