@@ -1,8 +1,6 @@
 #include "entrance.h"
 
-#include <cmath>
 #include <map>
-#include <numbers>
 #include <optional>
 
 #include "core/game.h"
@@ -132,21 +130,10 @@ Step1_Splasha::Step1_Splasha(Game& game)
 
 namespace {
 
-// Moves a bubble and sizes it; a negative scale mirrors it. Its tail ends at `place`, unturned.
+// Moves a bubble and sizes it; a negative scale mirrors it.
 void placeBubble(Clip& bubble, Point place, float scaleX, float scaleY) {
   bubble.setPosition(place);
   bubble.setScale({scaleX, scaleY});
-  if (Clip* tail = bubble.find("tail")) tail->setRotation(0);
-}
-
-// Stands a bubble over a head that has neighbours on both sides: the tail swung `turn` degrees, so that the
-// cloud rises over that head alone, and its last dot lies on `head`.
-void standBubbleOver(const Bubble& bubble, Point head, float size, float turn) {
-  constexpr Point kPivot{-62, 56}, kLastDot{-56, 69};  // from the cloud's middle
-  const float a = turn * std::numbers::pi_v<float> / 180;
-  const Point dot{kLastDot.x * std::cos(a) - kLastDot.y * std::sin(a),
-                  kLastDot.x * std::sin(a) + kLastDot.y * std::cos(a)};
-  bubble.aim({head.x - (dot.x - kPivot.x) * size, head.y - (dot.y - kPivot.y) * size}, size, turn);
 }
 
 }  // namespace
@@ -200,18 +187,18 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Straight over dad, clear of mom's head and of the ticket man's face: leaning left over mom, it was taken
-  // for hers; up on his right, it had to be too small to read.
-  standBubbleOver(dad.bubble, {722, 282}, 1.05f, -34);
+  // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. Small
+  // enough to stay on the stage and off the ticket man's face.
+  placeBubble(dad.bubble.clip(), {685, 276}, 0.9f, 0.9f);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's left, over the swing and away from dad, the tail on the left of her hair: ending on its
-  // right, towards dad, the cloud was taken for his.
-  placeBubble(mom.bubble.clip(), {424, 284}, -1.2f, 1.2f);
+  // Up on mom's left, over the swing, the tail on the right of her hair so that the cloud stands over mom
+  // more than over Lumi: on her right it stood over dad and was taken for his, and over Lumi for Lumi's.
+  placeBubble(mom.bubble.clip(), {450, 276}, -1.2f, 1.2f);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -254,9 +241,8 @@ void Step1_Splasha::dadSayOkDone() {
 void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
-  // Straight over Lumi, between mom's head and Ashley's: up on her right it stood over Ashley and was taken
-  // for hers.
-  standBubbleOver(heroine.bubble, {300, 350}, 1.2f, -33);
+  // Low, so that its tail reaches Lumi and not mom behind her.
+  placeBubble(heroine.bubble.clip(), {306, 345}, 1.35f, 1.35f);
   ask(heroine, "wantStatue");
 }
 
@@ -339,9 +325,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // Straight over Ashley, between dad's head and Lumi's: up on her right it stood over Lumi and was taken
-    // for hers.
-    standBubbleOver(ashley.bubble, {254, 350}, 1.1f, -39);
+    placeBubble(ashley.bubble.clip(), {256, 350}, 1.2f, 1.2f);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
