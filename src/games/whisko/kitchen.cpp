@@ -36,8 +36,8 @@ enum Pointing {
   kLiftFromRug,
 };
 
-// The frames of Lumi's carried copy, and of the plate before her. Into the armchair she is carried in the
-// same looks after the first three, which the art may draw apart.
+// The frames of Lumi's carried copy, and of the plate before her. To a seat, the cushion or the armchair, she
+// is carried in the same looks after the first three, which the art may draw apart.
 enum CarriedLook { kGlad = 1, kCross, kWorried };
 constexpr int kSeated = 3;
 enum Dish { kEmpty = 1, kMilk };
@@ -587,7 +587,8 @@ void Step4_Whisko::liftLumi(const std::string& name) {
   hide(name);
   carryCharacter("Dbaby");
   const int look = wishIs("makeStand") || wishIs("wannaRead") ? kCross : wishIs("myMeow") ? kWorried : kGlad;
-  pose("Dbaby", look + (std::string_view(trip->area) == "hitPlace3" ? kSeated : 0));
+  const std::string_view to = trip->area;
+  pose("Dbaby", look + (to == "hitPlace1" || to == "hitPlace3" ? kSeated : 0));
   stopLumiComplaints();
   bubble.close();
   pointAtArea(trip->hand, trip->area);
