@@ -210,7 +210,7 @@ void Step1_Splasha::askSwingD() {
   // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. As
   // large as the stage's edge and the ticket man's face let it be, for the statue and the girls beside the
   // parents.
-  leanBubble(dad.bubble.clip(), {724, 214}, {712, 285}, 1.0f, false);
+  leanBubble(dad.bubble.clip(), {722, 220}, {712, 286}, 1.1f, false);
   ask(dad, "wantSwingD");
 }
 
@@ -264,7 +264,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   setPresses("hitBabyAshForStatue", true);
   // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
   // on her right it stood over Ashley and was taken for hers.
-  leanBubble(heroine.bubble.clip(), {288, 214}, {300, 343}, 1.1f, false);
+  leanBubble(heroine.bubble.clip(), {288, 214}, {300, 343}, 1.2f, false);
   ask(heroine, "wantStatue");
 }
 
@@ -349,7 +349,7 @@ bool Step1_Splasha::stagedStep() {
     child("seeSaw").setPresses(false, false);
     // High over Ashley and a little to dad's side, clear of his hair and of the ice cream seller's face, the
     // dots running down to Ashley's: up on her right it stood over Lumi and was taken for hers.
-    leanBubble(ashley.bubble.clip(), {246, 222}, {250, 347}, 1.1f, false);
+    leanBubble(ashley.bubble.clip(), {248, 224}, {250, 347}, 1.2f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
