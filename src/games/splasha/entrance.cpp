@@ -219,7 +219,7 @@ void Step1_Splasha::babySadDone() {
   setPresses("baby1", true);
   // Beside mom's head on her left, level with it and above Lumi's, the dots running into mom's hair: up
   // over her it leaned toward dad and was taken for his, and up on her left it was taken for Lumi's.
-  leanBubble(mom.bubble.clip(), {318, 248}, {400, 284}, 1.1f, true);
+  leanBubble(mom.bubble.clip(), {310, 246}, {400, 284}, 1.1f, true);
   ask(mom, "wantBabyForIceCream");
 }
 
