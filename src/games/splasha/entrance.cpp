@@ -1,6 +1,8 @@
 #include "entrance.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "core/game.h"
@@ -130,10 +132,28 @@ Step1_Splasha::Step1_Splasha(Game& game)
 
 namespace {
 
-// Moves a bubble and sizes it; a negative scale mirrors it.
+// Moves a bubble and sizes it; a negative scale mirrors it. Its tail is as drawn.
 void placeBubble(Clip& bubble, Point place, float scaleX, float scaleY) {
   bubble.setPosition(place);
   bubble.setScale({scaleX, scaleY});
+  Clip& tail = bubble.child("tail");
+  tail.setRotation(0);
+  tail.setScale({-1, 1});
+}
+
+// Stands a bubble's cloud at `cloud` and swings and stretches its tail until the last dot lies on `head`:
+// where the wisher stands between two others, the cloud can then keep to the wisher's side, clear of both.
+void leanBubble(Clip& bubble, Point cloud, Point head, float size, bool mirrored) {
+  constexpr Point kPivot{-62, 56}, kLastDot{-56, 69};  // from the cloud's middle, as drawn
+  const float sx = mirrored ? -size : size;
+  const Point reach{(head.x - cloud.x) / sx, (head.y - cloud.y) / size};
+  const float turn = std::atan2(reach.y, reach.x) - std::atan2(kLastDot.y, kLastDot.x);
+  const float stretch = std::hypot(reach.x, reach.y) / std::hypot(kLastDot.x, kLastDot.y);
+  bubble.setScale({sx, size});
+  bubble.setPosition({cloud.x + kPivot.x * sx, cloud.y + kPivot.y * size});
+  Clip& tail = bubble.child("tail");
+  tail.setRotation(turn * 180 / std::numbers::pi_v<float>);
+  tail.setScale({-stretch, stretch});
 }
 
 }  // namespace
@@ -187,18 +207,19 @@ void Step1_Splasha::bitAshleyDone() {
 
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
-  // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. Small
-  // enough to stay on the stage and off the ticket man's face.
-  placeBubble(dad.bubble.clip(), {685, 276}, 0.9f, 0.9f);
+  // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. As
+  // large as the stage's edge and the ticket man's face let it be, for the statue and the girls beside the
+  // parents.
+  leanBubble(dad.bubble.clip(), {722, 220}, {712, 286}, 1.1f, false);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's left, over the swing, the tail on the right of her hair so that the cloud stands over mom
-  // more than over Lumi: on her right it stood over dad and was taken for his, and over Lumi for Lumi's.
-  placeBubble(mom.bubble.clip(), {450, 276}, -1.2f, 1.2f);
+  // Beside mom's head on her left, level with it and above Lumi's, the dots running into mom's hair: up
+  // over her it leaned toward dad and was taken for his, and up on her left it was taken for Lumi's.
+  leanBubble(mom.bubble.clip(), {310, 246}, {400, 284}, 1.1f, true);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -241,8 +262,9 @@ void Step1_Splasha::dadSayOkDone() {
 void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
-  // Low, so that its tail reaches Lumi and not mom behind her.
-  placeBubble(heroine.bubble.clip(), {306, 345}, 1.35f, 1.35f);
+  // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
+  // on her right it stood over Ashley and was taken for hers.
+  leanBubble(heroine.bubble.clip(), {288, 214}, {300, 343}, 1.2f, false);
   ask(heroine, "wantStatue");
 }
 
@@ -325,7 +347,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    placeBubble(ashley.bubble.clip(), {256, 350}, 1.2f, 1.2f);
+    // High over Ashley and a little to dad's side, clear of his hair and of the ice cream seller's face, the
+    // dots running down to Ashley's: up on her right it stood over Lumi and was taken for hers.
+    leanBubble(ashley.bubble.clip(), {248, 224}, {250, 347}, 1.2f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
