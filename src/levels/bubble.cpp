@@ -1,5 +1,8 @@
 #include "levels/bubble.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace glowbox {
 
 bool Bubble::showing() const {
@@ -31,10 +34,37 @@ void Bubble::moveTo(Point place, bool mirrored) const {
   if (mirrored != (clip().stance().scale.x < 0)) clip().mirror();
 }
 
+namespace {
+
+// The tail's last dot, from the cloud's middle, as the common tail draws it going down to the right.
+constexpr Point kLastDot{56, 69};
+
+// Which way the tail was drawn: 1 down to the right, -1 to the left.
+float sideOf(const Clip& tail) { return std::copysign(1.0f, tail.stance().scale.x); }
+
+}  // namespace
+
 void Bubble::aim(Point place, float size, float turn, bool mirrored, bool upsideDown) const {
   clip().setScale({size, upsideDown ? -size : size});
-  clip().child("tail").setRotation(turn);
+  Clip& tail = clip().child("tail");
+  tail.setRotation(turn);
+  tail.setScale({sideOf(tail), 1});
   moveTo(place, mirrored);
+}
+
+void Bubble::reach(Point cloud, Point head, float size, bool mirrored) const {
+  Clip& tail = clip().child("tail");
+  const float side = sideOf(tail), across = mirrored ? -size : size;
+  // The tail stands at the cloud's middle, which a bubble's pivot moves off its origin.
+  const Point middle = tail.position();
+  const Point to{(head.x - cloud.x) / across, (head.y - cloud.y) / size};
+  const Point drawn{side * kLastDot.x, kLastDot.y};
+  const float turn = std::atan2(to.y, to.x) - std::atan2(drawn.y, drawn.x);
+  const float stretch = std::hypot(to.x, to.y) / std::hypot(drawn.x, drawn.y);
+  clip().setScale({across, size});
+  clip().setPosition({cloud.x - middle.x * across, cloud.y - middle.y * size});
+  tail.setRotation(turn * 180 / std::numbers::pi_v<float>);
+  tail.setScale({side * stretch, stretch});
 }
 
 }  // namespace glowbox

@@ -47,6 +47,10 @@ class Bubble {
   // Stands it at `place`, `size` times as large, its tail swung `turn` degrees clockwise: a large cloud
   // beside a head that has no room above it still ends its tail there. Upside down, it hangs from its tail.
   void aim(Point place, float size, float turn, bool mirrored = false, bool upsideDown = false) const;
+  // Stands the cloud's middle at `cloud`, `size` times as large, and swings and stretches the tail until its
+  // last dot lies on `head`: where the wisher stands between two others, the cloud keeps to the wisher's
+  // side, clear of both. aim gives the tail back its drawn length.
+  void reach(Point cloud, Point head, float size, bool mirrored = false) const;
 
  private:
   const Clip* level_;

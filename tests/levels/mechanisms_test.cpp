@@ -190,6 +190,44 @@ TEST_F(Mechanisms, ABubbleOpensOnTheTickItsDelayAllows) {
   }
 }
 
+// Reached, the tail's last dot lies on the head, whichever way the bubble and its tail face; aimed again, the
+// tail has its drawn length.
+TEST_F(Mechanisms, ABubbleReachesItsTailToTheHead) {
+  const auto tailDrawn = [](float side) {
+    // The tail stands at the cloud's middle, which the bubble's pivot has moved off its origin.
+    return Motion{.keys = {{.frame = 1, .stance = {.position = {62, -56}, .scale = {side, 1}}}}};
+  };
+  const ClipDef* left =
+      define({.className = "Left", .placements = {{.name = "tail", .motion = tailDrawn(-1)}}});
+  const ClipDef* right =
+      define({.className = "Right", .placements = {{.name = "tail", .motion = tailDrawn(1)}}});
+  Clip& level = show({.className = "Level",
+                      .placements = {{.name = "left", .clip = left}, {.name = "right", .clip = right}}});
+  const struct {
+    const char* bubble;
+    Point cloud, head;
+    float size;
+    bool mirrored;
+  } rows[] = {{"left", {288, 214}, {300, 343}, 1.2f, false},
+              {"left", {310, 246}, {400, 284}, 1.1f, true},
+              {"right", {500, 100}, {420, 180}, 1.5f, false},
+              {"right", {200, 300}, {200, 200}, 0.9f, true}};
+  for (const auto& row : rows) {
+    const Bubble asks(level, row.bubble);
+    asks.reach(row.cloud, row.head, row.size, row.mirrored);
+    Clip& tail = asks.clip().child("tail");
+    const Point lastDot = tail.stageMatrix()(Point{56, 69});  // as the common tail draws it
+    EXPECT_NEAR(lastDot.x, row.head.x, 0.01f) << row.bubble << " to " << row.head.x;
+    EXPECT_NEAR(lastDot.y, row.head.y, 0.01f) << row.bubble << " to " << row.head.x;
+    const Point middle = asks.clip().stageMatrix()(Point{62, -56});
+    EXPECT_NEAR(middle.x, row.cloud.x, 0.01f) << row.bubble;
+    EXPECT_NEAR(middle.y, row.cloud.y, 0.01f) << row.bubble;
+    asks.aim(row.cloud, row.size, 0);
+    EXPECT_EQ(tail.stance().scale.x, std::string_view(row.bubble) == "left" ? -1 : 1);
+    EXPECT_EQ(tail.stance().scale.y, 1);
+  }
+}
+
 // A base changes the usual order by name; a step that ends the run keeps the later ones from running.
 TEST_F(Mechanisms, APipelineRunsItsStepsInTheOrderItsEditsLeave) {
   using Steps = Pipeline<>;

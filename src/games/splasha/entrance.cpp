@@ -1,8 +1,6 @@
 #include "entrance.h"
 
-#include <cmath>
 #include <map>
-#include <numbers>
 #include <optional>
 
 #include "core/game.h"
@@ -130,38 +128,10 @@ Step1_Splasha::Step1_Splasha(Game& game)
   setDrops();
 }
 
-namespace {
-
-// Moves a bubble and sizes it; a negative scale mirrors it. Its tail is as drawn.
-void placeBubble(Clip& bubble, Point place, float scaleX, float scaleY) {
-  bubble.setPosition(place);
-  bubble.setScale({scaleX, scaleY});
-  Clip& tail = bubble.child("tail");
-  tail.setRotation(0);
-  tail.setScale({-1, 1});
-}
-
-// Stands a bubble's cloud at `cloud` and swings and stretches its tail until the last dot lies on `head`:
-// where the wisher stands between two others, the cloud can then keep to the wisher's side, clear of both.
-void leanBubble(Clip& bubble, Point cloud, Point head, float size, bool mirrored) {
-  constexpr Point kPivot{-62, 56}, kLastDot{-56, 69};  // from the cloud's middle, as drawn
-  const float sx = mirrored ? -size : size;
-  const Point reach{(head.x - cloud.x) / sx, (head.y - cloud.y) / size};
-  const float turn = std::atan2(reach.y, reach.x) - std::atan2(kLastDot.y, kLastDot.x);
-  const float stretch = std::hypot(reach.x, reach.y) / std::hypot(kLastDot.x, kLastDot.y);
-  bubble.setScale({sx, size});
-  bubble.setPosition({cloud.x + kPivot.x * sx, cloud.y + kPivot.y * size});
-  Clip& tail = bubble.child("tail");
-  tail.setRotation(turn * 180 / std::numbers::pi_v<float>);
-  tail.setScale({-stretch, stretch});
-}
-
-}  // namespace
-
 // The callbacks
 
 void Step1_Splasha::dadComingInDone() {
-  placeBubble(heroine.bubble.clip(), {576, 340}, -1.3f, 1.3f);
+  heroine.bubble.aim({576, 340}, 1.3f, 0, true);
   ask(heroine, "clickMeForStartingDial");
 }
 
@@ -175,14 +145,14 @@ void Step1_Splasha::lookMomDone() {
   pose("seeSaw", "stable");
   pose("seeSaw.baby", "normal");
   pose("seeSaw.ashley", "normal");
-  placeBubble(ashley.bubble.clip(), {360, 335}, 1.2f, 1.2f);
+  ashley.bubble.aim({360, 335}, 1.2f, 0);
   ask(ashley, "wantSwingA");
 }
 
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  placeBubble(heroine.bubble.clip(), {540, 340}, -1.3f, 1.3f);
+  heroine.bubble.aim({540, 340}, 1.3f, 0, true);
   ask(heroine, "wantHoldMomHand");
 }
 
@@ -210,7 +180,7 @@ void Step1_Splasha::askSwingD() {
   // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. As
   // large as the stage's edge and the ticket man's face let it be, for the statue and the girls beside the
   // parents.
-  leanBubble(dad.bubble.clip(), {722, 220}, {712, 286}, 1.1f, false);
+  dad.bubble.reach({722, 220}, {712, 286}, 1.1f, false);
   ask(dad, "wantSwingD");
 }
 
@@ -219,7 +189,7 @@ void Step1_Splasha::babySadDone() {
   setPresses("baby1", true);
   // Beside mom's head on her left, level with it and above Lumi's, the dots running into mom's hair: up
   // over her it leaned toward dad and was taken for his, and up on her left it was taken for Lumi's.
-  leanBubble(mom.bubble.clip(), {310, 246}, {400, 284}, 1.1f, true);
+  mom.bubble.reach({310, 246}, {400, 284}, 1.1f, true);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -227,14 +197,14 @@ void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
   // Up from the top of dad's head, high over the girls: beside his face it stood over Ashley and was taken
   // for hers, and above mom's head for mom's.
-  placeBubble(dad.bubble.clip(), {500, 258}, 1.1f, 1.1f);
+  dad.bubble.aim({500, 258}, 1.1f, 0);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
-  placeBubble(mom.bubble.clip(), {440, 318}, 1.15f, 1.15f);
+  mom.bubble.aim({440, 318}, 1.15f, 0);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
@@ -246,7 +216,7 @@ void Step1_Splasha::yummyAnimDone() {
 
 void Step1_Splasha::callMom() {
   // Large, so that mom's walk and its arrow to Lumi read at a glance.
-  placeBubble(mom.bubble.clip(), {480, 318}, 1.3f, 1.3f);
+  mom.bubble.aim({480, 318}, 1.3f, 0);
   ask(mom, "wantBabyForPatchUp");
   child("mom3").setChildrenPressable(false);
 }
@@ -255,7 +225,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  placeBubble(ashley.bubble.clip(), {385, 345}, 1.25f, 1.25f);
+  ashley.bubble.aim({385, 345}, 1.25f, 0);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -264,12 +234,12 @@ void Step1_Splasha::sayOkForPhotoDone() {
   setPresses("hitBabyAshForStatue", true);
   // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
   // on her right it stood over Ashley and was taken for hers.
-  leanBubble(heroine.bubble.clip(), {288, 214}, {300, 343}, 1.2f, false);
+  heroine.bubble.reach({288, 214}, {300, 343}, 1.2f, false);
   ask(heroine, "wantStatue");
 }
 
 void Step1_Splasha::dial_momPhotoDone() {
-  placeBubble(mom.bubble.clip(), {250, 288}, 1.3f, 1.3f);
+  mom.bubble.aim({250, 288}, 1.3f, 0);
   ask(mom, "clickMeWantCamera");
 }
 
@@ -295,7 +265,7 @@ void Step1_Splasha::randActionSeeSaw() {
     ask(heroine, "wantSeeSawH");
   } else if (drawn == "ashley") {
     setPresses("hitSeeSawA", true);
-    placeBubble(ashley.bubble.clip(), {482, 330}, -1.2f, 1.2f);
+    ashley.bubble.aim({482, 330}, 1.2f, 0, true);
     ask(ashley, "wantSeeSawA");
   } else {
     pose("seeSaw", "play");
@@ -307,17 +277,17 @@ void Step1_Splasha::randActionSeeSaw() {
 void Step1_Splasha::randActionWantPopcorn() {
   const std::optional<std::string> drawn = popcornPair_.draw();
   if (drawn == "baby") {
-    placeBubble(heroine.bubble.clip(), {560, 350}, 1.4f, 1.4f);
+    heroine.bubble.aim({560, 350}, 1.4f, 0);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    placeBubble(mom.bubble.clip(), {494, 276}, 1.15f, 1.15f);
+    mom.bubble.aim({494, 276}, 1.15f, 0);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    placeBubble(ashley.bubble.clip(), {258, 352}, 1.2f, 1.2f);
+    ashley.bubble.aim({258, 352}, 1.2f, 0);
     ask(ashley, "wantIceCreamSeller");
   }
 }
@@ -326,11 +296,11 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    placeBubble(ashley.bubble.clip(), {258, 330}, 1.15f, 1.15f);
+    ashley.bubble.aim({258, 330}, 1.15f, 0);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    placeBubble(dad.bubble.clip(), {188, 287}, -1.15f, 1.15f);
+    dad.bubble.aim({188, 287}, 1.15f, 0, true);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -349,7 +319,7 @@ bool Step1_Splasha::stagedStep() {
     child("seeSaw").setPresses(false, false);
     // High over Ashley and a little to dad's side, clear of his hair and of the ice cream seller's face, the
     // dots running down to Ashley's: up on her right it stood over Lumi and was taken for hers.
-    leanBubble(ashley.bubble.clip(), {248, 224}, {250, 347}, 1.2f, false);
+    ashley.bubble.reach({248, 224}, {250, 347}, 1.2f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
@@ -358,7 +328,7 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    placeBubble(dad.bubble.clip(), {206, 236}, 1.15f, 1.15f);
+    dad.bubble.aim({206, 236}, 1.15f, 0);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
@@ -369,7 +339,7 @@ bool Step1_Splasha::stagedStep() {
       playEffects(stop);
     // Over dad, leaning away from the guard who has just said no; small, to stay clear of the ice cream
     // seller's face and of mom's head.
-    placeBubble(dad.bubble.clip(), {180, 280}, 1.2f, 1.2f);
+    dad.bubble.aim({180, 280}, 1.2f, 0);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
@@ -448,7 +418,7 @@ void Step1_Splasha::setDrops() {
     pose("swing", "play");
     setPresses("hitSeaSawForShake", true);
     // Large enough for her run and its arrow to mom, between the guard's cap and the ice-cream man.
-    placeBubble(heroine.bubble.clip(), {206, 308}, -1.2f, 1.2f);
+    heroine.bubble.aim({206, 308}, 1.2f, 0, true);
     ask(heroine, "wantToGoMom");
     updateScoreBar();
   });
@@ -468,7 +438,7 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    placeBubble(dad.bubble.clip(), {520, 300}, 1.15f, 1.15f);
+    dad.bubble.aim({520, 300}, 1.15f, 0);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
@@ -502,7 +472,7 @@ void Step1_Splasha::setDrops() {
     moveTo(mom, "mom3", "normal");
     moveTo(heroine, "baby3", "normal");
     // Over Lumi on the side away from mom, so that it reads as hers.
-    placeBubble(heroine.bubble.clip(), {556, 356}, 1.2f, 1.2f);
+    heroine.bubble.aim({556, 356}, 1.2f, 0);
     ask(heroine, "wantSeller");
     updateScoreBar();
   });
