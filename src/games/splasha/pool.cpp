@@ -19,23 +19,30 @@ constexpr int kAtKissPlace = 2, kAtAshleyInArms = 3, kAtAshleyPlace = 4, kAtBuck
               kAtHeldHoop = 23, kAtLumisHand = 24, kAtLumiBySeat = 25, kAtLumiFeeding = 26;
 // Where a bubble stands, how large, and how its tail is turned, so that the tail ends at the wisher's head.
 // Heads are high on the stage: a large cloud stands beside the head rather than over it, its tail turned
-// flatter. A mirrored bubble is drawn mirrored, tail and picture.
+// flatter. A mirrored bubble is drawn mirrored, tail and picture. A cloud close beside a head draws its tail
+// shorter, so that the dots end at the head and not over the face.
 struct BubbleAim {
   Point place;
   float size, turn;
   bool mirrored;
+  float reach = 1.f;
 };
 // Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
 // left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
 // open sky; up on the dolphin, on her left, clear of the top buttons. For the photo, Ashley's low on her left
 // over the small pool and mom's between the top buttons and dad's head, each well away from Lumi on her ride.
+// Ashley's for the kiss and her ball just above her on her left, between the instructor's head and mom's.
 constexpr BubbleAim kLumiInArms{{582, 150}, 1.85f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
     kInstructorAtLip{{222, 176}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
-    kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false};
+    kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false},
+    kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
 
-void aim(const Bubble& bubble, const BubbleAim& at) { bubble.aim(at.place, at.size, at.turn, at.mirrored); }
+void aim(const Bubble& bubble, const BubbleAim& at) {
+  bubble.aim(at.place, at.size, at.turn, at.mirrored);
+  bubble.clip().child("tail").setScale({at.reach, at.reach});
+}
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -342,6 +349,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
          everyone({"dad", "ashley1"}, "normal");
          pose("instructor4", "normalAlone");
          ask(ashley, "wantDolphinForKissing");
+         aim(Bubble(*this, "bubbleA"), kAshleyBeside);
        }},
       {"baby2", "clapAfterAshleyKiss",
        [this] {
