@@ -44,11 +44,11 @@ float sideOf(const Clip& tail) { return std::copysign(1.0f, tail.stance().scale.
 
 }  // namespace
 
-void Bubble::aim(Point place, float size, float turn, bool mirrored, bool upsideDown) const {
+void Bubble::aim(Point place, float size, float turn, bool mirrored, bool upsideDown, float length) const {
   clip().setScale({size, upsideDown ? -size : size});
   Clip& tail = clip().child("tail");
   tail.setRotation(turn);
-  tail.setScale({sideOf(tail), 1});
+  tail.setScale({sideOf(tail) * length, length});
   moveTo(place, mirrored);
 }
 

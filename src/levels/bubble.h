@@ -44,9 +44,11 @@ class Bubble {
   void hide() const { clip().hide(); }
   void close() const { clip().gotoAndStop(1); }
   void moveTo(Point place, bool mirrored = false) const;
-  // Stands it at `place`, `size` times as large, its tail swung `turn` degrees clockwise: a large cloud
-  // beside a head that has no room above it still ends its tail there. Upside down, it hangs from its tail.
-  void aim(Point place, float size, float turn, bool mirrored = false, bool upsideDown = false) const;
+  // Stands it at `place`, `size` times as large, its tail swung `turn` degrees clockwise and `length` times
+  // as long as drawn: a large cloud beside a head that has no room above it still ends its tail there, and
+  // one close beside a head ends it short of the face. Upside down, it hangs from its tail.
+  void aim(Point place, float size, float turn, bool mirrored = false, bool upsideDown = false,
+           float length = 1) const;
   // Stands the cloud's middle at `cloud`, `size` times as large, and swings and stretches the tail until its
   // last dot lies on `head`: where the wisher stands between two others, the cloud keeps to the wisher's
   // side, clear of both. aim gives the tail back its drawn length.

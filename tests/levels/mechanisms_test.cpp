@@ -191,7 +191,7 @@ TEST_F(Mechanisms, ABubbleOpensOnTheTickItsDelayAllows) {
 }
 
 // Reached, the tail's last dot lies on the head, whichever way the bubble and its tail face; aimed again, the
-// tail has its drawn length.
+// tail has the length asked for, still facing its drawn way.
 TEST_F(Mechanisms, ABubbleReachesItsTailToTheHead) {
   const auto tailDrawn = [](float side) {
     // The tail stands at the cloud's middle, which the bubble's pivot has moved off its origin.
@@ -222,9 +222,12 @@ TEST_F(Mechanisms, ABubbleReachesItsTailToTheHead) {
     const Point middle = asks.clip().stageMatrix()(Point{62, -56});
     EXPECT_NEAR(middle.x, row.cloud.x, 0.01f) << row.bubble;
     EXPECT_NEAR(middle.y, row.cloud.y, 0.01f) << row.bubble;
-    asks.aim(row.cloud, row.size, 0);
-    EXPECT_EQ(tail.stance().scale.x, std::string_view(row.bubble) == "left" ? -1 : 1);
-    EXPECT_EQ(tail.stance().scale.y, 1);
+    const float side = std::string_view(row.bubble) == "left" ? -1 : 1;
+    for (const float length : {1.0f, 0.6f}) {
+      asks.aim(row.cloud, row.size, 0, false, false, length);
+      EXPECT_EQ(tail.stance().scale.x, side * length) << row.bubble;
+      EXPECT_EQ(tail.stance().scale.y, length) << row.bubble;
+    }
   }
 }
 

@@ -40,8 +40,7 @@ constexpr BubbleAim kLumiInArms{{582, 150}, 1.85f, -11, true}, kLumiOnDeck{{368,
     kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
 
 void aim(const Bubble& bubble, const BubbleAim& at) {
-  bubble.aim(at.place, at.size, at.turn, at.mirrored);
-  bubble.clip().child("tail").setScale({at.reach, at.reach});
+  bubble.aim(at.place, at.size, at.turn, at.mirrored, false, at.reach);
 }
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
