@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kRubs = 10, kFullBar = 100;
 constexpr Point kBubblePlace{636, 128};
+// Where Lumi stands at the end of the evening.
+constexpr Point kGoingOutCloud{500, 150}, kLumiHeadAtTheEnd{640, 250};
 constexpr float kAway = -500, kSwitchX = 206.05f, kCryingX = 396.45f;
 
 // Hand hint frames.
@@ -79,6 +81,8 @@ JGStep4::JGStep4(Game& game)
          stopLaughing();
          lumiMood.stop();
          pose("lumi2", "ExpNormalUp");
+         // Large, over the dark window, so that Lumi on her way out into the snow reads at a glance.
+         bubbleH.reach(kGoingOutCloud, kLumiHeadAtTheEnd, 2.0f);
          askH("fr_goOutside");
        }},
       {"lumi2", "endLaugh2",
