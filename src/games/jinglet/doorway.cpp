@@ -12,21 +12,8 @@ constexpr int kHandedBackBar = 55;
 // Hand hint frames.
 constexpr int kNoHint = 1, kHugHint = 2, kShyHint = 3;
 
-const EffectTable kEffects{
-    .plays = {{"sob", SOUND_SOB},
-              {"watch", SOUND_WATCH},
-              {"click", SOUND_CLICK},
-              {"laugh", SOUND_LAUGH},
-              {"tense", SOUND_TENSED},
-              {"cry", SOUND_CRY},
-              {"drop", SOUND_DROP},
-              {"clap", SOUND_CLAP},
-              {"talk", SOUND_TALKSOUND},
-              {"hurray", SOUND_HURRAYSOUND},
-              {"ok", SOUND_OKSOUND},
-              {"yes", SOUND_YESSOUND},
-              {"appear", SOUND_APPEARSOUND},
-              {"bell1", SOUND_BELLSOUND1},
+const EffectTable kOwnEffects{
+    .plays = {{"bell1", SOUND_BELLSOUND1},
               {"highlight", SOUND_HIGHLIGHTSOUND},
               {"dreamBubble", SOUND_DREAMBUBBLESOUND},
               {"bell2", SOUND_BELLSOUND2},
@@ -42,16 +29,12 @@ const EffectTable kEffects{
               {"lumiWow", SOUND_LUMIWOW},
               {"santaLaugh", SOUND_SANTALAUGH},
               {"thanku", SOUND_THANKYOUSOUND}},
-    .stops = {{"stopSob", SOUND_SOB},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopCry", SOUND_CRY},
-              {"stopTalk", SOUND_TALKSOUND},
-              {"stopHurray", SOUND_HURRAYSOUND},
-              {"stopSnow", SOUND_SNOWSOUND},
+    .stops = {{"stopSnow", SOUND_SNOWSOUND},
               {"stopBell2", SOUND_BELLSOUND2},
               {"stopYeah", SOUND_YEAHSOUND},
               {"stopSantaLaugh", SOUND_SANTALAUGH}},
 };
+const EffectTable kEffects = joined({&everyLevel(), &kOwnEffects});
 
 }  // namespace
 

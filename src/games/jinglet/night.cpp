@@ -13,21 +13,8 @@ constexpr float kPickAway = -1000, kKeepAway = -500;
 // Hand hint frames.
 constexpr int kNoHint = 1, kDreamHint = 2, kPickHint = 3, kCarryHint = 4, kElfHint = 5;
 
-const EffectTable kEffects{
-    .plays = {{"sob", SOUND_SOB},
-              {"watch", SOUND_WATCH},
-              {"click", SOUND_CLICK},
-              {"laugh", SOUND_LAUGH},
-              {"tense", SOUND_TENSED},
-              {"cry", SOUND_CRY},
-              {"drop", SOUND_DROP},
-              {"clap", SOUND_CLAP},
-              {"wow", SOUND_WOWSOUND},
-              {"talk", SOUND_TALKSOUND},
-              {"hurray", SOUND_HURRAYSOUND},
-              {"ok", SOUND_OKSOUND},
-              {"yes", SOUND_YESSOUND},
-              {"appear", SOUND_APPEARSOUND},
+const EffectTable kOwnEffects{
+    .plays = {{"wow", SOUND_WOWSOUND},
               {"sleep", SOUND_SLEEPSOUND},
               {"morning", SOUND_MORNINGSOUND},
               {"night", SOUND_NIGHTSOUND},
@@ -42,15 +29,11 @@ const EffectTable kEffects{
               {"hoho2", SOUND_SANTAHOHOSOUND2},
               {"popup", SOUND_SANTAPOPUPSOUND},
               {"swish", SOUND_SWISHSOUND}},
-    .stops = {{"stopSob", SOUND_SOB},
-              {"stopLaugh", SOUND_LAUGH},
-              {"stopCry", SOUND_CRY},
-              {"stopTalk", SOUND_TALKSOUND},
-              {"stopHurray", SOUND_HURRAYSOUND},
-              {"stopSleep", SOUND_SLEEPSOUND},
+    .stops = {{"stopSleep", SOUND_SLEEPSOUND},
               {"stopDream", SOUND_MORNINGSOUND},
               {"stopNight", SOUND_NIGHTSOUND}},
 };
+const EffectTable kEffects = joined({&everyLevel(), &kOwnEffects});
 
 }  // namespace
 

@@ -344,34 +344,51 @@ void Step_Jinglet::gameOver(Outcome outcome) { handOver(outcome, rules_.total, e
 
 // The short names of the story levels, by the levels that list them.
 
-const EffectTable& everyStoryLevel() {
+const EffectTable& everyLevel() {
   static const EffectTable table{
       .plays = {{"appear", SOUND_APPEARSOUND},
                 {"clap", SOUND_CLAP},
                 {"click", SOUND_CLICK},
                 {"cry", SOUND_CRY},
                 {"drop", SOUND_DROP},
-                {"hoho", SOUND_SANTAHOHOSOUND},
-                {"hoho2", SOUND_SANTAHOHOSOUND2},
                 {"hurray", SOUND_HURRAYSOUND},
-                {"kiss", SOUND_KISSSOUND},
                 {"laugh", SOUND_LAUGH},
                 {"ok", SOUND_OKSOUND},
-                {"popup", SOUND_SANTAPOPUPSOUND},
                 {"sob", SOUND_SOB},
                 {"talk", SOUND_TALKSOUND},
                 {"tense", SOUND_TENSED},
                 {"watch", SOUND_WATCH},
-                {"wow", SOUND_WOWSOUND},
                 {"yes", SOUND_YESSOUND}},
       .stops = {{"stopCry", SOUND_CRY},
                 {"stopHurray", SOUND_HURRAYSOUND},
                 {"stopLaugh", SOUND_LAUGH},
                 {"stopSob", SOUND_SOB},
                 {"stopTalk", SOUND_TALKSOUND}},
+  };
+  return table;
+}
+
+namespace {
+
+// What the story levels list beyond what every level does. Tables are made on first use, since other
+// files' tables are joined from them as the program starts.
+const EffectTable& storyLevelsOwn() {
+  static const EffectTable table{
+      .plays = {{"hoho", SOUND_SANTAHOHOSOUND},
+                {"hoho2", SOUND_SANTAHOHOSOUND2},
+                {"kiss", SOUND_KISSSOUND},
+                {"popup", SOUND_SANTAPOPUPSOUND},
+                {"wow", SOUND_WOWSOUND}},
       // Sent by the clips, but listed by no level: nothing sounds.
       .silent = {"tense2", "sob2", "stopClap"},
   };
+  return table;
+}
+
+}  // namespace
+
+const EffectTable& everyStoryLevel() {
+  static const EffectTable table = joined({&everyLevel(), &storyLevelsOwn()});
   return table;
 }
 

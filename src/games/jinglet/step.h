@@ -188,6 +188,8 @@ class Step_Jinglet : public LevelEngine {
 
 // The short names that the story levels share: all three, and two by two. A level joins those it lists with
 // its own.
+// What every level of the game, the arrival's two halves among them, lists.
+const EffectTable& everyLevel();
 const EffectTable& everyStoryLevel();
 const EffectTable& levels2And3();
 const EffectTable& levels2And4();
