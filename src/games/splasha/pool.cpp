@@ -49,7 +49,7 @@ struct BubbleReach {
   float size;
   bool mirrored;
 };
-constexpr BubbleReach kInstructorAtLip{{245, 162}, {412, 206}, 2.0f, true},
+constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{170, 146}, {300, 210}, 1.8f, false};
 
 void aim(const Bubble& bubble, const BubbleReach& at) {
