@@ -50,7 +50,7 @@ struct BubbleReach {
   bool mirrored;
 };
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
-    kInstructorBack{{170, 146}, {300, 210}, 1.8f, false};
+    kInstructorBack{{168, 148}, {300, 212}, 1.9f, false};
 
 void aim(const Bubble& bubble, const BubbleReach& at) {
   bubble.reach(at.cloud, at.head, at.size, at.mirrored);
