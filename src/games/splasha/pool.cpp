@@ -33,7 +33,7 @@ struct BubbleAim {
 // photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's head, each
 // well away from Lumi on her ride. Ashley's for the kiss and her ball just above her on her left, between the
 // instructor's head and mom's.
-constexpr BubbleAim kLumiInArms{{582, 150}, 1.85f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+constexpr BubbleAim kLumiInArms{{574, 150}, 1.98f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
     kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false},
     kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
