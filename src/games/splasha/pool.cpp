@@ -29,18 +29,31 @@ struct BubbleAim {
 };
 // Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
-// left: on her right, level with her head; back on the deck, over the pool; at the lip, on her left, in the
-// open sky; up on the dolphin, on her left, clear of the top buttons. For the photo, Ashley's low on her left
-// over the small pool and mom's between the top buttons and dad's head, each well away from Lumi on her ride.
-// Ashley's for the kiss and her ball just above her on her left, between the instructor's head and mom's.
-constexpr BubbleAim kLumiInArms{{582, 150}, 1.85f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
-    kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorBack{{428, 156}, 1.8f, 74, false},
-    kInstructorAtLip{{312, 130}, 2.0f, 118, true}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
+// left: on her right, level with her head; up on the dolphin, on her left, clear of the top buttons. For the
+// photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's head, each
+// well away from Lumi on her ride. Ashley's for the kiss and her ball just above her on her left, between the
+// instructor's head and mom's.
+constexpr BubbleAim kLumiInArms{{574, 150}, 1.98f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
+    kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
     kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false},
     kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
 
 void aim(const Bubble& bubble, const BubbleAim& at) {
   bubble.aim(at.place, at.size, at.turn, at.mirrored, false, at.reach);
+}
+
+// A cloud's middle and the head its tail ends on. The instructor's wishes for a dolphin and her ride stand
+// on her side away from the dolphins: between her head and a dolphin, they were taken for the dolphin's.
+struct BubbleReach {
+  Point cloud, head;
+  float size;
+  bool mirrored;
+};
+constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
+    kInstructorBack{{168, 148}, {300, 212}, 1.9f, false};
+
+void aim(const Bubble& bubble, const BubbleReach& at) {
+  bubble.reach(at.cloud, at.head, at.size, at.mirrored);
 }
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
