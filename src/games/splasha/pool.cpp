@@ -29,14 +29,13 @@ struct BubbleAim {
 };
 // Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
-// left: on her right, level with her head; up on the dolphin, on her left, clear of the top buttons. For the
+// left: on her right, level with her head. For the
 // photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's head, each
 // well away from Lumi on her ride. Ashley's for the kiss and her ball just above her on her left, between the
 // instructor's head and mom's.
 constexpr BubbleAim kLumiInArms{{574, 150}, 1.98f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
-    kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kInstructorOnDolly{{368, 146}, 1.9f, 72, true},
-    kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false},
-    kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
+    kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kAshleyForPhoto{{372, 382}, 1.35f, -70, false},
+    kMomForPhoto{{702, 140}, 1.35f, 61, false}, kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
 
 void aim(const Bubble& bubble, const BubbleAim& at) {
   bubble.aim(at.place, at.size, at.turn, at.mirrored, false, at.reach);
@@ -44,13 +43,15 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 
 // A cloud's middle and the head its tail ends on. The instructor's wishes for a dolphin and her ride stand
 // on her side away from the dolphins: between her head and a dolphin, they were taken for the dolphin's.
+// Up on the dolphin, hers stands well off on her left: touching the cloud, she was taken for part of it.
 struct BubbleReach {
   Point cloud, head;
   float size;
   bool mirrored;
 };
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
-    kInstructorBack{{168, 148}, {300, 212}, 1.9f, false};
+    kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
+    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true};
 
 void aim(const Bubble& bubble, const BubbleReach& at) {
   bubble.reach(at.cloud, at.head, at.size, at.mirrored);
