@@ -31,7 +31,7 @@ struct BubbleAim {
 // the capped dolphin. Lumi on the deck: up on her right, over the pool. The instructor on the deck at the
 // left: on her right, level with her head. For the
 // photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's head, each
-// well away from Lumi on her ride. Ashley's for the kiss and her ball just above her on her left, between the
+// well away from Lumi on her ride. Ashley's for her ball just above her on her left, between the
 // instructor's head and mom's.
 constexpr BubbleAim kLumiInArms{{574, 150}, 1.98f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kAshleyForPhoto{{372, 382}, 1.35f, -70, false},
@@ -44,6 +44,8 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // A cloud's middle and the head its tail ends on. The instructor's wishes for a dolphin and her ride stand
 // on her side away from the dolphins: between her head and a dolphin, they were taken for the dolphin's.
 // Up on the dolphin, hers stands well off on her left: touching the cloud, she was taken for part of it.
+// Ashley's for the kiss stands over her own head, away from the instructor: beside the instructor's head it
+// was named for her.
 struct BubbleReach {
   Point cloud, head;
   float size;
@@ -51,7 +53,7 @@ struct BubbleReach {
 };
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
-    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true};
+    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 166}, {570, 302}, 1.6f, false};
 
 void aim(const Bubble& bubble, const BubbleReach& at) {
   bubble.reach(at.cloud, at.head, at.size, at.mirrored);
@@ -362,7 +364,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
          everyone({"dad", "ashley1"}, "normal");
          pose("instructor4", "normalAlone");
          ask(ashley, "wantDolphinForKissing");
-         aim(Bubble(*this, "bubbleA"), kAshleyBeside);
+         aim(Bubble(*this, "bubbleA"), kAshleyOver);
        }},
       {"baby2", "clapAfterAshleyKiss",
        [this] {
@@ -727,6 +729,7 @@ void Step4_Splasha::randActionWantBall() {
     aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
   } else {
     ask(ashley, "wantBallA");
+    aim(Bubble(*this, "bubbleA"), kAshleyBeside);
   }
 }
 
