@@ -28,11 +28,10 @@ struct BubbleAim {
   float reach = 1.f;
 };
 // Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
-// the capped dolphin. Lumi on the deck: up on her right, over the pool, larger for her throw, whose ball
-// and far dolphin must both read. The instructor on the deck at the
-// left: on her right, level with her head. For the
-// photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's head, each
-// well away from Lumi on her ride. Ashley's for her ball just above her on her left, between the
+// the capped dolphin. Lumi on the deck: up on her right, over the pool, larger for her throw, whose ball and
+// far dolphin must both read. The instructor on the deck at the left: on her right, level with her head.
+// For the photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's
+// head, each well away from Lumi on her ride. Ashley's for her ball just above her on her left, between the
 // instructor's head and mom's.
 constexpr BubbleAim kLumiInArms{{574, 150}, 1.98f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
     kLumiThrows{{378, 174}, 1.9f, -3, true}, kInstructorOnDeck{{362, 179}, 2.05f, 109, false},
