@@ -189,7 +189,7 @@ void Step1_Splasha::babySadDone() {
   setPresses("baby1", true);
   // Up over mom's head and a little to her right, away from Lumi's, the dots running down into mom's hair:
   // on her left, over Lumi, it was taken for Lumi's.
-  mom.bubble.reach({455, 212}, {425, 286}, 1.1f, false);
+  mom.bubble.reach({442, 214}, {425, 286}, 1.1f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -339,7 +339,7 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // Up on dad's left, away from mom, under the gate's arch and clear of the guard's cap and the ice cream
+    // Up on dad's left, away from mom, over the gate's arch and clear of the guard's cap and the ice cream
     // seller's face, the dots running down into dad's hair: over him, leaning to mom, it was taken for hers.
     dad.bubble.reach({68, 174}, {160, 290}, 1.1f, true);
     ask(dad, "clickMeForFinalTicket");
