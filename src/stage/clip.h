@@ -134,7 +134,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool meets(const Clip& other) const { return box().meets(other.box()); }
   // What its own picture covers on the stage, without children or touch area.
   Rect inkBox() const;
-  // Where on the stage its crop lets it and its children show, if it is cropped.
+  // Where on the stage its crop or mask lets it and its children show, if either narrows it.
   std::optional<Rect> cropBox() const;
   // Each socket of the puppet that it shows, with its place on the stage.
   void sockets(const std::function<void(std::string_view socket, const Matrix&)>& each) const;

@@ -202,6 +202,18 @@ std::optional<Rect> Clip::cropBox() const {
     const Rect own = stageMatrix()(*clipRect_);
     crop = crop ? crop->intersection(own) : own;
   }
+  // A mask lets nothing show beyond what it draws.
+  const auto narrowTo = [&crop](const Rect& shown) { crop = crop ? crop->intersection(shown) : shown; };
+  if (placement_ && placement_->mask) {
+    DrawList mask;
+    placement_->mask->paint({mask, parent_ ? parent_->stageMatrix() : Matrix{}});
+    narrowTo(mask.bounds());
+  }
+  if (const auto mask = mask_.lock()) {
+    DrawList shown;
+    mask->paintContent(shown, mask->stageMatrix());
+    narrowTo(shown.bounds());
+  }
   return crop;
 }
 

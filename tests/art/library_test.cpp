@@ -139,6 +139,17 @@ TEST_F(ClipFiles, APressGoesByTheDrawnShapeThroughSheetsAndCrops) {
   EXPECT_EQ(show("Scene").cropBox(), std::nullopt);
 }
 
+TEST_F(ClipFiles, AMaskNarrowsWhereItsClipShowsAsACropDoes) {
+  write(
+      "b.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="bar"><rect x="-100" y="-10" width="200" height="20"/></g></svg>)");
+  write("a.yaml",
+        "Scene:\n  show:\n    - masked: bar mask=disc\n    - both: bar crop=0,-50,100,100 mask=disc");
+  Clip& scene = show("Scene");
+  EXPECT_EQ(scene.child("masked").cropBox(), (Rect{-20, -20, 40, 40}));
+  EXPECT_EQ(scene.child("both").cropBox(), (Rect{0, -20, 20, 40}));
+}
+
 TEST_F(ClipFiles, ASkinRecoloursADrawing) {
   write("a.css", ".paint{fill:#00F} .red .paint{fill:#F00}");
   write("a.yaml", "Plain: disc\nRed: disc skin=red");

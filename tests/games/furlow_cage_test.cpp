@@ -182,6 +182,18 @@ TEST_F(FurlowCage, HoldingWhatSheWasGivenLumiFretsWithoutCostingHappiness) {
   EXPECT_EQ(pose("baby"), "Expsobbinghay");
 }
 
+// A child who reaches for the bale that Lumi set down against the cage touches the cage, and the hay goes in.
+TEST_F(FurlowCage, TheBaleLumiWasGivenLiesWhereATouchOnItIsAPressOnTheCage) {
+  giveToLumi("hay");
+  ASSERT_EQ(pose("baby"), "Expnormalhay");
+  waitForWish("hint", "h_box");
+  const Driver::Object bale = driver.get("baby.set");
+  ASSERT_TRUE(bale.visible);
+  driver.press(bale.box.centre());
+  driver.tick();
+  EXPECT_EQ(pose("baby"), "hay");
+}
+
 TEST_F(FurlowCage, TheBunnyIsCaughtOnlyWhenWantedAndStaysInHand) {
   driver.tickUntil([&] { return frame("runbunny1") == 10; }, "the bunny running by", 100);
   driver.press(driver.get("runbunny1").box.centre());

@@ -154,10 +154,14 @@ std::optional<Bubble> bubbleOf(const Clip& hint) {
   for (const auto& child : cloud.children()) {
     if (child.get() != &hint && !child->hasName()) found.cloud = found.cloud.united(ink(*child));
   }
-  // A tail that a level turns to aim it goes by the name "tail".
+  // A tail that a level turns to aim it goes by the name "tail"; a bubble may hold it in a clip of its own.
+  const auto tailDrawingOf = [](const Clip& tail) {
+    if (tail.picture() || tail.children().size() != 1) return drawingOf(tail);
+    return drawingOf(*tail.children().front());
+  };
   for (const auto& child : bubble.children()) {
-    if (child.get() != &cloud && (!child->hasName() || child->name() == "tail") && drawingOf(*child))
-      found.tailDrawing = drawingOf(*child);
+    if (child.get() != &cloud && (!child->hasName() || child->name() == "tail") && tailDrawingOf(*child))
+      found.tailDrawing = tailDrawingOf(*child);
   }
   if (found.tailDrawing) found.tail = inkOf(bubble, found.tailDrawing);
   if (found.cloud.empty()) return std::nullopt;
@@ -187,6 +191,13 @@ Point tailEnd(const Bubble& bubble) {
     if (distance(corner, middle) > distance(end, middle)) end = corner;
   }
   return end;
+}
+
+// Within the oval that fills the box, where a cloud hides what lies under it.
+bool withinOval(Point point, const Rect& box) {
+  const Point middle = box.centre();
+  const float dx = (point.x - middle.x) / (box.width / 2), dy = (point.y - middle.y) / (box.height / 2);
+  return dx * dx + dy * dy < 1;
 }
 
 // What a wish's picture draws, in its own space, only roughly, so that two equal pictures compare equal.
@@ -244,6 +255,7 @@ std::string_view nameOf(Flaw flaw) {
   switch (flaw) {
     case Flaw::Spills: return "picture outside its cloud";
     case Flaw::TailAway: return "tail away from the wisher";
+    case Flaw::TailHidden: return "tail hidden in its cloud";
     case Flaw::CoversFace: return "bubble over a face";
     case Flaw::HandOverFace: return "hand over a face";
     case Flaw::SamePicture: return "one picture for two wishes";
@@ -258,6 +270,7 @@ std::string_view spelling(Flaw flaw) {
   switch (flaw) {
     case Flaw::Spills: return "Spills";
     case Flaw::TailAway: return "TailAway";
+    case Flaw::TailHidden: return "TailHidden";
     case Flaw::CoversFace: return "CoversFace";
     case Flaw::HandOverFace: return "HandOverFace";
     case Flaw::SamePicture: return "SamePicture";
@@ -406,7 +419,10 @@ void PictureRules::look(Driver& driver, const Move& move) {
 
     const std::string& goal = move.goal.empty() ? move.path : move.goal;
     if (bubble.tail.empty()) continue;
-    tail_ = {wish, where_, goal, bubble.tail.centre(), tailEnd(bubble), {}, {}};
+    const Point end = tailEnd(bubble);
+    if (withinOval(end, bubble.cloud))
+      note(wish, Flaw::TailHidden, "last dot" + at(end) + " within the cloud");
+    tail_ = {wish, where_, goal, bubble.tail.centre(), end, {}, {}};
     for (const Face& face : faces) {
       tail_->heads.push_back({nameIn(level, *face.clip), face.at, face.radius(), face.person});
     }

@@ -17,7 +17,17 @@ namespace glowbox {
 class Driver;
 class Drawing;
 
-enum class Flaw { Spills, TailAway, CoversFace, HandOverFace, SamePicture, OtherSize, CutOff, UnderTopBand };
+enum class Flaw {
+  Spills,
+  TailAway,
+  TailHidden,
+  CoversFace,
+  HandOverFace,
+  SamePicture,
+  OtherSize,
+  CutOff,
+  UnderTopBand
+};
 
 // In words, and as it is written in the table of known flaws.
 std::string_view nameOf(Flaw flaw);
