@@ -69,6 +69,21 @@ TEST_F(Kitchen, WhileTheFishWaitsOnlyTheKittenIsUpset) {
   }
 }
 
+// A child who reaches for the fish set before the kitten, by its head, its tail or its middle, touches the
+// kitten, and it eats.
+TEST_F(Kitchen, TheKittensFishLiesWhereATouchOnItIsAPressOnTheKitten) {
+  playSteps(kBeforeMeal);
+  waitForHand(6);
+  ASSERT_TRUE(seen("plate2"));
+  const Rect fish = driver.get("plate2.fish").box;
+  const Point middle = fish.centre();
+  for (const float x : {fish.x + 4, fish.right() - 4})
+    EXPECT_EQ(driver.stage().objectAt({x, middle.y}).name(), "cat1") << "at x " << x;
+  driver.press(middle);
+  driver.tick();
+  EXPECT_EQ(pose("cat1"), "eatAnim");
+}
+
 TEST_F(Kitchen, LumiFretsWithTheBallInHandAndPlayEndsHerSobs) {
   playSteps(kBeforePlay);
   driver.tick(kMoodTicks + 1);

@@ -69,7 +69,7 @@ constexpr Place kPlaces[] = {
     {"r_tramp", {220, 276}, false, false, -50},
     {"c_tramp", {525, 276}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
-    {"ch_bird21", {418, 288}, false, false, -40, 1.2F},
+    {"ch_bird21", {410, 246}, false, false, -25, 1.3F},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
     {"b_chilli1", kBirdOnSwing, false, true},

@@ -187,9 +187,9 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Beside mom's head on her left, level with it and above Lumi's, the dots running into mom's hair: up
-  // over her it leaned toward dad and was taken for his, and up on her left it was taken for Lumi's.
-  mom.bubble.reach({310, 246}, {400, 284}, 1.1f, true);
+  // Up over mom's head and a little to her right, away from Lumi's, the dots running down into mom's hair:
+  // on her left, over Lumi, it was taken for Lumi's.
+  mom.bubble.reach({442, 214}, {425, 286}, 1.1f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -245,6 +245,8 @@ void Step1_Splasha::dial_momPhotoDone() {
 
 void Step1_Splasha::removeTicketDone() {
   poseNow(dad, "ExpNormalTicket");
+  // Back over dad, where the ticket and the guard have room beside him.
+  dad.bubble.aim({180, 280}, 1.2f, 0);
   ask(dad, "pickTicket");
   setPresses("hitDadTicket", true);
 }
@@ -337,9 +339,9 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // Over dad, leaning away from the guard who has just said no; small, to stay clear of the ice cream
-    // seller's face and of mom's head.
-    dad.bubble.aim({180, 280}, 1.2f, 0);
+    // Up on dad's left, away from mom, over the gate's arch and clear of the guard's cap and the ice cream
+    // seller's face, the dots running down into dad's hair: over him, leaning to mom, it was taken for hers.
+    dad.bubble.reach({68, 174}, {160, 290}, 1.1f, true);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
