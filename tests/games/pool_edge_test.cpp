@@ -71,6 +71,22 @@ TEST_F(PoolEdge, AWrongPressKeepsTheCarriedFriendInHandAndCostsNothing) {
   EXPECT_EQ(points(), 0);
 }
 
+// A child who reaches into the bucket that Lumi set down beside the instructor, for a fish, touches the two
+// of them, and Lumi feeds the dolphin.
+TEST_F(PoolEdge, TheBucketLumiSetDownLiesWhereATouchOnItIsAPressOnTheInstructor) {
+  playSteps(kPressesToTheBucket + 2);
+  waitForWish("bubbleH", "clickMeToFeedDolphin");
+  const Driver::Object bucket = driver.get("babyBucket");
+  ASSERT_TRUE(bucket.visible);
+  const Rect box = bucket.box;
+  for (const Point at : {Point{box.x + 3, box.y + 3}, Point{box.right() - 3, box.y + 3},
+                         Point{box.x + 3, box.bottom() - 3}, Point{box.right() - 3, box.bottom() - 3}})
+    EXPECT_EQ(driver.stage().objectAt(at).name(), "hitAshleyInstructor") << "at " << at.x << "," << at.y;
+  driver.press(box.centre());
+  driver.tick();
+  EXPECT_EQ(pose("instructor4"), "feedFish");
+}
+
 // Waiting in the instructor's arms, Lumi frets there, and is heard while she does.
 TEST_F(PoolEdge, LumiFretsInTheInstructorsArmsWhileSheWaitsForTheBucket) {
   playSteps(kPressesToTheBucket);
