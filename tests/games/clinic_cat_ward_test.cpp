@@ -1,8 +1,12 @@
 // The cat's ward: the torch's and the brush's strokes, the brush that hands on by itself, and Jake's first
 // talk and "no".
 #include <algorithm>
+#include <set>
 
+#include "driver/view.h"
 #include "level_test.h"
+#include "stage/draw_list.h"
+#include "stage/drawing.h"
 
 namespace glowbox {
 namespace {
@@ -89,6 +93,25 @@ TEST_F(CatWard, ThePastedBrushPlaysOnAndAsksToBeTaken) {
   driver.tickUntil([&] { return pose("dhint.hint") == "h_brush2"; }, "h_brush2", 100);
   EXPECT_EQ(frame("roxyZoom.brush.brush"), 12);
   EXPECT_EQ(frame("roxyZoom.brush"), 2);
+}
+
+// The close-up shows the opener that is in Roxy's mouth: by the brushing, the first one is in the bin.
+TEST_F(CatWard, TheMouthCloseUpShowsTheOpenerInHerMouth) {
+  playUntilHolding("Dbrush");
+  const View view(*driver.runningLevel());
+  const auto openers = [](const Clip& clip) {
+    DrawList list;
+    clip.paint(list, {});
+    std::set<std::string> names;
+    for (const DrawOp& op : list.ops) {
+      if (op.kind == DrawOp::Kind::Sprite && op.drawing->name().starts_with("mouth-opener"))
+        names.insert(op.drawing->name());
+    }
+    return names;
+  };
+  const std::set<std::string> inHerMouth = openers(view.object("roxy1"));
+  ASSERT_FALSE(inHerMouth.empty());
+  EXPECT_EQ(openers(view.object("roxyZoom")), inHerMouth);
 }
 
 // Jake answers only once his first talk is over and the hand points at him.
