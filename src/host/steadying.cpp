@@ -71,7 +71,7 @@ bool steady(DrawList& list, const DrawList& shown, const Rect& view, float pixel
 bool steadyForTick(DrawList& list, const DrawList& shown, const Rect& view, float pixels,
                    const std::function<std::optional<Rect>(const DrawOp&)>& areaOf, int tick,
                    Stillness stillness) {
-  const bool quick = steady(list, shown, view, pixels, areaOf, steadyPixels(tick, stillness));
+  const bool quick = steady(list, shown, view, pixels, areaOf, steadyPixels(tick, stillness, pixels));
   return stillness != Stillness::Answering && tick % 2 && (stillness == Stillness::Settled || !quick);
 }
 

@@ -21,10 +21,17 @@ constexpr float kSteadyAlpha = 2 / 255.f;
 enum class Stillness { Answering, AtRest, Settled };
 constexpr float kSteadyPixelsAtRest = 2, kQuickPixels = 6;
 
-// How far a sprite may have moved and keep its place in the frame of that tick.
-inline float steadyPixels(int tick, Stillness stillness) {
-  if (stillness == Stillness::Answering) return kSteadyPixels;
-  return tick % 2 ? kQuickPixels : kSteadyPixelsAtRest;
+// The steps above are pixels of a full HD screen, whose 1080 rows show the stage's 480. On a denser screen
+// they grow with its pixels, so that what sways there steps as far across the glass, and as seldom, as on
+// full HD: else a 4K screen would draw a still scene's life twice as often.
+constexpr float kFullHdPixels = 1080 / 480.f;
+
+// How far a sprite may have moved and keep its place in the frame of that tick, in the window's pixels, at
+// `pixels` of them to a unit of the stage.
+inline float steadyPixels(int tick, Stillness stillness, float pixels) {
+  const float denser = pixels > kFullHdPixels ? pixels / kFullHdPixels : 1;
+  if (stillness == Stillness::Answering) return kSteadyPixels * denser;
+  return (tick % 2 ? kQuickPixels : kSteadyPixelsAtRest) * denser;
 }
 
 // Gives the sprites of `list` that have nearly kept their place in `shown` the place that they have there.

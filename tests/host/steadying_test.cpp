@@ -165,5 +165,31 @@ TEST(Steadying, AtRestSlowAndMiddlingSlidesStepOnEvenTicksAndAQuickOneOnEachUnti
   }
 }
 
+// A slow sway, tick by tick, on a full HD screen and on denser ones: it steps as seldom on each, and as far
+// across the glass, so a 4K screen draws no more of a still scene's frames than full HD does.
+TEST(Steadying, ASwayStepsAsSeldomOnADenserScreenAsOnFullHd) {
+  const Block block({0, 0, 40, 20}, 0xFFFF0000);
+  for (const Stillness stillness : {Stillness::Answering, Stillness::AtRest, Stillness::Settled}) {
+    std::vector<int> stepsOnFullHd;
+    for (const float denser : {1.f, 2.f, 1.5f}) {
+      SCOPED_TRACE(testing::Message() << "stillness " << int(stillness) << ", " << denser << " x full HD");
+      const float pixels = kFullHdPixels * denser;
+      DrawList shown;
+      std::vector<int> steps;
+      for (int tick = 1; tick <= 40; ++tick) {
+        DrawList list;
+        list.sprite(block, Matrix{}.translated({0.3f * tick, 0}));
+        if (steadyForTick(list, shown, kView, pixels, boundsOf, tick, stillness) && !shown.ops.empty())
+          continue;
+        if (!shown.ops.empty() && list.ops[0].matrix != shown.ops[0].matrix) steps.push_back(tick);
+        shown = list;
+      }
+      if (denser == 1) stepsOnFullHd = steps;
+      EXPECT_EQ(steps, stepsOnFullHd);
+      EXPECT_GE(steps.size(), 5u);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace glowbox
