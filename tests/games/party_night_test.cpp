@@ -198,8 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Night, PartyEnding,
                                          Ending{30 * kTicksPerSecond, 2, 270},
                                          Ending{15 * kTicksPerSecond, 3, 135}));
 
-// A child who carries Lumi to her place beside the crib, or beside the door, lets go of her on the crib or on
-// the door itself; she comes down in her place all the same.
+// A child who carries Lumi to her place beside the crib, or beside the door, lets go of her over the crib or
+// the door itself; she comes down in her place all the same. She hangs above the finger, so the finger is on
+// the crib's or the door's lower half, or on the floor below it.
 struct LumiLetGo {
   int presses;  // of the walkthrough, the last taking her up
   Point at;
@@ -220,16 +221,14 @@ TEST_P(LumiCarriedToHerPlace, ComesDownThereWhenLetGoOnTheThingBesideIt) {
 
 INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
                          testing::Values(
-                             // The crib: its middle, the bunny in it, its far posts.
-                             LumiLetGo{kPressesToTheCrib, {690, 290}, "baby2"},
+                             // The crib: the bunny in it, its far post, the floor under its middle.
                              LumiLetGo{kPressesToTheCrib, {692, 270}, "baby2"},
-                             LumiLetGo{kPressesToTheCrib, {780, 232}, "baby2"},
-                             LumiLetGo{kPressesToTheCrib, {780, 340}, "baby2"},
-                             // The open door: its middle, its top and its foot at the hinge.
-                             LumiLetGo{kPressesToTheDoorAgain, {80, 190}, "baby1"},
-                             LumiLetGo{kPressesToTheDoorAgain, {60, 70}, "baby1"},
+                             LumiLetGo{kPressesToTheCrib, {780, 330}, "baby2"},
+                             LumiLetGo{kPressesToTheCrib, {690, 430}, "baby2"},
+                             // The open door: its middle, its foot at the hinge, the floor under its edge.
+                             LumiLetGo{kPressesToTheDoorAgain, {80, 210}, "baby1"},
                              LumiLetGo{kPressesToTheDoorAgain, {8, 300}, "baby1"},
-                             LumiLetGo{kPressesToTheDoorAgain, {150, 300}, "baby1"}));
+                             LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
 
 }  // namespace
 }  // namespace glowbox
