@@ -10,6 +10,8 @@ using testing::Not;
 
 constexpr int kTicksPerSecond = 25, kHoldTicks = 15;
 constexpr int kPressesToThePhone = 23, kPressesToTheDoor = 42, kPressesBeforeTheBird = 47;
+// The walkthrough's presses that take Lumi up by the door for the crib, and by the crib for the door.
+constexpr int kPressesToTheCrib = 14, kPressesToTheDoorAgain = 34;
 
 class PartyNight : public LevelTest {
  protected:
@@ -195,6 +197,38 @@ INSTANTIATE_TEST_SUITE_P(Night, PartyEnding,
                          testing::Values(Ending{31 * kTicksPerSecond, 1, 279},
                                          Ending{30 * kTicksPerSecond, 2, 270},
                                          Ending{15 * kTicksPerSecond, 3, 135}));
+
+// A child who carries Lumi to her place beside the crib, or beside the door, lets go of her over the crib or
+// the door itself; she comes down in her place all the same. She hangs above the finger, so the finger is on
+// the crib's or the door's lower half, or on the floor below it.
+struct LumiLetGo {
+  int presses;  // of the walkthrough, the last taking her up
+  Point at;
+  std::string_view lands;
+};
+
+class LumiCarriedToHerPlace : public PartyNight, public testing::WithParamInterface<LumiLetGo> {};
+
+TEST_P(LumiCarriedToHerPlace, ComesDownThereWhenLetGoOnTheThingBesideIt) {
+  playSteps(GetParam().presses);
+  ASSERT_EQ(inHand(), "Dbaby");
+  const Point at = GetParam().at;
+  driver.press(at);
+  driver.tick();
+  EXPECT_EQ(inHand(), "") << "let go at " << at.x << "," << at.y;
+  EXPECT_TRUE(seen(GetParam().lands)) << "let go at " << at.x << "," << at.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
+                         testing::Values(
+                             // The crib: the bunny in it, its far post, the floor under its middle.
+                             LumiLetGo{kPressesToTheCrib, {692, 270}, "baby2"},
+                             LumiLetGo{kPressesToTheCrib, {780, 330}, "baby2"},
+                             LumiLetGo{kPressesToTheCrib, {690, 430}, "baby2"},
+                             // The open door: its middle, its foot at the hinge, the floor under its edge.
+                             LumiLetGo{kPressesToTheDoorAgain, {80, 210}, "baby1"},
+                             LumiLetGo{kPressesToTheDoorAgain, {8, 300}, "baby1"},
+                             LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
 
 }  // namespace
 }  // namespace glowbox
