@@ -159,6 +159,32 @@ TEST_F(PartyDressing, TheCapGameStopsOnceLumiHasSaidNoAndTheCatKeepsTheCap) {
   EXPECT_EQ(pose("hintH.hint"), "h_hatB1") << "the bird's cap is to be taken back from the cat";
 }
 
+// A pet lifted down off the table, or the bunny brought from its cushion, lands wherever it is set on the
+// floor in front of the table: straight down, under the table, by the carrot bowl.
+TEST_F(PartyDressing, APetSetDownAnywhereOnTheFloorBelowTheTableGoesToItsSpot) {
+  // The walkthrough's presses up to the pet's pick, and the pet at its spot once set down.
+  const struct {
+    int presses;
+    const char *copy, *spot;
+  } picks[]{
+      {22, "Dcat1", "cat3"}, {28, "Dbunny1", "bunny4"}, {58, "Dbunny1", "bunny4"}, {62, "Dcat1", "cat5"}};
+  const Point floor[]{{585, 440}, {585, 476}, {490, 400}, {560, 385}};
+  for (const auto& pick : picks) {
+    for (const Point at : floor) {
+      SCOPED_TRACE(testing::Message()
+                   << pick.spot << " after " << pick.presses << " at " << at.x << "," << at.y);
+      driver.level("Romparoo", 2);
+      playSteps(pick.presses);
+      ASSERT_EQ(inHand(), pick.copy);
+      ASSERT_FALSE(seen(pick.spot));
+      driver.press(at);
+      driver.tick();
+      EXPECT_EQ(inHand(), "");
+      EXPECT_TRUE(seen(pick.spot));
+    }
+  }
+}
+
 // What each pet wears from a label on, in the order the story puts it on.
 const std::map<std::string, std::vector<std::string>> kOutfits{
     {"bunny2", {"normal_dress", "normal_wig", "laugh_cap", "normal_cap"}},
