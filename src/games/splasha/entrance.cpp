@@ -187,9 +187,9 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up over mom's head and a little to her right, away from Lumi's, the dots running down into mom's hair:
-  // on her left, over Lumi, it was taken for Lumi's.
-  mom.bubble.reach({442, 214}, {425, 286}, 1.1f, false);
+  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its long dots
+  // running down into mom's hair: squeezed over her head, it was too small to read.
+  mom.bubble.reach({298, 200}, {414, 274}, 1.4f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
