@@ -245,8 +245,9 @@ void Step1_Splasha::dial_momPhotoDone() {
 
 void Step1_Splasha::removeTicketDone() {
   poseNow(dad, "ExpNormalTicket");
-  // Back over dad, where the ticket and the guard have room beside him.
-  dad.bubble.aim({180, 280}, 1.2f, 0);
+  // Large and up on dad's right, away from the guard, its long dots ending on the crown of dad's head, nearer
+  // to it than to mom's: close over his shoulder, with the guard in it, it was taken for the guard's.
+  dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
   ask(dad, "pickTicket");
   setPresses("hitDadTicket", true);
 }
