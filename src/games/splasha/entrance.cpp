@@ -303,7 +303,8 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    dad.bubble.aim({188, 287}, 1.15f, 0, true);
+    // Up on dad's right over the swing, away from the guard, large enough for the cone in his fist.
+    dad.bubble.reach({292, 196}, {204, 290}, 1.35f, false);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
