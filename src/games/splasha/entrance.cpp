@@ -195,9 +195,9 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Up from the top of dad's head, high over the girls: beside his face it stood over Ashley and was taken
-  // for hers, and above mom's head for mom's.
-  dad.bubble.aim({500, 258}, 1.1f, 0);
+  // Large, up over dad's head between the two sellers' faces, its dots ending on his crown: small, up on his
+  // right over Ashley, it was taken for hers.
+  dad.bubble.reach({552, 192}, {506, 274}, 1.35f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
