@@ -283,7 +283,8 @@ void Step1_Splasha::randActionWantPopcorn() {
     heroine.bubble.aim({560, 350}, 1.4f, 0);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    mom.bubble.aim({494, 276}, 1.15f, 0);
+    // Large, up on mom's right between the two sellers' faces, for the cup in her hand.
+    mom.bubble.reach({562, 204}, {486, 272}, 1.35f, false);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
@@ -299,7 +300,8 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    ashley.bubble.aim({258, 330}, 1.15f, 0);
+    // Large, up on Ashley's right over the swing, away from dad's head, for the cone in her hand.
+    ashley.bubble.reach({322, 226}, {264, 336}, 1.35f, false);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
