@@ -189,7 +189,7 @@ void Step1_Splasha::babySadDone() {
   setPresses("baby1", true);
   // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its long dots
   // running down into mom's hair: squeezed over her head, it was too small to read.
-  mom.bubble.reach({298, 200}, {414, 274}, 1.4f, false);
+  mom.bubble.reach({288, 190}, {414, 274}, 1.4f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
