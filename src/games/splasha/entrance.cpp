@@ -187,17 +187,17 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up over mom's head and a little to her right, away from Lumi's, the dots running down into mom's hair:
-  // on her left, over Lumi, it was taken for Lumi's.
-  mom.bubble.reach({442, 214}, {425, 286}, 1.1f, false);
+  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its long dots
+  // running down into mom's hair: squeezed over her head, it was too small to read.
+  mom.bubble.reach({288, 190}, {414, 274}, 1.4f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Up from the top of dad's head, high over the girls: beside his face it stood over Ashley and was taken
-  // for hers, and above mom's head for mom's.
-  dad.bubble.aim({500, 258}, 1.1f, 0);
+  // Large, up over dad's head between the two sellers' faces, its dots ending on his crown: small, up on his
+  // right over Ashley, it was taken for hers.
+  dad.bubble.reach({552, 192}, {506, 274}, 1.35f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -245,8 +245,9 @@ void Step1_Splasha::dial_momPhotoDone() {
 
 void Step1_Splasha::removeTicketDone() {
   poseNow(dad, "ExpNormalTicket");
-  // Back over dad, where the ticket and the guard have room beside him.
-  dad.bubble.aim({180, 280}, 1.2f, 0);
+  // Large and up on dad's right, away from the guard, its long dots ending on the crown of dad's head, nearer
+  // to it than to mom's: close over his shoulder, with the guard in it, it was taken for the guard's.
+  dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
   ask(dad, "pickTicket");
   setPresses("hitDadTicket", true);
 }
@@ -282,7 +283,8 @@ void Step1_Splasha::randActionWantPopcorn() {
     heroine.bubble.aim({560, 350}, 1.4f, 0);
     ask(heroine, "wantPopcornCup");
   } else if (drawn == "mom") {
-    mom.bubble.aim({494, 276}, 1.15f, 0);
+    // Large, up on mom's right between the two sellers' faces, for the cup in her hand.
+    mom.bubble.reach({562, 204}, {486, 272}, 1.35f, false);
     ask(mom, "wantPopcornCup");
   } else {
     canClickPopcornSeller = true;
@@ -298,11 +300,13 @@ void Step1_Splasha::randActionWantIceCreamCone() {
   const std::optional<std::string> drawn = conePair_.draw();
   if (drawn == "ashley") {
     setPresses("hitIceCream", true);
-    ashley.bubble.aim({258, 330}, 1.15f, 0);
+    // Large, up on Ashley's right over the swing, away from dad's head, for the cone in her hand.
+    ashley.bubble.reach({322, 226}, {264, 336}, 1.35f, false);
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    dad.bubble.aim({188, 287}, 1.15f, 0, true);
+    // Up on dad's right over the swing, away from the guard, large enough for the cone in his fist.
+    dad.bubble.reach({292, 196}, {204, 290}, 1.35f, false);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
