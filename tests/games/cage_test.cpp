@@ -91,6 +91,33 @@ TEST_F(Cage, TheCageAndTheBandageStayInHandAtNoCostAndKeepThePauseAway) {
   }
 }
 
+// Where a child sets the cage on its stand, or a cherry on the cage's roof or the little table, beside the
+// middle of the place, it is taken.
+TEST_F(Cage, EachPlaceTakesItsThingWhereverOnItAChildSetsItDown) {
+  struct Case {
+    const char *wish, *thing;
+    Point at;
+    std::function<bool()> taken;
+  };
+  const std::vector<Case> cases{
+      {"wantCage", "cage", {472, 366}, [&] { return pose("cage1") == "sleeping"; }},
+      {"wantFood1", "cherry", {428, 176}, [&] { return seen("cherry2"); }},
+      {"wantFood2", "cherry", {652, 300}, [&] { return seen("cherry1"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wish);
+    for (int waited = 0; waited < 400 && !wishOpen(); ++waited) tick();
+    playUntil([&] { return lumiWishes(c.wish); }, c.wish);
+    driver.press(c.thing);
+    tick();
+    ASSERT_NE(inHand(), "");
+    driver.press(c.at);
+    tick();
+    EXPECT_EQ(inHand(), "");
+    EXPECT_TRUE(c.taken());
+  }
+}
+
 TEST_F(Cage, JerryFretsOnHisOwnClockWhileLumisStands) {
   playUntil([&] { return handAt(12); }, "Jerry's first wish");
   const std::string lumi = pose("baby");
