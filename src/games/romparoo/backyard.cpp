@@ -54,7 +54,7 @@ constexpr Place kPlaces[] = {
     {"open_door1", kLumiInSandPit, true, false, 40},
     {"h_baby8", kLumiInSandPit, true, false, 40},
     {"h_baby9", kLumiByTrampoline, true, false, -40, 1.36F},
-    {"h_gift", kLumiInSandPit, true, false, 40},
+    {"h_gift", kLumiInSandPit, true, false, 40, 1.5F},
     {"h_gift1", kLumiInSandPit, true, false, 40, 1.5F},
     {"h_ribbon", kLumiInSandPit, true, false, 40},
     {"h_baby4", kLumiInYard, false},
