@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kTicksPerSecond = 31, kHoldTicks = 15, kPoints = 4500;
 // Presses of the walkthrough: one to a press, two to each thing or friend that is carried.
-constexpr int kPressesToTheCookie = 29, kPressesToTheSandHouse = 39, kPressesBeforeTheRing = 84;
+constexpr int kPressesToTheCookie = 29, kPressesToTheSandHouse = 39, kPressesToTheGift = 41,
+              kPressesBeforeTheRing = 84;
 
 class PartyBackyard : public LevelTest {
  protected:
@@ -64,6 +65,18 @@ TEST_F(PartyBackyard, AWrongPressWhileNobodyWaitsCostsNothing) {
   EXPECT_EQ(frame("gameBar"), bar);
   EXPECT_EQ(inHand(), "");
   EXPECT_TRUE(seen("hoop"));
+}
+
+// A child who reaches for the present that Jake holds out touches it anywhere on its box and bow, and Lumi
+// takes it.
+TEST_F(PartyBackyard, ThePresentJakeHoldsOutIsAPressOnItWhereverItIsTouched) {
+  playSteps(kPressesToTheGift);
+  waitForWish("hintH", "h_gift");
+  for (const Point at : {Point{132, 362}, Point{164, 362}, Point{132, 400}, Point{164, 400}, Point{148, 380}})
+    EXPECT_EQ(driver.stage().objectAt(at).name(), "hitGift") << "at " << at.x << "," << at.y;
+  driver.press({132, 380});
+  driver.tick();
+  EXPECT_EQ(pose("baby4"), "pick_gift");
 }
 
 TEST(PartyBackyardStart, TheTwoFirstWishesComeInEitherOrderAndTheLevelEndsWithItsPoints) {

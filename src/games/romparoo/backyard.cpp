@@ -54,7 +54,7 @@ constexpr Place kPlaces[] = {
     {"open_door1", kLumiInSandPit, true, false, 40},
     {"h_baby8", kLumiInSandPit, true, false, 40},
     {"h_baby9", kLumiByTrampoline, true, false, -40, 1.36F},
-    {"h_gift", kLumiInSandPit, true, false, 40},
+    {"h_gift", kLumiInSandPit, true, false, 40, 1.5F},
     {"h_gift1", kLumiInSandPit, true, false, 40, 1.5F},
     {"h_ribbon", kLumiInSandPit, true, false, 40},
     {"h_baby4", kLumiInYard, false},
@@ -69,7 +69,6 @@ constexpr Place kPlaces[] = {
     {"r_tramp", {220, 276}, false, false, -50},
     {"c_tramp", {525, 276}, true, false, -30},
     {"c_milk", kCatOnChairRight, true},
-    {"ch_bird21", {410, 246}, false, false, -25, 1.3F},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
     {"b_chilli1", kBirdOnSwing, false, true},
@@ -89,6 +88,17 @@ constexpr Place kPlaces[] = {
     {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
     {"l_tommy", {700, 190}, true, false, 0, 1.45F},
+};
+
+// Bubbles whose tail is drawn from the cloud's middle to a head of their own. Charlie, on Jake's hand, is
+// asked for beside his own head, level with it: from above, the tail ran on to Jake's face.
+struct Reach {
+  const char* order;
+  Point cloud, head;
+  float size;
+};
+constexpr Reach kReaches[] = {
+    {"ch_bird21", {394, 304}, {506, 306}, 1.3F},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
@@ -884,6 +894,11 @@ void Step3_Romparoo::showRandomHint() {
 }
 
 void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
+  const auto* reach = std::ranges::find_if(kReaches, [order](const Reach& r) { return order == r.order; });
+  if (reach != std::end(kReaches)) {
+    bubble.reach(reach->cloud, reach->head, reach->size);
+    return;
+  }
   const auto* found = std::ranges::find_if(kPlaces, [order](const Place& p) { return order == p.order; });
   if (found != std::end(kPlaces)) {
     bubble.aim(found->at, found->size, found->turn, found->mirrored, found->upsideDown);
