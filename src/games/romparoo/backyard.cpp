@@ -55,7 +55,7 @@ constexpr Place kPlaces[] = {
     {"h_baby8", kLumiInSandPit, true, false, 40},
     {"h_baby9", kLumiByTrampoline, true, false, -40, 1.36F},
     {"h_gift", kLumiInSandPit, true, false, 40, 1.5F},
-    {"h_gift1", kLumiInSandPit, true, false, 40, 1.5F},
+    {"h_gift1", {126, 212}, true, false, 40, 1.75F},
     {"h_ribbon", kLumiInSandPit, true, false, 40},
     {"h_baby4", kLumiInYard, false},
     {"h_muffin2", kLumiAtTable, false},
