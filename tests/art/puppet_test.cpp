@@ -242,5 +242,30 @@ TEST(TheCast, EveryoneHasEveryMoodAndPaintsOnlyWhatWasCollected) {
   }
 }
 
+// A startled pet stares: a still picture caught in its blink would read as the pet asleep. A calm one blinks.
+TEST(TheCast, AStartledPetStaresWhereACalmOneBlinks) {
+  const Library library({fs::path(GLOWBOX_ASSETS) / "cast"});
+  const auto looks = [&](const std::string& line) {
+    const ClipDef& clip = library.sketch(line);
+    std::set<std::set<std::string>> seen;
+    for (int clock = 0; clock < 500; ++clock) {
+      DrawList list;
+      clip.placements.front().picture->paint({list, {}, 0, clock, {}});
+      std::set<std::string> drawn;
+      for (const DrawOp& op : list.ops) {
+        if (op.drawing) drawn.insert(op.drawing->name());
+      }
+      seen.insert(drawn);
+    }
+    return seen.size();
+  };
+  for (const char* pet : {"kitten", "puppy", "bunny"}) {
+    SCOPED_TRACE(pet);
+    EXPECT_EQ(looks(std::string(pet) + " sit mood=shock"), 1u);
+    EXPECT_EQ(looks(std::string(pet) + " sit mood=afraid"), 1u);
+    EXPECT_GT(looks(std::string(pet) + " sit mood=happy"), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace glowbox
