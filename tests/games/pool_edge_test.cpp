@@ -71,6 +71,23 @@ TEST_F(PoolEdge, AWrongPressKeepsTheCarriedFriendInHandAndCostsNothing) {
   EXPECT_EQ(points(), 0);
 }
 
+// The towel on the lip marks the seat before anyone sits there: it lies inside the place the two are carried
+// to, and a drop on it sits them down over it.
+TEST_F(PoolEdge, TheTowelOnTheLipIsTheSeatTheTwoAreSetDownOn) {
+  const Driver::Object towel = driver.get("seatTowel");
+  ASSERT_TRUE(towel.visible);
+  const Rect place = driver.get("hitPlaceToSitNearEdge").box;
+  EXPECT_TRUE(place.contains({towel.box.x, towel.box.y}) &&
+              place.contains({towel.box.right(), towel.box.bottom()}));
+  playSteps(1);
+  ASSERT_EQ(inHand(), "DinstructorBaby");
+  driver.press(towel.box.centre());
+  driver.tick();
+  ASSERT_EQ(pose("instructor4"), "dial_HiDolly");
+  const Rect seated = driver.get("instructor4").box;
+  EXPECT_TRUE(seated.contains(towel.box.centre()));
+}
+
 // A child who reaches into the bucket that Lumi set down beside the instructor, for a fish, touches the two
 // of them, and Lumi feeds the dolphin.
 TEST_F(PoolEdge, TheBucketLumiSetDownLiesWhereATouchOnItIsAPressOnTheInstructor) {
