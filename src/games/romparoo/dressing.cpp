@@ -29,7 +29,7 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 // Lumi's stand clear of the cage: over the door beside her, or over the window when she is by the table.
 // The bird's stands by the door, on the far side of the cage from Lumi, its tail turned up to the bird: over
 // the window it was taken for hers.
-constexpr Point kBunnyBubble{330, 262}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{100, 148},
+constexpr Point kBunnyBubble{470, 308}, kCatBubble{262, 300}, kDoorBubble{186, 214}, kLumiAtDoor{100, 148},
     kBunnyThought{430, 300}, kLumiAtTable{372, 140}, kBirdBubble{110, 176}, kBunnyOnFloor{704, 312},
     kOverBunnyOnFloor{652, 282}, kBunnyByDoor{250, 300}, kLumiAtCage{404, 134};
 
@@ -333,7 +333,7 @@ void Step2_Romparoo::setScreen() {
 
 void Step2_Romparoo::firstOrder() {
   pose("bunny1", "normal");
-  hint.moveTo(kBunnyBubble, false);
+  hint.moveTo(kBunnyBubble, true);
   askPet(bunny_, "r_ball1");
 }
 
