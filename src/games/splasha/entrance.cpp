@@ -305,8 +305,8 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    // Up on dad's right over the swing, away from the guard, large enough for the cart, the arrow and the cone
-    // going into his hand.
+    // Up on dad's right over the swing, away from the guard, large enough for the cart, the arrow and the
+    // cone going into his hand.
     dad.bubble.reach({296, 194}, {204, 290}, 1.5f, false);
     ask(dad, "wantIceCreamCone");
   } else {
@@ -344,8 +344,8 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // Large and up on dad's right where his ticket's bubble stands next, its long dots ending on his crown: on
-    // his left, squeezed by the stage's edge over the gate, it was read as a walk through the gate.
+    // Large and up on dad's right where his ticket's bubble stands next, its long dots ending on his crown:
+    // on his left, squeezed by the stage's edge over the gate, it was read as a walk through the gate.
     dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
