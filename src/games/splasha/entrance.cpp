@@ -187,9 +187,10 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its long dots
-  // running down into mom's hair: squeezed over her head, it was too small to read.
-  mom.bubble.reach({288, 190}, {414, 274}, 1.4f, false);
+  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its dots running
+  // down into mom's hair: squeezed over her head, it was too small to read; further left, it stood over
+  // Lumi and was taken for hers.
+  mom.bubble.reach({312, 176}, {414, 274}, 1.4f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
