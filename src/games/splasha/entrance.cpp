@@ -187,9 +187,10 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its long dots
-  // running down into mom's hair: squeezed over her head, it was too small to read.
-  mom.bubble.reach({288, 190}, {414, 274}, 1.4f, false);
+  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its dots running
+  // down into mom's hair: squeezed over her head, it was too small to read; further left, it stood over
+  // Lumi and was taken for hers.
+  mom.bubble.reach({312, 176}, {414, 274}, 1.4f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -305,8 +306,9 @@ void Step1_Splasha::randActionWantIceCreamCone() {
     ask(ashley, "wantIceCreamCone");
   } else if (drawn == "dad") {
     setPresses("hitIceCream", true);
-    // Up on dad's right over the swing, away from the guard, large enough for the cone in his fist.
-    dad.bubble.reach({292, 196}, {204, 290}, 1.35f, false);
+    // Up on dad's right over the swing, away from the guard, large enough for the cart, the arrow and the
+    // cone going into his hand.
+    dad.bubble.reach({296, 194}, {204, 290}, 1.5f, false);
     ask(dad, "wantIceCreamCone");
   } else {
     pose("iceCreamCounter", "lookAtAshIcecream");
@@ -343,9 +345,9 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // Up on dad's left, away from mom, over the gate's arch and clear of the guard's cap and the ice cream
-    // seller's face, the dots running down into dad's hair: over him, leaning to mom, it was taken for hers.
-    dad.bubble.reach({68, 174}, {160, 290}, 1.1f, true);
+    // Large and up on dad's right where his ticket's bubble stands next, its long dots ending on his crown:
+    // on his left, squeezed by the stage's edge over the gate, it was read as a walk through the gate.
+    dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
