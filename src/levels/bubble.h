@@ -14,6 +14,13 @@ struct BubbleDelay {
 };
 
 // A thought bubble of a level. The label on its child `hint` is the wish, also while the bubble is hidden.
+// Where a bubble stands to reach its wisher's head: its cloud's middle, the head, its size and facing.
+struct BubbleReach {
+  Point cloud, head;
+  float size;
+  bool mirrored = false;
+};
+
 class Bubble {
  public:
   Bubble(const Clip& level, std::string name, BubbleDelay delay = {})
@@ -53,6 +60,7 @@ class Bubble {
   // last dot lies on `head`: where the wisher stands between two others, the cloud keeps to the wisher's
   // side, clear of both. aim gives the tail back its drawn length.
   void reach(Point cloud, Point head, float size, bool mirrored = false) const;
+  void reach(const BubbleReach& at) const { reach(at.cloud, at.head, at.size, at.mirrored); }
 
  private:
   const Clip* level_;

@@ -8,8 +8,7 @@ constexpr Point kBandageAt{320.85f, 322.85f};
 // Jerry's bubble beside his head, clear of him and under the top buttons. On his perch by Lumi, the cloud
 // stands between him and the cage, its tail reaching back to his head.
 constexpr Point kBubbleByTable{463.05f, 136};
-constexpr Point kCloudByPerch{330, 190}, kJerryOnPerch{296, 274};
-constexpr float kCloudByPerchSize = 1.4f;
+constexpr BubbleReach kByPerch{{330, 190}, {296, 274}, 1.4f};
 
 // Where the pointing hand stands, and so which of Jerry's wishes can be met.
 enum HandFrame {
@@ -411,7 +410,7 @@ void Step2_Lorikin::babyTalkDone() {
 }
 
 void Step2_Lorikin::cherrySeen() {
-  bubble1.reach(kCloudByPerch, kJerryOnPerch, kCloudByPerchSize);
+  bubble1.reach(kByPerch);
   bubble1.clip().gotoAndPlay(2);
   playEffects("BYes");
   pose("bird", "normal1");

@@ -94,11 +94,10 @@ constexpr Place kPlaces[] = {
 // asked for beside his own head, level with it: from above, the tail ran on to Jake's face.
 struct Reach {
   const char* order;
-  Point cloud, head;
-  float size;
+  BubbleReach at;
 };
 constexpr Reach kReaches[] = {
-    {"ch_bird21", {394, 304}, {506, 306}, 1.3F},
+    {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
@@ -896,7 +895,7 @@ void Step3_Romparoo::showRandomHint() {
 void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
   const auto* reach = std::ranges::find_if(kReaches, [order](const Reach& r) { return order == r.order; });
   if (reach != std::end(kReaches)) {
-    bubble.reach(reach->cloud, reach->head, reach->size);
+    bubble.reach(reach->at);
     return;
   }
   const auto* found = std::ranges::find_if(kPlaces, [order](const Place& p) { return order == p.order; });

@@ -47,18 +47,9 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // Up on the dolphin, hers stands well off on her left: touching the cloud, she was taken for part of it.
 // Ashley's for the kiss stands over her own head, away from the instructor: beside the instructor's head it
 // was named for her.
-struct BubbleReach {
-  Point cloud, head;
-  float size;
-  bool mirrored;
-};
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
     kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 166}, {570, 302}, 1.6f, false};
-
-void aim(const Bubble& bubble, const BubbleReach& at) {
-  bubble.reach(at.cloud, at.head, at.size, at.mirrored);
-}
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -320,7 +311,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitInstructorOnDolly", "hitPlaceInstructor2"}, false);
              act(instructor, "instructor2", "normal");
              ask(instructor, "wantDolly3NearEdge");
-             aim(Bubble(*this, "bubbleI"), kInstructorBack);
+             Bubble(*this, "bubbleI").reach(kInstructorBack);
              updateScoreBar();
            }},
       {.copy = "Dbaby",
@@ -365,7 +356,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
          everyone({"dad", "ashley1"}, "normal");
          pose("instructor4", "normalAlone");
          ask(ashley, "wantDolphinForKissing");
-         aim(Bubble(*this, "bubbleA"), kAshleyOver);
+         Bubble(*this, "bubbleA").reach(kAshleyOver);
        }},
       {"baby2", "clapAfterAshleyKiss",
        [this] {
@@ -766,7 +757,7 @@ void Step4_Splasha::goNearEdgeDone() {
   pose("instructor1", "blank");
   act(instructor, "instructor3", "normal");
   ask(instructor, "wantDolphinToHoldFin");
-  aim(Bubble(*this, "bubbleI"), kInstructorAtLip);
+  Bubble(*this, "bubbleI").reach(kInstructorAtLip);
 }
 
 void Step4_Splasha::dollyHoldFinDone() {
@@ -779,7 +770,7 @@ void Step4_Splasha::dolly3ComingInDone() {
   playEffects("stopRideSplash");
   pose("dolly3", "ExpNormalSitPose");
   ask(instructor, "wantToComeOut");
-  aim(Bubble(*this, "bubbleI"), kInstructorOnDolly);
+  Bubble(*this, "bubbleI").reach(kInstructorOnDolly);
   areas({"hitInstructorOnDolly"}, true);
 }
 
