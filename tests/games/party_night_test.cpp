@@ -76,6 +76,18 @@ TEST_F(PartyNight, ACarriedCharacterStaysInHandAtNoCostAndThePauseButtonCannotPa
   EXPECT_FALSE(seen("bigHand")) << "the refused pause leaves the hand hidden while she is carried";
 }
 
+// A pet carried hangs at the finger, so that a child who sees it over the crib lets go there.
+TEST_F(PartyNight, TheCarriedBunnyHangsAtTheFinger) {
+  while (firstPetWish() != "r_crib") playSteps(2);
+  driver.tickUntil([this] { return pose("hand") == "bunny1"; }, "the hand");
+  driver.press("bunny1");
+  const Point crib = driver.get("hitCrib").box.centre();
+  driver.move(crib);
+  driver.tick();
+  ASSERT_EQ(inHand(), "Dbunny1");
+  EXPECT_NEAR(driver.get("Dbunny1").box.centre().y, crib.y, 30);
+}
+
 TEST_F(PartyNight, ThePausePressWithAThingInHandIsAWrongPress) {
   firstPetWish();
   driver.press("ball");
