@@ -242,5 +242,34 @@ INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
                              LumiLetGo{kPressesToTheDoorAgain, {8, 300}, "baby1"},
                              LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
 
+// A child brings the milk, the dish and the cat as their pictures show them going: the tipped carton over the
+// kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over the bowl, the
+// finger on the mat before it.
+struct BroughtToTheBowl {
+  int presses;  // of the walkthrough, the last taking it up
+  std::string_view copy;
+  Point at;
+};
+
+class BroughtToTheKittensBowl : public PartyNight, public testing::WithParamInterface<BroughtToTheBowl> {};
+
+TEST_P(BroughtToTheKittensBowl, IsARightDrop) {
+  playSteps(GetParam().presses);
+  ASSERT_EQ(inHand(), GetParam().copy);
+  driver.tick(kHoldTicks);
+  const int before = points();
+  const Point at = GetParam().at;
+  driver.press(at);
+  driver.tick();
+  EXPECT_EQ(points(), before + 100) << "let go at " << at.x << "," << at.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Night, BroughtToTheKittensBowl,
+                         testing::Values(BroughtToTheBowl{8, "Dmilk", {270, 408}},
+                                         BroughtToTheBowl{26, "Ddish", {362, 352}},
+                                         BroughtToTheBowl{26, "Ddish", {330, 322}},
+                                         BroughtToTheBowl{10, "Dcat1", {292, 450}},
+                                         BroughtToTheBowl{10, "Dcat1", {262, 470}}));
+
 }  // namespace
 }  // namespace glowbox
