@@ -243,17 +243,17 @@ INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
                              LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
 
 // A child brings the milk, the dish and the cat as their pictures show them going: the tipped carton over the
-// kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over the bowl, the
-// finger on the mat before it.
-struct BroughtToTheBowl {
+// kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over her bowl or
+// her bed, the finger on the mat before it.
+struct BroughtThere {
   int presses;  // of the walkthrough, the last taking it up
   std::string_view copy;
   Point at;
 };
 
-class BroughtToTheKittensBowl : public PartyNight, public testing::WithParamInterface<BroughtToTheBowl> {};
+class BroughtWhereItsPictureShows : public PartyNight, public testing::WithParamInterface<BroughtThere> {};
 
-TEST_P(BroughtToTheKittensBowl, IsARightDrop) {
+TEST_P(BroughtWhereItsPictureShows, IsARightDrop) {
   playSteps(GetParam().presses);
   ASSERT_EQ(inHand(), GetParam().copy);
   driver.tick(kHoldTicks);
@@ -264,12 +264,14 @@ TEST_P(BroughtToTheKittensBowl, IsARightDrop) {
   EXPECT_EQ(points(), before + 100) << "let go at " << at.x << "," << at.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Night, BroughtToTheKittensBowl,
-                         testing::Values(BroughtToTheBowl{8, "Dmilk", {270, 408}},
-                                         BroughtToTheBowl{26, "Ddish", {362, 352}},
-                                         BroughtToTheBowl{26, "Ddish", {330, 322}},
-                                         BroughtToTheBowl{10, "Dcat1", {292, 450}},
-                                         BroughtToTheBowl{10, "Dcat1", {262, 470}}));
+INSTANTIATE_TEST_SUITE_P(Night, BroughtWhereItsPictureShows,
+                         testing::Values(
+                             // The kitten's bowl.
+                             BroughtThere{8, "Dmilk", {270, 408}}, BroughtThere{26, "Ddish", {362, 352}},
+                             BroughtThere{26, "Ddish", {330, 322}}, BroughtThere{10, "Dcat1", {292, 450}},
+                             BroughtThere{10, "Dcat1", {262, 470}},
+                             // Her bed.
+                             BroughtThere{36, "Dcat1", {445, 430}}, BroughtThere{36, "Dcat1", {390, 410}}));
 
 }  // namespace
 }  // namespace glowbox
