@@ -243,8 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
                              LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
 
 // A child brings the milk, the dish and the cat as their pictures show them going: the tipped carton over the
-// kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over her bowl or
-// her bed, the finger on the mat before it.
+// kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over Lumi's arms,
+// her bowl or her bed, the finger on the mat before it.
 struct BroughtThere {
   int presses;  // of the walkthrough, the last taking it up
   std::string_view copy;
@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Night, BroughtWhereItsPictureShows,
                              BroughtThere{8, "Dmilk", {270, 408}}, BroughtThere{26, "Ddish", {362, 352}},
                              BroughtThere{26, "Ddish", {330, 322}}, BroughtThere{10, "Dcat1", {292, 450}},
                              BroughtThere{10, "Dcat1", {262, 470}},
-                             // Her bed.
+                             // Lumi's arms, and her bed.
+                             BroughtThere{6, "Dcat1", {215, 426}}, BroughtThere{6, "Dcat1", {240, 414}},
                              BroughtThere{36, "Dcat1", {445, 430}}, BroughtThere{36, "Dcat1", {390, 410}}));
 
 }  // namespace
