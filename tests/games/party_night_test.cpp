@@ -267,9 +267,9 @@ TEST_P(BroughtWhereItsPictureShows, IsARightDrop) {
 INSTANTIATE_TEST_SUITE_P(Night, BroughtWhereItsPictureShows,
                          testing::Values(
                              // The kitten's bowl.
-                             BroughtThere{8, "Dmilk", {270, 408}}, BroughtThere{26, "Ddish", {362, 352}},
-                             BroughtThere{26, "Ddish", {330, 322}}, BroughtThere{10, "Dcat1", {292, 450}},
-                             BroughtThere{10, "Dcat1", {262, 470}},
+                             BroughtThere{8, "Dmilk", {270, 408}}, BroughtThere{8, "Dmilk", {226, 330}},
+                             BroughtThere{26, "Ddish", {362, 352}}, BroughtThere{26, "Ddish", {330, 322}},
+                             BroughtThere{10, "Dcat1", {292, 450}}, BroughtThere{10, "Dcat1", {262, 470}},
                              // Lumi's arms, and her bed.
                              BroughtThere{6, "Dcat1", {215, 426}}, BroughtThere{6, "Dcat1", {240, 414}},
                              BroughtThere{36, "Dcat1", {445, 430}}, BroughtThere{36, "Dcat1", {390, 410}}));
