@@ -76,6 +76,18 @@ TEST_F(PartyNight, ACarriedCharacterStaysInHandAtNoCostAndThePauseButtonCannotPa
   EXPECT_FALSE(seen("bigHand")) << "the refused pause leaves the hand hidden while she is carried";
 }
 
+// A pet carried hangs at the finger, so that a child who sees it over the crib lets go there.
+TEST_F(PartyNight, TheCarriedBunnyHangsAtTheFinger) {
+  while (firstPetWish() != "r_crib") playSteps(2);
+  driver.tickUntil([this] { return pose("hand") == "bunny1"; }, "the hand");
+  driver.press("bunny1");
+  const Point crib = driver.get("hitCrib").box.centre();
+  driver.move(crib);
+  driver.tick();
+  ASSERT_EQ(inHand(), "Dbunny1");
+  EXPECT_NEAR(driver.get("Dbunny1").box.centre().y, crib.y, 30);
+}
+
 TEST_F(PartyNight, ThePausePressWithAThingInHandIsAWrongPress) {
   firstPetWish();
   driver.press("ball");
@@ -229,6 +241,38 @@ INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
                              LumiLetGo{kPressesToTheDoorAgain, {80, 210}, "baby1"},
                              LumiLetGo{kPressesToTheDoorAgain, {8, 300}, "baby1"},
                              LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
+
+// A child brings the milk, the dish and the cat as their pictures show them going: the tipped carton over the
+// kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over Lumi's arms,
+// her bowl or her bed, the finger on the mat before it.
+struct BroughtThere {
+  int presses;  // of the walkthrough, the last taking it up
+  std::string_view copy;
+  Point at;
+};
+
+class BroughtWhereItsPictureShows : public PartyNight, public testing::WithParamInterface<BroughtThere> {};
+
+TEST_P(BroughtWhereItsPictureShows, IsARightDrop) {
+  playSteps(GetParam().presses);
+  ASSERT_EQ(inHand(), GetParam().copy);
+  driver.tick(kHoldTicks);
+  const int before = points();
+  const Point at = GetParam().at;
+  driver.press(at);
+  driver.tick();
+  EXPECT_EQ(points(), before + 100) << "let go at " << at.x << "," << at.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Night, BroughtWhereItsPictureShows,
+                         testing::Values(
+                             // The kitten's bowl.
+                             BroughtThere{8, "Dmilk", {270, 408}}, BroughtThere{8, "Dmilk", {226, 330}},
+                             BroughtThere{26, "Ddish", {362, 352}}, BroughtThere{26, "Ddish", {330, 322}},
+                             BroughtThere{10, "Dcat1", {292, 450}}, BroughtThere{10, "Dcat1", {262, 470}},
+                             // Lumi's arms, and her bed.
+                             BroughtThere{6, "Dcat1", {215, 426}}, BroughtThere{6, "Dcat1", {240, 414}},
+                             BroughtThere{36, "Dcat1", {445, 430}}, BroughtThere{36, "Dcat1", {390, 410}}));
 
 }  // namespace
 }  // namespace glowbox
