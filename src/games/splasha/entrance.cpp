@@ -187,10 +187,9 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its dots running
-  // down into mom's hair: squeezed over her head, it was too small to read; further left, it stood over
-  // Lumi and was taken for hers.
-  mom.bubble.reach({312, 176}, {414, 274}, 1.4f, false);
+  // Up on mom's right, on her far side from Lumi, over the ticket booth clear of the ticket man's face: on
+  // her left it stood over Lumi and was taken for hers.
+  mom.bubble.reach({706, 248}, {598, 274}, 1.25f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -205,7 +204,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
-  mom.bubble.aim({440, 318}, 1.15f, 0);
+  mom.bubble.reach({706, 248}, {598, 274}, 1.25f, false);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
