@@ -346,7 +346,7 @@ bool Step1_Splasha::stagedStep() {
       playEffects(stop);
     // Large and up on dad's right where his ticket's bubble stands next, its long dots ending on his crown:
     // on his left, squeezed by the stage's edge over the gate, it was read as a walk through the gate.
-    dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
+    dad.bubble.reach({302, 184}, {182, 298}, 1.5f, false);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
