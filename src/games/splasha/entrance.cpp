@@ -225,7 +225,8 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  ashley.bubble.aim({385, 345}, 1.25f, 0);
+  // Large and up on Ashley's right, away from the family, for her tongue on the scoop.
+  ashley.bubble.reach({486, 256}, {372, 336}, 1.5f, false);
   ask(ashley, "clickMeForEatIceCream");
 }
 
