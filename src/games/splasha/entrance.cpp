@@ -336,7 +336,8 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    dad.bubble.aim({206, 236}, 1.15f, 0);
+    // Large and up on dad's right between the two sellers' faces, for the four walking through the gate.
+    dad.bubble.reach({302, 184}, {190, 286}, 1.5f, false);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
