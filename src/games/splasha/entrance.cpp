@@ -195,9 +195,9 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Large, straight up over dad's head between the two sellers' faces, its dots ending on his crown: up on
-  // his right over Ashley, it was taken for hers.
-  dad.bubble.reach({518, 212}, {506, 274}, 1.3f, false);
+  // Large, up over dad's head between the two sellers' faces, its dots ending on his crown: small, up on his
+  // right over Ashley, it was taken for hers.
+  dad.bubble.reach({552, 192}, {506, 274}, 1.35f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
