@@ -162,7 +162,7 @@ TEST_F(Entrance, LumiDroppedOnDadIsTakenWhenSheWantsToStareAtHim) {
   EXPECT_GT(points(), before);
 }
 
-// Dad's bubble shows the parents beside cross Lumi at the statue: a child who brings them onto Lumi herself,
+// Dad's bubble shows the parents beside Lumi at the statue: a child who brings them onto Lumi herself,
 // or between her and the statue, sets them down there.
 TEST_F(Entrance, TheParentsAreSetDownByTheSwingWhenDroppedOnLumiBesideIt) {
   constexpr int kPressesToTheParents = 13;
