@@ -162,5 +162,26 @@ TEST_F(Entrance, LumiDroppedOnDadIsTakenWhenSheWantsToStareAtHim) {
   EXPECT_GT(points(), before);
 }
 
+// Dad's bubble shows the parents beside Lumi at the statue: a child who brings them onto Lumi herself,
+// or between her and the statue, sets them down there.
+TEST_F(Entrance, TheParentsAreSetDownByTheSwingWhenDroppedOnLumiBesideIt) {
+  constexpr int kPressesToTheParents = 13;
+  playSteps(kPressesToTheParents);
+  waitForWish("bubbleD", "wantSwingD");
+  const Rect lumi = driver.get("baby1").box;
+  const int before = points();
+  driver.press("hitMomDad");
+  driver.tick();
+  ASSERT_EQ(inHand(), "DmomDad");
+  const Rect place = driver.get("hitPlaceMomDad").box;
+  const Point onLumi = lumi.centre();
+  for (const Point at : {onLumi, Point{onLumi.x, lumi.y + 12}, Point{lumi.right() + 8, onLumi.y}})
+    EXPECT_TRUE(place.contains(at)) << "at " << at.x << "," << at.y;
+  driver.press(onLumi);
+  driver.tick(kGlideTicks);
+  EXPECT_GT(points(), before);
+  EXPECT_EQ(pose("dad1"), "lookKids");
+}
+
 }  // namespace
 }  // namespace glowbox

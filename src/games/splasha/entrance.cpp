@@ -187,10 +187,9 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Large, up on mom's left between the ice cream seller's face and the popcorn seller's, its dots running
-  // down into mom's hair: squeezed over her head, it was too small to read; further left, it stood over
-  // Lumi and was taken for hers.
-  mom.bubble.reach({312, 176}, {414, 274}, 1.4f, false);
+  // Up on mom's right, on her far side from Lumi, over the ticket booth clear of the ticket man's face: on
+  // her left it stood over Lumi and was taken for hers.
+  mom.bubble.reach({706, 248}, {598, 274}, 1.25f, false);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -205,7 +204,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
-  mom.bubble.aim({440, 318}, 1.15f, 0);
+  mom.bubble.reach({706, 248}, {598, 274}, 1.25f, false);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
@@ -226,7 +225,8 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  ashley.bubble.aim({385, 345}, 1.25f, 0);
+  // Large and up on Ashley's right, away from the family, for her tongue on the scoop.
+  ashley.bubble.reach({486, 256}, {372, 336}, 1.5f, false);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -336,7 +336,8 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    dad.bubble.aim({206, 236}, 1.15f, 0);
+    // Large and up on dad's right between the two sellers' faces, for the four walking through the gate.
+    dad.bubble.reach({302, 184}, {190, 286}, 1.5f, false);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
@@ -347,7 +348,7 @@ bool Step1_Splasha::stagedStep() {
       playEffects(stop);
     // Large and up on dad's right where his ticket's bubble stands next, its long dots ending on his crown:
     // on his left, squeezed by the stage's edge over the gate, it was read as a walk through the gate.
-    dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
+    dad.bubble.reach({302, 184}, {182, 298}, 1.5f, false);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
