@@ -185,6 +185,25 @@ TEST_F(PartyDressing, APetSetDownAnywhereOnTheFloorBelowTheTableGoesToItsSpot) {
   }
 }
 
+// The bunny brought along the rug from its cushion is often let go on the table's front, over its drawers and
+// legs, where nothing else takes it: it sits on its spot before the table all the same, as it does when
+// lifted down off the table.
+TEST_F(PartyDressing, TheBunnyLetGoOnTheTablesFrontSitsOnItsSpotBeforeIt) {
+  const Point front[]{{492, 336}, {585, 345}, {712, 350}, {520, 376}, {690, 372}};
+  for (const int presses : {28, 58}) {
+    for (const Point at : front) {
+      SCOPED_TRACE(testing::Message() << "after " << presses << " at " << at.x << "," << at.y);
+      driver.level("Romparoo", 2);
+      playSteps(presses);
+      ASSERT_EQ(inHand(), "Dbunny1");
+      driver.press(at);
+      driver.tick();
+      EXPECT_EQ(inHand(), "");
+      EXPECT_TRUE(seen("bunny4"));
+    }
+  }
+}
+
 // What each pet wears from a label on, in the order the story puts it on.
 const std::map<std::string, std::vector<std::string>> kOutfits{
     {"bunny2", {"normal_dress", "normal_wig", "laugh_cap", "normal_cap"}},
