@@ -88,6 +88,18 @@ TEST_F(PartyNight, TheCarriedBunnyHangsAtTheFinger) {
   EXPECT_NEAR(driver.get("Dbunny1").box.centre().y, crib.y, 30);
 }
 
+// Lumi carried hangs at the finger too, so that the hand is seen to hold her up.
+TEST_F(PartyNight, CarriedLumiHangsAtTheFinger) {
+  playSteps(kPressesToTheCrib);
+  ASSERT_EQ(inHand(), "Dbaby");
+  const Point finger{585, 320};
+  driver.move(finger);
+  driver.tick();
+  const Rect box = driver.get("Dbaby").box;
+  EXPECT_NEAR(box.centre().y, finger.y, 40);
+  EXPECT_GT(box.bottom(), finger.y + 80) << "her feet and her shadow below the finger";
+}
+
 TEST_F(PartyNight, ThePausePressWithAThingInHandIsAWrongPress) {
   firstPetWish();
   driver.press("ball");
@@ -211,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Night, PartyEnding,
                                          Ending{15 * kTicksPerSecond, 3, 135}));
 
 // A child who carries Lumi to her place beside the crib, or beside the door, lets go of her over the crib or
-// the door itself; she comes down in her place all the same. She hangs above the finger, so the finger is on
-// the crib's or the door's lower half, or on the floor below it.
+// the door itself; she comes down in her place all the same. She hangs at the finger, so the finger is on the
+// crib or the door, or on the floor below it.
 struct LumiLetGo {
   int presses;  // of the walkthrough, the last taking her up
   Point at;
