@@ -10,8 +10,9 @@ using testing::Not;
 
 constexpr int kTicksPerSecond = 25, kHoldTicks = 15;
 constexpr int kPressesToThePhone = 23, kPressesToTheDoor = 42, kPressesBeforeTheBird = 47;
-// The walkthrough's presses that take Lumi up by the door for the crib, and by the crib for the door.
-constexpr int kPressesToTheCrib = 14, kPressesToTheDoorAgain = 34;
+// The walkthrough's presses that take Lumi up by the door for the crib, by the crib for the door, and by the
+// door for the cage.
+constexpr int kPressesToTheCrib = 14, kPressesToTheDoorAgain = 34, kPressesToTheCage = 46;
 
 class PartyNight : public LevelTest {
  protected:
@@ -86,6 +87,18 @@ TEST_F(PartyNight, TheCarriedBunnyHangsAtTheFinger) {
   driver.tick();
   ASSERT_EQ(inHand(), "Dbunny1");
   EXPECT_NEAR(driver.get("Dbunny1").box.centre().y, crib.y, 30);
+}
+
+// Lumi carried hangs at the finger too, so that the hand is seen to hold her up.
+TEST_F(PartyNight, CarriedLumiHangsAtTheFinger) {
+  playSteps(kPressesToTheCrib);
+  ASSERT_EQ(inHand(), "Dbaby");
+  const Point finger{585, 320};
+  driver.move(finger);
+  driver.tick();
+  const Rect box = driver.get("Dbaby").box;
+  EXPECT_NEAR(box.centre().y, finger.y, 40);
+  EXPECT_GT(box.bottom(), finger.y + 80) << "her feet and her shadow below the finger";
 }
 
 TEST_F(PartyNight, ThePausePressWithAThingInHandIsAWrongPress) {
@@ -210,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(Night, PartyEnding,
                                          Ending{30 * kTicksPerSecond, 2, 270},
                                          Ending{15 * kTicksPerSecond, 3, 135}));
 
-// A child who carries Lumi to her place beside the crib, or beside the door, lets go of her over the crib or
-// the door itself; she comes down in her place all the same. She hangs above the finger, so the finger is on
-// the crib's or the door's lower half, or on the floor below it.
+// A child who carries Lumi to her place beside the crib, the door or the cage lets go of her over the crib,
+// the door or the cage itself; she comes down in her place all the same. She hangs at the finger, so the
+// finger is anywhere on the crib, the door or the cage, or on the floor below it.
 struct LumiLetGo {
   int presses;  // of the walkthrough, the last taking her up
   Point at;
@@ -240,7 +253,15 @@ INSTANTIATE_TEST_SUITE_P(Night, LumiCarriedToHerPlace,
                              // The open door: its middle, its foot at the hinge, the floor under its edge.
                              LumiLetGo{kPressesToTheDoorAgain, {80, 210}, "baby1"},
                              LumiLetGo{kPressesToTheDoorAgain, {8, 300}, "baby1"},
-                             LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"}));
+                             LumiLetGo{kPressesToTheDoorAgain, {150, 430}, "baby1"},
+                             // The door's upper half, the bell above its edge.
+                             LumiLetGo{kPressesToTheDoorAgain, {90, 150}, "baby1"},
+                             LumiLetGo{kPressesToTheDoorAgain, {172, 110}, "baby1"},
+                             // The cage: the bird in it, its top, its floor over the stand.
+                             LumiLetGo{kPressesToTheCage, {640, 150}, "baby3"},
+                             LumiLetGo{kPressesToTheCage, {630, 80}, "baby3"},
+                             LumiLetGo{kPressesToTheCage, {675, 220}, "baby3"},
+                             LumiLetGo{kPressesToTheCage, {560, 320}, "baby3"}));
 
 // A child brings the milk, the dish and the cat as their pictures show them going: the tipped carton over the
 // kitten's bowl, the finger below it; the dish to the kitten beside her bowl; the cat hung over Lumi's arms,
