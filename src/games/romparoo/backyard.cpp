@@ -100,7 +100,7 @@ constexpr Reach kReaches[] = {
     {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
     {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
     {"l_liam3", {{370, 206}, {466, 336}, 1.6F}},
-    {"h_baby7", {{350, 146}, {236, 172}, 1.7F, true}},
+    {"h_baby7", {{350, 146}, {228, 164}, 1.7F, true}},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
