@@ -48,6 +48,7 @@ constexpr Point kLumiAtTable{216, 238}, kLumiAtDoor{284, 116}, kLumiInYard{420, 
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
     {"h_baby1", {230, 244}, false},
+    {"h_baby7", {350, 126}, true, false, -40, 1.5F},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40, 1.45F},
     {"open_door1", kLumiInSandPit, true, false, 40},
@@ -83,6 +84,7 @@ constexpr Place kPlaces[] = {
     {"l_sandwich", kLiamAtTable, true},
     {"j_juice", {366, 214}, true, false, 40},
     {"l_tweedy", {394, 226}, false},
+    {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
     {"l_tommy", {700, 190}, true, false, 0, 1.45F},
 };
@@ -94,13 +96,9 @@ struct Reach {
   BubbleReach at;
 };
 // Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
-// Liam's place by the turtle's stool is asked for over the trampoline, clear of the swings and the stool:
-// over them, his place in the cloud read as a ride on a swing.
 constexpr Reach kReaches[] = {
     {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
     {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
-    {"l_liam3", {{370, 206}, {466, 336}, 1.6F}},
-    {"h_baby7", {{350, 146}, {228, 164}, 1.7F, true}},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
