@@ -55,7 +55,6 @@ constexpr Place kPlaces[] = {
     {"h_baby8", kLumiInSandPit, true, false, 40},
     {"h_baby9", kLumiByTrampoline, true, false, -40, 1.36F},
     {"h_gift", kLumiInSandPit, true, false, 40, 1.5F},
-    {"h_gift1", {126, 212}, true, false, 40, 1.75F},
     {"h_ribbon", kLumiInSandPit, true, false, 40},
     {"h_baby4", kLumiInYard, false},
     {"h_muffin2", kLumiAtTable, false},
@@ -96,8 +95,10 @@ struct Reach {
   const char* order;
   BubbleReach at;
 };
+// Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
 constexpr Reach kReaches[] = {
     {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
+    {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
