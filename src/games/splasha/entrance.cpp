@@ -152,8 +152,15 @@ void Step1_Splasha::lookMomDone() {
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  heroine.bubble.aim({540, 340}, 1.3f, 0, true);
+  // Large, for the clasped hands, up on Lumi's left under the popcorn seller's face.
+  heroine.bubble.reach({468, 240}, {560, 340}, 1.55f, true);
   ask(heroine, "wantHoldMomHand");
+}
+
+void Step1_Splasha::askAshleySwing() {
+  // Back where it stood before the hand was held, the swing and its hop needing less room.
+  heroine.bubble.aim({540, 340}, 1.3f, 0, true);
+  ask(heroine, "wantAshleySwing");
 }
 
 void Step1_Splasha::dial_askMomDone() {
@@ -195,9 +202,9 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Large, up over dad's head between the two sellers' faces, its dots ending on his crown: small, up on his
-  // right over Ashley, it was taken for hers.
-  dad.bubble.reach({552, 192}, {506, 274}, 1.35f, false);
+  // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
+  // right: on that side, or straight over his head, it was taken for hers.
+  dad.bubble.reach({424, 214}, {506, 274}, 1.3f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -235,7 +242,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   setPresses("hitBabyAshForStatue", true);
   // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
   // on her right it stood over Ashley and was taken for hers.
-  heroine.bubble.reach({288, 214}, {300, 343}, 1.2f, false);
+  heroine.bubble.reach({284, 206}, {300, 343}, 1.45f, false);
   ask(heroine, "wantStatue");
 }
 
