@@ -332,9 +332,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // High over Ashley and a little to dad's side, clear of his hair and of the ice cream seller's face, the
-    // dots running down to Ashley's: up on her right it stood over Lumi and was taken for hers.
-    ashley.bubble.reach({248, 224}, {250, 347}, 1.2f, false);
+    // High over Ashley, clear of the ice cream seller's face, the dots running down to Ashley's: up on her
+    // right it stood over Lumi and was taken for hers, and leaning to dad's side, for his.
+    ashley.bubble.reach({262, 208}, {250, 347}, 1.2f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
