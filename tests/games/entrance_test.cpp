@@ -148,6 +148,20 @@ TEST_F(Entrance, ThePopcornCupOnTheLeftIsTakenWhereItIsDrawn) {
   EXPECT_EQ(inHand(), "Dpopcorn");
 }
 
+// Ashley's bubble shows the ice cream man at his cart: a touch on his face, his parasol or his cart is one on
+// him.
+TEST_F(Entrance, ATouchOnTheIceCreamMansFaceParasolOrCartIsAPressOnHim) {
+  constexpr int kPressesToTheIceCreamMan = 28;
+  playSteps(kPressesToTheIceCreamMan);
+  waitForWish("bubbleA", "wantIceCreamSeller");
+  const Point face{170, 160}, parasol{124, 130}, cartLeft{120, 290}, cartRight{236, 262};
+  for (const Point at : {face, parasol, cartLeft, cartRight})
+    EXPECT_EQ(driver.stage().objectAt(at).name(), "hitIceCreamSeller") << "at " << at.x << "," << at.y;
+  driver.press(cartLeft);
+  driver.tick();
+  EXPECT_EQ(pose("iceCreamCounter"), "giveIceCream");
+}
+
 // Sad Lumi goes to dad to stare: her place takes in dad and Ashley, so a drop on dad himself is taken.
 TEST_F(Entrance, LumiDroppedOnDadIsTakenWhenSheWantsToStareAtHim) {
   constexpr int kStepsToTheStare = 33;
