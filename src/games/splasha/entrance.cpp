@@ -623,6 +623,8 @@ void Step1_Splasha::pressed(const std::string& name) {
         !labelFits(*dad.current, "*askTicket*"))
       pose("counter", "dial_wantSomething");
   } else if (name == "popcorn") {
+    // The cups stand at the seller's chest, where a child reaches for him.
+    if (ready(heroine, "wantSeller")) return pressed("hitSeller");
     for (auto [who, cup] : {std::pair{&heroine, "p1"}, {&mom, "p2"}}) {
       if (!ready(*who, "wantPopcornCup")) continue;
       // Mom's cup goes into her hands, where nothing else shows it on its way.
