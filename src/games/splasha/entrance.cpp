@@ -187,7 +187,7 @@ void Step1_Splasha::askSwingD() {
   // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. As
   // large as the stage's edge and the ticket man's face let it be, for the statue and the girls beside the
   // parents.
-  dad.bubble.reach({722, 220}, {712, 286}, 1.1f, false);
+  dad.bubble.reach({726, 210}, {712, 286}, 1.22f, false);
   ask(dad, "wantSwingD");
 }
 
