@@ -148,6 +148,37 @@ TEST_F(Entrance, ThePopcornCupOnTheLeftIsTakenWhereItIsDrawn) {
   EXPECT_EQ(inHand(), "Dpopcorn");
 }
 
+// Lumi's bubble shows the popcorn seller at work behind the cups on his counter: a press on either cup is one
+// on him.
+TEST_F(Entrance, APressOnAPopcornCupWhileLumiWantsTheSellerIsOneOnHim) {
+  constexpr int kPressesToTheSellerWish = 23;
+  for (const char* cup : {"counter.popcorn.p1", "counter.popcorn.p2"}) {
+    SCOPED_TRACE(cup);
+    driver.level("MainClass_Splasha", 1);
+    playSteps(kPressesToTheSellerWish);
+    waitForWish("bubbleH", "wantSeller");
+    const int before = points();
+    pressOver(cup);
+    driver.tick();
+    EXPECT_EQ(pose("counter"), "keepPopcorn");
+    EXPECT_GT(points(), before);
+  }
+}
+
+// Ashley's bubble shows the ice cream man at his cart: a touch on his face, his parasol or his cart is one on
+// him.
+TEST_F(Entrance, ATouchOnTheIceCreamMansFaceParasolOrCartIsAPressOnHim) {
+  constexpr int kPressesToTheIceCreamMan = 28;
+  playSteps(kPressesToTheIceCreamMan);
+  waitForWish("bubbleA", "wantIceCreamSeller");
+  const Point face{170, 160}, parasol{124, 130}, cartLeft{120, 290}, cartRight{236, 262};
+  for (const Point at : {face, parasol, cartLeft, cartRight})
+    EXPECT_EQ(driver.stage().objectAt(at).name(), "hitIceCreamSeller") << "at " << at.x << "," << at.y;
+  driver.press(cartLeft);
+  driver.tick();
+  EXPECT_EQ(pose("iceCreamCounter"), "giveIceCream");
+}
+
 // Sad Lumi goes to dad to stare: her place takes in dad and Ashley, so a drop on dad himself is taken.
 TEST_F(Entrance, LumiDroppedOnDadIsTakenWhenSheWantsToStareAtHim) {
   constexpr int kStepsToTheStare = 33;

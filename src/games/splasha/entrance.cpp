@@ -152,8 +152,15 @@ void Step1_Splasha::lookMomDone() {
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  heroine.bubble.aim({540, 340}, 1.3f, 0, true);
+  // Large, for the clasped hands, up on Lumi's left under the popcorn seller's face.
+  heroine.bubble.reach({468, 240}, {560, 340}, 1.55f, true);
   ask(heroine, "wantHoldMomHand");
+}
+
+void Step1_Splasha::askAshleySwing() {
+  // Back where it stood before the hand was held, the swing and its hop needing less room.
+  heroine.bubble.aim({540, 340}, 1.3f, 0, true);
+  ask(heroine, "wantAshleySwing");
 }
 
 void Step1_Splasha::dial_askMomDone() {
@@ -180,7 +187,7 @@ void Step1_Splasha::askSwingD() {
   // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. As
   // large as the stage's edge and the ticket man's face let it be, for the statue and the girls beside the
   // parents.
-  dad.bubble.reach({722, 220}, {712, 286}, 1.1f, false);
+  dad.bubble.reach({726, 210}, {712, 286}, 1.22f, false);
   ask(dad, "wantSwingD");
 }
 
@@ -195,9 +202,9 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Large, up over dad's head between the two sellers' faces, its dots ending on his crown: small, up on his
-  // right over Ashley, it was taken for hers.
-  dad.bubble.reach({552, 192}, {506, 274}, 1.35f, false);
+  // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
+  // right: on that side, or straight over his head, it was taken for hers.
+  dad.bubble.reach({424, 214}, {506, 274}, 1.3f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -235,7 +242,7 @@ void Step1_Splasha::sayOkForPhotoDone() {
   setPresses("hitBabyAshForStatue", true);
   // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
   // on her right it stood over Ashley and was taken for hers.
-  heroine.bubble.reach({288, 214}, {300, 343}, 1.2f, false);
+  heroine.bubble.reach({284, 206}, {300, 343}, 1.45f, false);
   ask(heroine, "wantStatue");
 }
 
@@ -325,9 +332,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // High over Ashley and a little to dad's side, clear of his hair and of the ice cream seller's face, the
-    // dots running down to Ashley's: up on her right it stood over Lumi and was taken for hers.
-    ashley.bubble.reach({248, 224}, {250, 347}, 1.2f, false);
+    // High over Ashley, clear of the ice cream seller's face, the dots running down to Ashley's: up on her
+    // right it stood over Lumi and was taken for hers, and leaning to dad's side, for his.
+    ashley.bubble.reach({262, 208}, {250, 347}, 1.2f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
@@ -616,6 +623,8 @@ void Step1_Splasha::pressed(const std::string& name) {
         !labelFits(*dad.current, "*askTicket*"))
       pose("counter", "dial_wantSomething");
   } else if (name == "popcorn") {
+    // The cups stand at the seller's chest, where a child reaches for him.
+    if (ready(heroine, "wantSeller")) return pressed("hitSeller");
     for (auto [who, cup] : {std::pair{&heroine, "p1"}, {&mom, "p2"}}) {
       if (!ready(*who, "wantPopcornCup")) continue;
       // Mom's cup goes into her hands, where nothing else shows it on its way.

@@ -20,7 +20,7 @@ class Step1_Splasha : public Step_Splasha {
   void askTicketDone() { poseNow(dad, "talkAnim"); }
   void thinkOnListenDone();
   void dial_askMomDone();
-  void askAshleySwing() { ask(heroine, "wantAshleySwing"); }
+  void askAshleySwing();
   void onceAngryDone();
   void bitAshleyDone();
   void babySadDone();
