@@ -1,6 +1,7 @@
 #include "night.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
 
@@ -34,10 +35,15 @@ constexpr Point kCribBubble{640, 250}, kPaperBubble{212, 214}, kDoorBubble{250, 
     kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
     kBunnyDream{600, 180}, kBirdDream{716, 128}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
     kCatPhone{420, 270};
+// The cage wish's large cloud between Lumi by the door and the fish, its tail ending beside her bun, short of
+// her face.
+constexpr Point kCageCloudMiddle{358, 138}, kLumiByTheDoorHead{250, 186};
 
 // By the door, and for the cat's wish beside it, there is room for a larger cloud; by the crib or the cage it
 // would cover the fish's or the bird's face, but above the fish at rest there is room for a middling one.
-constexpr float kLargeCloud = 1.4F, kMiddleCloud = 1.3F;
+// The cage wish, the cage large with the bird flying out of it, has the largest: a small cage was read as a
+// tap on it, or as Lumi to be brought there.
+constexpr float kLargeCloud = 1.4F, kMiddleCloud = 1.3F, kCageCloud = 1.7F;
 constexpr int kLastHour = 19, kHourTicks = 4, kMorningHour = 7, kMorningFrom = 4;
 
 }  // namespace
@@ -332,6 +338,19 @@ void Step1_Romparoo::askLumi(std::string order) {
 void Step1_Romparoo::sizeLumisBubble() const {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
+  if (wish == "doorC") {
+    cageReached_ = true;
+    return hintH.reach(kCageCloudMiddle, kLumiByTheDoorHead, kCageCloud, true);
+  }
+  if (cageReached_) {
+    // Back from the cage wish to where her bubble stood before it, the tail as drawn.
+    cageReached_ = false;
+    Clip& tail = hintH.clip().child("tail");
+    tail.setRotation(0);
+    tail.setScale({std::copysign(1.F, tail.stance().scale.x), 1});
+    hintH.clip().setPosition(beforeTheCage_);
+  }
+  beforeTheCage_ = hintH.clip().position();
   const bool byTheDoor = showing("baby1") || wish == "open_door";
   const bool aboveTheFish = (showing("baby2") || showing("baby3")) && child("fish").currentFrame() == 1;
   if (aboveTheFish)

@@ -103,6 +103,9 @@ class Step1_Romparoo : public Step_Romparoo {
 
   Waiter lumi_, cat_, bunny_;
   bool posH1 = false, posH2 = false, posH3 = false;
+  // Where Lumi's bubble stood before the cage wish moved it.
+  mutable Point beforeTheCage_{};
+  mutable bool cageReached_ = false;
   bool posR1 = false, posR2 = false, posC1 = false, posC2 = false;
   std::vector<std::string> randomArray;
   int timeCounter2 = 8, timeCounter3 = 0;
