@@ -42,15 +42,21 @@ constexpr Point kLastDot{56, 69};
 // Which way the tail was drawn: 1 down to the right, -1 to the left.
 float sideOf(const Clip& tail) { return std::copysign(1.0f, tail.stance().scale.x); }
 
+// Swings the tail `turn` degrees clockwise from how it is drawn, `length` times as long.
+void aimTail(Clip& tail, float turn, float length) {
+  tail.setRotation(turn);
+  tail.setScale({sideOf(tail) * length, length});
+}
+
 }  // namespace
 
 void Bubble::aim(Point place, float size, float turn, bool mirrored, bool upsideDown, float length) const {
   clip().setScale({size, upsideDown ? -size : size});
-  Clip& tail = clip().child("tail");
-  tail.setRotation(turn);
-  tail.setScale({sideOf(tail) * length, length});
+  aimTail(clip().child("tail"), turn, length);
   moveTo(place, mirrored);
 }
+
+void Bubble::straightenTail() const { aimTail(clip().child("tail"), 0, 1); }
 
 void Bubble::reach(Point cloud, Point head, float size, bool mirrored) const {
   Clip& tail = clip().child("tail");

@@ -61,6 +61,8 @@ class Bubble {
   // side, clear of both. aim gives the tail back its drawn length.
   void reach(Point cloud, Point head, float size, bool mirrored = false) const;
   void reach(const BubbleReach& at) const { reach(at.cloud, at.head, at.size, at.mirrored); }
+  // Gives the tail back the turn and length it is drawn with, as aim does, where reach swung it.
+  void straightenTail() const;
 
  private:
   const Clip* level_;

@@ -1,7 +1,6 @@
 #include "night.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/game.h"
 
@@ -335,7 +334,7 @@ void Step1_Romparoo::askLumi(std::string order) {
 
 // Her wishes read at half size only in a larger cloud, where there is room for one: by the door, or outside
 // it; by the crib and the cage above the fish, unless it jumps into the cloud.
-void Step1_Romparoo::sizeLumisBubble() const {
+void Step1_Romparoo::sizeLumisBubble() {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
   if (wish == "doorC") {
@@ -345,9 +344,7 @@ void Step1_Romparoo::sizeLumisBubble() const {
   if (cageReached_) {
     // Back from the cage wish to where her bubble stood before it, the tail as drawn.
     cageReached_ = false;
-    Clip& tail = hintH.clip().child("tail");
-    tail.setRotation(0);
-    tail.setScale({std::copysign(1.F, tail.stance().scale.x), 1});
+    hintH.straightenTail();
     hintH.clip().setPosition(beforeTheCage_);
   }
   beforeTheCage_ = hintH.clip().position();

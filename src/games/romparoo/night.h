@@ -57,7 +57,7 @@ class Step1_Romparoo : public Step_Romparoo {
   // The next order: from the random list, or the next stage of the story.
   void showRandomHint();
   void askLumi(std::string order);
-  void sizeLumisBubble() const;
+  void sizeLumisBubble();
   void askPet(Waiter& pet, std::string order);
   void petsIdle();
   void carryFromArms(std::string_view copy, std::string_view area, std::string_view from);
@@ -104,8 +104,8 @@ class Step1_Romparoo : public Step_Romparoo {
   Waiter lumi_, cat_, bunny_;
   bool posH1 = false, posH2 = false, posH3 = false;
   // Where Lumi's bubble stood before the cage wish moved it.
-  mutable Point beforeTheCage_{};
-  mutable bool cageReached_ = false;
+  Point beforeTheCage_{};
+  bool cageReached_ = false;
   bool posR1 = false, posR2 = false, posC1 = false, posC2 = false;
   std::vector<std::string> randomArray;
   int timeCounter2 = 8, timeCounter3 = 0;
