@@ -299,7 +299,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    ashley.bubble.aim({258, 352}, 1.2f, 0);
+    ashley.bubble.aim({258, 352}, 1.35f, 0);
     ask(ashley, "wantIceCreamSeller");
   }
 }
