@@ -240,9 +240,9 @@ void Step1_Splasha::dadSayOkDone() {
 void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
-  // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
-  // on her right it stood over Ashley and was taken for hers.
-  heroine.bubble.reach({284, 206}, {300, 343}, 1.45f, false);
+  // High and straight over Lumi, clear of mom's hair, the dots running straight down to Lumi's: up on her
+  // right it stood over Ashley and was taken for hers, and on mom's side for mom's.
+  heroine.bubble.reach({304, 192}, {300, 342}, 1.45f, false);
   ask(heroine, "wantStatue");
 }
 
