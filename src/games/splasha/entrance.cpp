@@ -204,7 +204,7 @@ void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
   // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
   // right: on that side, or straight over his head, it was taken for hers.
-  dad.bubble.reach({424, 214}, {506, 274}, 1.3f, false);
+  dad.bubble.reach({408, 220}, {498, 288}, 1.3f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -240,9 +240,9 @@ void Step1_Splasha::dadSayOkDone() {
 void Step1_Splasha::sayOkForPhotoDone() {
   child("seeSaw").setPresses(false, false);
   setPresses("hitBabyAshForStatue", true);
-  // High over Lumi and a little to mom's side, clear of mom's hair, the dots running down to Lumi's: up
-  // on her right it stood over Ashley and was taken for hers.
-  heroine.bubble.reach({284, 206}, {300, 343}, 1.45f, false);
+  // High and straight over Lumi, clear of mom's hair, the dots running straight down to Lumi's: up on her
+  // right it stood over Ashley and was taken for hers, and on mom's side for mom's.
+  heroine.bubble.reach({304, 192}, {300, 342}, 1.45f, false);
   ask(heroine, "wantStatue");
 }
 
@@ -299,7 +299,7 @@ void Step1_Splasha::randActionWantPopcorn() {
     poseNow(dad, "lookIceCreamVendor");
     pose("iceCreamCounter", "normal");
     setPresses("hitIceCreamSeller", true);
-    ashley.bubble.aim({258, 352}, 1.2f, 0);
+    ashley.bubble.aim({258, 352}, 1.35f, 0);
     ask(ashley, "wantIceCreamSeller");
   }
 }
