@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kTicksPerSecond = 31, kHoldTicks = 15, kPoints = 4500;
 // Presses of the walkthrough: one to a press, two to each thing or friend that is carried.
-constexpr int kPressesToTheCookie = 29, kPressesToTheSandHouse = 39, kPressesToTheGift = 41,
-              kPressesBeforeTheRing = 84;
+constexpr int kPressesToTheLawn = 6, kPressesToTheCookie = 29, kPressesToTheSandHouse = 39,
+              kPressesToTheGift = 41, kPressesBeforeTheRing = 84;
 
 class PartyBackyard : public LevelTest {
  protected:
@@ -78,6 +78,26 @@ TEST_F(PartyBackyard, ThePresentJakeHoldsOutIsAPressOnItWhereverItIsTouched) {
   driver.tick();
   EXPECT_EQ(pose("baby4"), "pick_gift");
 }
+
+// Her cloud shows the perch beside her place on the lawn: a child who sets her down by its foot or its dish
+// has put her there.
+class PartyBackyardLawn : public PartyBackyard, public testing::WithParamInterface<Point> {};
+
+TEST_P(PartyBackyardLawn, LumiSetDownByThePerchStandsOnHerPlace) {
+  playSteps(kPressesToTheLawn);
+  waitForWish("hintH", "h_baby7");
+  ASSERT_FALSE(seen("baby5"));
+  driver.press("baby2");
+  driver.tick();
+  driver.press(GetParam());
+  driver.tick();
+  EXPECT_TRUE(seen("baby5"));
+  EXPECT_EQ(inHand(), "");
+}
+
+// The dish's left end, the perch's foot, its pole, and the middle of her ring.
+INSTANTIATE_TEST_SUITE_P(Backyard, PartyBackyardLawn,
+                         testing::Values(Point{438, 378}, Point{470, 372}, Point{470, 306}, Point{528, 400}));
 
 TEST(PartyBackyardStart, TheTwoFirstWishesComeInEitherOrderAndTheLevelEndsWithItsPoints) {
   std::set<std::string> firsts;
