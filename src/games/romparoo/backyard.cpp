@@ -84,7 +84,6 @@ constexpr Place kPlaces[] = {
     {"l_sandwich", kLiamAtTable, true},
     {"j_juice", {366, 214}, true, false, 40},
     {"l_tweedy", {394, 226}, false},
-    {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
     {"l_tommy", {700, 190}, true, false, 0, 1.45F},
 };
@@ -96,9 +95,12 @@ struct Reach {
   BubbleReach at;
 };
 // Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
+// Liam's place by the turtle's stool is asked for over the gate, right of the swings and clear of the
+// trampoline: over either, his place in the cloud read as a ride on it.
 constexpr Reach kReaches[] = {
     {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
     {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
+    {"l_liam3", {{710, 204}, {488, 330}, 1.24F, true}},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
