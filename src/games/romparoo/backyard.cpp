@@ -67,7 +67,7 @@ constexpr Place kPlaces[] = {
     {"b_bird1", {352, 112}, false, false, -11, 1.4F},
     {"r_tramp", {220, 276}, false, false, -50},
     {"c_tramp", {525, 276}, true, false, -30},
-    {"c_milk", kCatOnChairRight, true},
+    {"c_milk", kCatOnChairRight, true, false, 0, 1.45F},
     {"rx_cookie", kRoxy, true},
     {"r_carrot", kBunnyAtSandPit, true},
     {"b_chilli1", kBirdOnSwing, false, true},
