@@ -48,7 +48,7 @@ constexpr Point kLumiAtTable{216, 238}, kLumiAtDoor{284, 116}, kLumiInYard{420, 
 constexpr Place kPlaces[] = {
     {"h_muffin1", kLumiAtTable, false},
     {"h_baby1", {230, 244}, false},
-    {"h_baby7", {324, 120}, true, false, -40, 1.5F},
+    {"h_baby7", {326, 128}, true, false, -40, 1.5F},
     {"h_baby2", kLumiInYard, false},
     {"h_baby3", kLumiByTrampoline, true, false, -40, 1.45F},
     {"open_door1", kLumiInSandPit, true, false, 40},
