@@ -9,8 +9,7 @@ namespace {
 constexpr int kTicksPerSecond = 31, kHoldTicks = 15, kPoints = 4500;
 // Presses of the walkthrough: one to a press, two to each thing or friend that is carried.
 constexpr int kPressesToTheLawn = 6, kPressesToTheBunnyOnTheTrampoline = 12, kPressesToTheCookie = 29,
-              kPressesToTheSandHouse = 39, kPressesToTheGift = 41, kPressesToLiamsPlace = 75,
-              kPressesBeforeTheRing = 84;
+              kPressesToTheSandHouse = 39, kPressesToTheGift = 41, kPressesBeforeTheRing = 84;
 
 class PartyBackyard : public LevelTest {
  protected:
@@ -138,20 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Backyard, PartyBackyardTrampoline,
                                          OntoTheMat{"cat2", "c_tramp", "trampoline.t1.cat", {330, 250}},
                                          OntoTheMat{"cat2", "c_tramp", "trampoline.t1.cat", {312, 240}},
                                          OntoTheMat{"cat2", "c_tramp", "trampoline.t1.cat", {398, 262}}));
-
-// Liam's cloud stands far from his head, over the gate: its long tail has fine dots, which bold ones would
-// not be, grown into rings; the friends' next wish, near its wisher, has the bold tail again.
-TEST_F(PartyBackyard, OnlyTheFarCloudOverTheGateHasAFineTail) {
-  const auto tailIs = [this](std::string_view drawn) {
-    return driver.clip("hintF.tail").picture() == driver.clip(drawn).picture();
-  };
-  playSteps(kPressesToLiamsPlace);
-  waitForWish("hintF", "l_liam3");
-  EXPECT_TRUE(tailIs("fineTail"));
-  playSteps(2);
-  waitForWish("hintF", "l_hoop");
-  EXPECT_TRUE(tailIs("boldTail"));
-}
 
 TEST(PartyBackyardStart, TheTwoFirstWishesComeInEitherOrderAndTheLevelEndsWithItsPoints) {
   std::set<std::string> firsts;

@@ -84,6 +84,7 @@ constexpr Place kPlaces[] = {
     {"l_sandwich", kLiamAtTable, true},
     {"j_juice", {366, 214}, true, false, 40},
     {"l_tweedy", {394, 226}, false},
+    {"l_liam3", kLiamAtTable, true},
     {"l_hoop", kLiamAtHoop, true},
     {"l_tommy", {700, 190}, true, false, 0, 1.45F},
 };
@@ -93,16 +94,11 @@ constexpr Place kPlaces[] = {
 struct Reach {
   const char* order;
   BubbleReach at;
-  // Far from the head, a long tail spreads its dots and grows them into rings: there it is drawn fine.
-  bool fineTail = false;
 };
 // Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
-// Liam's place by the turtle's stool is asked for over the gate, right of the swings and clear of the
-// trampoline: over either, his place in the cloud read as a ride on it.
 constexpr Reach kReaches[] = {
     {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
     {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
-    {"l_liam3", {{710, 204}, {488, 330}, 1.24F, true}, true},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.
@@ -899,8 +895,6 @@ void Step3_Romparoo::showRandomHint() {
 
 void Step3_Romparoo::place(const Bubble& bubble, std::string_view order) const {
   const auto* reach = std::ranges::find_if(kReaches, [order](const Reach& r) { return order == r.order; });
-  const bool fine = reach != std::end(kReaches) && reach->fineTail;
-  bubble.clip().child("tail").setPicture(child(fine ? "fineTail" : "boldTail").picture());
   if (reach != std::end(kReaches)) {
     bubble.reach(reach->at);
     return;
