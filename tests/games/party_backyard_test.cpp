@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kTicksPerSecond = 31, kHoldTicks = 15, kPoints = 4500;
 // Presses of the walkthrough: one to a press, two to each thing or friend that is carried.
-constexpr int kPressesToTheCookie = 29, kPressesToTheSandHouse = 39, kPressesToTheGift = 41,
-              kPressesBeforeTheRing = 84;
+constexpr int kPressesToTheLawn = 6, kPressesToTheBunnyOnTheTrampoline = 12, kPressesToTheCookie = 29,
+              kPressesToTheSandHouse = 39, kPressesToTheGift = 41, kPressesBeforeTheRing = 84;
 
 class PartyBackyard : public LevelTest {
  protected:
@@ -78,6 +78,65 @@ TEST_F(PartyBackyard, ThePresentJakeHoldsOutIsAPressOnItWhereverItIsTouched) {
   driver.tick();
   EXPECT_EQ(pose("baby4"), "pick_gift");
 }
+
+// Her cloud shows the perch beside her place on the lawn: a child who sets her down by its foot or its dish
+// has put her there.
+class PartyBackyardLawn : public PartyBackyard, public testing::WithParamInterface<Point> {};
+
+TEST_P(PartyBackyardLawn, LumiSetDownByThePerchStandsOnHerPlace) {
+  playSteps(kPressesToTheLawn);
+  waitForWish("hintH", "h_baby7");
+  ASSERT_FALSE(seen("baby5"));
+  driver.press("baby2");
+  driver.tick();
+  driver.press(GetParam());
+  driver.tick();
+  EXPECT_TRUE(seen("baby5"));
+  EXPECT_EQ(inHand(), "");
+}
+
+// The dish's left end, the perch's foot, its pole, and the middle of her ring.
+INSTANTIATE_TEST_SUITE_P(Backyard, PartyBackyardLawn,
+                         testing::Values(Point{438, 378}, Point{470, 372}, Point{470, 306}, Point{528, 400}));
+
+// The bunny, then the cat, wants to be on the trampoline with Lumi: a child who lets it go over the mat's
+// middle, where she jumps, or by its own side, has put it there.
+struct OntoTheMat {
+  const char* pet;
+  const char* order;
+  const char* landed;
+  Point at;
+};
+class PartyBackyardTrampoline : public PartyBackyard, public testing::WithParamInterface<OntoTheMat> {};
+
+TEST_P(PartyBackyardTrampoline, APetLetGoOverTheMatJoinsLumi) {
+  const OntoTheMat& drop = GetParam();
+  playSteps(kPressesToTheBunnyOnTheTrampoline);
+  if (std::string_view(drop.order) == "c_tramp") {
+    waitForWish("hint", "r_tramp");
+    driver.press("bunny2");
+    driver.tick();
+    driver.press(Point{262, 262});
+    driver.tick();
+  }
+  waitForWish("hint", drop.order);
+  ASSERT_FALSE(seen(drop.landed));
+  driver.press(drop.pet);
+  driver.tick();
+  driver.press(drop.at);
+  driver.tick();
+  EXPECT_TRUE(seen(drop.landed)) << drop.at.x << "," << drop.at.y;
+  EXPECT_EQ(inHand(), "");
+}
+
+// The mat's middle, either side of it, and each pet's own spot.
+INSTANTIATE_TEST_SUITE_P(Backyard, PartyBackyardTrampoline,
+                         testing::Values(OntoTheMat{"bunny2", "r_tramp", "trampoline.t1.bunny", {330, 250}},
+                                         OntoTheMat{"bunny2", "r_tramp", "trampoline.t1.bunny", {340, 240}},
+                                         OntoTheMat{"bunny2", "r_tramp", "trampoline.t1.bunny", {262, 262}},
+                                         OntoTheMat{"cat2", "c_tramp", "trampoline.t1.cat", {330, 250}},
+                                         OntoTheMat{"cat2", "c_tramp", "trampoline.t1.cat", {312, 240}},
+                                         OntoTheMat{"cat2", "c_tramp", "trampoline.t1.cat", {398, 262}}));
 
 TEST(PartyBackyardStart, TheTwoFirstWishesComeInEitherOrderAndTheLevelEndsWithItsPoints) {
   std::set<std::string> firsts;
