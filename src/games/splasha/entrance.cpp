@@ -204,7 +204,7 @@ void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
   // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
   // right: on that side, or straight over his head, it was taken for hers.
-  dad.bubble.reach({408, 220}, {498, 288}, 1.3f, false);
+  dad.bubble.reach({392, 226}, {498, 288}, 1.5f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
