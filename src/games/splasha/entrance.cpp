@@ -233,7 +233,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
   // Large and up on Ashley's right, away from the family, for her tongue on the scoop.
-  ashley.bubble.reach({486, 256}, {372, 336}, 1.5f, false);
+  ashley.bubble.reach({494, 252}, {372, 336}, 1.7f, false);
   ask(ashley, "clickMeForEatIceCream");
 }
 
