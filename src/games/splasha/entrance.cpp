@@ -232,7 +232,7 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  // Large and up on Ashley's right, away from the family, for her tongue on the scoop.
+  // Large and up on Ashley's right, away from the family, so that the bite gone from her cone shows.
   ashley.bubble.reach({494, 252}, {372, 336}, 1.7f, false);
   ask(ashley, "clickMeForEatIceCream");
 }
