@@ -343,8 +343,8 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    // Large and up on dad's right between the two sellers' faces, for the four walking through the gate.
-    dad.bubble.reach({302, 184}, {190, 286}, 1.5f, false);
+    // Large and up on dad's right between the sellers' faces, so that the gate and its guard show.
+    dad.bubble.reach({302, 190}, {190, 286}, 1.7f, false);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
