@@ -204,7 +204,7 @@ void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
   // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
   // right: on that side, or straight over his head, it was taken for hers.
-  dad.bubble.reach({408, 220}, {498, 288}, 1.3f, false);
+  dad.bubble.reach({392, 226}, {498, 288}, 1.5f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -232,8 +232,8 @@ void Step1_Splasha::dadSayOkDone() {
   poseNow(mom, "normal");
   poseNow(heroine, "normal");
   poseNow(ashley, "ExpNormalIceCream");
-  // Large and up on Ashley's right, away from the family, for her tongue on the scoop.
-  ashley.bubble.reach({486, 256}, {372, 336}, 1.5f, false);
+  // Large and up on Ashley's right, away from the family, so that the bite gone from her cone shows.
+  ashley.bubble.reach({494, 252}, {372, 336}, 1.7f, false);
   ask(ashley, "clickMeForEatIceCream");
 }
 
@@ -343,8 +343,8 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    // Large and up on dad's right between the two sellers' faces, for the four walking through the gate.
-    dad.bubble.reach({302, 184}, {190, 286}, 1.5f, false);
+    // Large and up on dad's right between the sellers' faces, so that the gate and its guard show.
+    dad.bubble.reach({302, 190}, {190, 286}, 1.7f, false);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
