@@ -214,5 +214,30 @@ TEST_F(Entrance, TheParentsAreSetDownByTheSwingWhenDroppedOnLumiBesideIt) {
   EXPECT_EQ(pose("dad1"), "lookKids");
 }
 
+// Dad's bubble shows him walking to the cart: a child who takes him by his face, or brings him onto the
+// cart itself, takes him and Ashley there.
+TEST_F(Entrance, DadIsTakenByHisFaceAndSetDownOnTheIceCreamCart) {
+  constexpr int kPressesToTheCart = 19;
+  playSteps(kPressesToTheCart);
+  waitForWish("bubbleD", "wantIceCream");
+  const Rect dad = driver.get("dad1").box;
+  const float middle = dad.centre().x;
+  const Point nose{middle, dad.y + 24}, cheekLeft{middle - 14, dad.y + 28},
+      cheekRight{middle + 14, dad.y + 28}, chin{middle, dad.y + 42};
+  for (const Point at : {nose, cheekLeft, cheekRight, chin})
+    EXPECT_EQ(driver.stage().objectAt(at).name(), "hitDadAshley") << "at " << at.x << "," << at.y;
+  const int before = points();
+  driver.press(cheekLeft);
+  driver.tick();
+  ASSERT_EQ(inHand(), "DashleyDad");
+  const Point cartTop{170, 244}, cartFront{180, 270}, cartLeft{124, 290}, cartRight{236, 262};
+  for (const Point at : {cartTop, cartFront, cartLeft, cartRight})
+    EXPECT_EQ(driver.stage().objectAt(at).name(), "hitPlaceAshleyDad") << "at " << at.x << "," << at.y;
+  driver.press(cartFront);
+  driver.tick(kGlideTicks);
+  EXPECT_GT(points(), before);
+  EXPECT_TRUE(driver.get("dad2").visible);
+}
+
 }  // namespace
 }  // namespace glowbox
