@@ -239,5 +239,30 @@ TEST_F(Entrance, DadIsTakenByHisFaceAndSetDownOnTheIceCreamCart) {
   EXPECT_TRUE(driver.get("dad2").visible);
 }
 
+// Lumi's bubble shows mom's hand taking hers as they walk: a child who presses mom, her face or her body,
+// starts it as one who presses Lumi.
+TEST_F(Entrance, APressOnMomWhileLumiWantsHerHandIsOneOnLumi) {
+  constexpr int kPressesToTheHandHold = 10;
+  const Rect mom = [&] {
+    playSteps(kPressesToTheHandHold);
+    waitForWish("bubbleH", "wantHoldMomHand");
+    return driver.get("mom").box;
+  }();
+  const float middle = mom.centre().x;
+  const Point face{middle, mom.y + 30}, chest{middle, mom.y + 80}, skirt{middle, mom.y + 120};
+  for (const Point at : {face, chest, skirt}) {
+    SCOPED_TRACE(testing::Message() << "at " << at.x << "," << at.y);
+    driver.level("MainClass_Splasha", 1);
+    playSteps(kPressesToTheHandHold);
+    waitForWish("bubbleH", "wantHoldMomHand");
+    ASSERT_EQ(driver.stage().objectAt(at).name(), "mom");
+    const int before = points();
+    driver.press(at);
+    driver.tick();
+    EXPECT_GT(points(), before);
+    EXPECT_EQ(pose("mom"), "pullHand");
+  }
+}
+
 }  // namespace
 }  // namespace glowbox

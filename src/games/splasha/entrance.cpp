@@ -593,6 +593,9 @@ void Step1_Splasha::pressed(const std::string& name) {
       return pressMet(heroine);
     }
     if (ready(heroine, "wantAshleySwing")) return pickUp(heroine, "Dbaby", {"baby7"}, {"hitPlaceBaby1"});
+  } else if (name == "mom" && ready(heroine, "wantHoldMomHand")) {
+    // Her bubble shows mom's hand taking hers: a child reaches for mom as readily as for Lumi.
+    return pressed("baby7");
   } else if (name == "hitMomDad" && ready(dad, "wantSwingD")) {
     setPresses("hitMomDad", false);
     return pickUp(dad, "DmomDad", {dad.current->name(), mom.current->name()}, {"hitPlaceMomDad"});
