@@ -9,6 +9,10 @@
 namespace glowbox::splasha {
 namespace {
 
+// Mom's bubble by the swing, up on her right, on her far side from Lumi, over the ticket booth clear of the
+// ticket man's face: on her left it stood over Lumi and was taken for hers.
+constexpr BubbleReach kMomOnHerFarSide{{706, 248}, {598, 274}, 1.25f, false};
+
 const EffectTable& entranceEffects() {
   static const EffectTable table = [] {
     const EffectTable own{.plays = {{"camera", SOUND_CAM},
@@ -194,9 +198,7 @@ void Step1_Splasha::askSwingD() {
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  // Up on mom's right, on her far side from Lumi, over the ticket booth clear of the ticket man's face: on
-  // her left it stood over Lumi and was taken for hers.
-  mom.bubble.reach({706, 248}, {598, 274}, 1.25f, false);
+  mom.bubble.reach(kMomOnHerFarSide);
   ask(mom, "wantBabyForIceCream");
 }
 
@@ -211,7 +213,7 @@ void Step1_Splasha::ashleyDial_okDone() {
 
 void Step1_Splasha::dial_EatPopcornDone() {
   poseNow(mom, "normal");
-  mom.bubble.reach({706, 248}, {598, 274}, 1.25f, false);
+  mom.bubble.reach(kMomOnHerFarSide);
   ask(mom, "clickUsForPopcorn");
   setPresses("hitBabyMomForPopcorn", true);
 }
