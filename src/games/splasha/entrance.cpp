@@ -224,8 +224,8 @@ void Step1_Splasha::yummyAnimDone() {
 }
 
 void Step1_Splasha::callMom() {
-  // Large, so that mom's walk and its arrow to Lumi read at a glance.
-  mom.bubble.aim({480, 318}, 1.3f, 0);
+  // Large, so that mom hurrying to crying Lumi with open arms reads at a glance.
+  mom.bubble.aim({480, 318}, 1.55f, 0);
   ask(mom, "wantBabyForPatchUp");
   child("mom3").setChildrenPressable(false);
 }
