@@ -79,9 +79,9 @@ void rasteriseThriftily(RasterPool::Result& result) {
   }
 }
 
-// The stretches of the bitmap that have ink, a strip of rows at a time. Where they are whole rows and cover
-// nearly all of it, as a backdrop's do, they stay in the bitmap, which they share: copying them out would
-// hold the picture twice.
+// The stretches of the bitmap that have ink, a strip of rows at a time. Where they cover nearly all of it in
+// whole rows, as a backdrop's do, or would hold no fewer pixels than it, they stay in the bitmap, which they
+// share: copying them out would hold the picture twice while it is cut, and save little or nothing after.
 void cutIntoBands(RasterPool::Result& result) {
   constexpr size_t kBandBytes = 1 << 19;
   constexpr int kGapPixels = 64;
@@ -109,10 +109,10 @@ void cutIntoBands(RasterPool::Result& result) {
     top += rows;
   }
 
-  // Only bands as wide as the bitmap lie in it as a picture of their own would, row after row.
+  // Narrower bands than the bitmap are worth sharing only where copies would take no less.
   const bool acrossAll =
       std::ranges::all_of(cuts, [&](const auto& cut) { return cut.first.width == bitmap.width; });
-  if (!cuts.empty() && acrossAll && cutPixels >= kSharedShare * bitmap.pixels.size()) {
+  if (!cuts.empty() && cutPixels >= (acrossAll ? kSharedShare : 1) * bitmap.pixels.size()) {
     result.bytes = sizeof(std::uint32_t) * bitmap.pixels.size();
     const auto shared = std::make_shared<std::vector<std::uint32_t>>(std::move(bitmap.pixels));
     for (const auto& [held, shown] : cuts) {
