@@ -494,7 +494,8 @@ constexpr bool kLaysSeveralTurned = lanes == Lanes::Sse2  ? mode == Blend::Over
 template <Blend mode, Lanes lanes>
 Texel* overWithin(const Pixels& source, std::uint32_t strength, std::int64_t& u, std::int64_t& v,
                   std::int64_t stepX, std::int64_t stepY, Texel* pixel, Texel* last) {
-  const std::int64_t width = source.size().width;
+  // The step from a row to the next: a band may lie in a wider bitmap.
+  const std::int64_t width = source.pitch();
   const Texel* const texels = source.row(0);
   Texel* const first = pixel;
   if constexpr (lanes == Lanes::Portable) {

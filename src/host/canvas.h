@@ -45,6 +45,8 @@ class Pixels {
   Size size() const { return size_; }
   std::uint32_t* row(int y) { return first_ + static_cast<size_t>(y) * pitch_; }
   const std::uint32_t* row(int y) const { return first_ + static_cast<size_t>(y) * pitch_; }
+  // From one row to the next, in pixels: wider than the picture where it lies in a larger one.
+  int pitch() const { return pitch_; }
   // Of pixels that are its own.
   const std::vector<std::uint32_t>& all() const { return own_; }
   void clear() {

@@ -79,13 +79,14 @@ void rasteriseThriftily(RasterPool::Result& result) {
   }
 }
 
-// The stretches of the bitmap that have ink, a strip of rows at a time. Where they are whole rows and cover
-// nearly all of it, as a backdrop's do, they stay in the bitmap, which they share: copying them out would
-// hold the picture twice.
+// The stretches of the bitmap that have ink, a strip of rows at a time. Where they cover nearly all of it, in
+// whole rows as a backdrop's do or in a bitmap so large that holding it twice while it is cut would show in
+// the peak, or would hold no fewer pixels than it, they stay in the bitmap, which they share.
 void cutIntoBands(RasterPool::Result& result) {
   constexpr size_t kBandBytes = 1 << 19;
   constexpr int kGapPixels = 64;
   constexpr double kSharedShare = 0.75;
+  constexpr size_t kLargePixels = 4 << 20;
   Bitmap& bitmap = result.bitmap;
   const Rect whole(0, 0, bitmap.width, bitmap.height);
   const int pitch = static_cast<int>(sizeof(std::uint32_t)) * bitmap.width;
@@ -109,10 +110,10 @@ void cutIntoBands(RasterPool::Result& result) {
     top += rows;
   }
 
-  // Only bands as wide as the bitmap lie in it as a picture of their own would, row after row.
   const bool acrossAll =
       std::ranges::all_of(cuts, [&](const auto& cut) { return cut.first.width == bitmap.width; });
-  if (!cuts.empty() && acrossAll && cutPixels >= kSharedShare * bitmap.pixels.size()) {
+  const double share = acrossAll || bitmap.pixels.size() >= kLargePixels ? kSharedShare : 1;
+  if (!cuts.empty() && cutPixels >= share * bitmap.pixels.size()) {
     result.bytes = sizeof(std::uint32_t) * bitmap.pixels.size();
     const auto shared = std::make_shared<std::vector<std::uint32_t>>(std::move(bitmap.pixels));
     for (const auto& [held, shown] : cuts) {

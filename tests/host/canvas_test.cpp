@@ -75,7 +75,8 @@ TEST(Canvas, APictureCompositedInNarrowPartsIsCompositedAsWhole) {
 
 // A large picture is held in bands of rows, each with a row to spare on either side for the blend across
 // its seams. Every pixel must come from exactly one band, as it would from the whole picture: a pixel on a
-// seam drawn by both bands shows as a bright speck, one drawn by neither as a hole.
+// seam drawn by both bands shows as a bright speck, one drawn by neither as a hole. A band may also be a
+// stretch of columns lying in the picture's own memory, whose rows are further apart than it is wide.
 TEST(Canvas, APictureHeldInBandsIsDrawnAsWhole) {
   const Matrix turns[] = {Matrix{}.translated({61.3f, 12.7f}).rotated(23).scaled(2.6f),
                           Matrix{}.translated({90.6f, -40.2f}).rotated(-130).scaled(1.7f),
@@ -88,20 +89,35 @@ TEST(Canvas, APictureHeldInBandsIsDrawnAsWhole) {
   for (const Matrix& turn : turns) {
     Pixels whole = ground;
     draw(whole, {&picture, {0, 0}, all, turn, 0.8f}, Rect(0, 0, 220, 200), Blend::Over);
-    for (const int rows : {7, 16, 25}) {
+    struct Cut {
+      int rows, columns;
+      bool inPicture;
+    };
+    for (const auto [rows, columns, inPicture] :
+         {Cut{7, kSize.width, false}, Cut{16, kSize.width, false}, Cut{25, kSize.width, false},
+          Cut{16, 30, false}, Cut{16, 30, true}, Cut{25, 41, true}}) {
       Pixels banded = ground;
       for (int top = 0; top < kSize.height; top += rows) {
-        const int bottom = std::min(kSize.height, top + rows);
-        const int heldTop = std::max(0, top - 1), heldBottom = std::min(kSize.height, bottom + 1);
-        Pixels band({kSize.width, heldBottom - heldTop});
-        for (int y = heldTop; y < heldBottom; ++y)
-          std::copy(picture.row(y), picture.row(y) + kSize.width, band.row(y - heldTop));
-        const Rect texels(0, static_cast<float>(top), static_cast<float>(kSize.width),
-                          static_cast<float>(bottom - top));
-        draw(banded, {&band, {0, static_cast<float>(heldTop)}, texels, turn, 0.8f, all}, Rect(0, 0, 220, 200),
-             Blend::Over);
+        for (int left = 0; left < kSize.width; left += columns) {
+          const int bottom = std::min(kSize.height, top + rows),
+                    right = std::min(kSize.width, left + columns);
+          const int heldTop = std::max(0, top - 1), heldBottom = std::min(kSize.height, bottom + 1);
+          const int heldLeft = std::max(0, left - 1), heldRight = std::min(kSize.width, right + 1);
+          const Size held(heldRight - heldLeft, heldBottom - heldTop);
+          Pixels band = inPicture ? Pixels(held, const_cast<std::uint32_t*>(picture.row(heldTop)) + heldLeft,
+                                           kSize.width)
+                                  : Pixels(held);
+          for (int y = heldTop; y < heldBottom && !inPicture; ++y)
+            std::copy(picture.row(y) + heldLeft, picture.row(y) + heldRight, band.row(y - heldTop));
+          const Rect texels(static_cast<float>(left), static_cast<float>(top),
+                            static_cast<float>(right - left), static_cast<float>(bottom - top));
+          draw(banded,
+               {&band, {static_cast<float>(heldLeft), static_cast<float>(heldTop)}, texels, turn, 0.8f, all},
+               Rect(0, 0, 220, 200), Blend::Over);
+        }
       }
-      EXPECT_EQ(banded.all(), whole.all()) << "in bands of " << rows << " rows";
+      EXPECT_EQ(banded.all(), whole.all())
+          << "in bands of " << rows << " rows and " << columns << " columns" << (inPicture ? ", in it" : "");
     }
   }
 }
