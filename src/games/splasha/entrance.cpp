@@ -334,9 +334,10 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // High over Ashley, clear of the ice cream seller's face, the dots running down to Ashley's: up on her
-    // right it stood over Lumi and was taken for hers, and leaning to dad's side, for his.
-    ashley.bubble.reach({262, 208}, {250, 347}, 1.2f, false);
+    // Large and high over Ashley, between the sellers' faces, the dots running down to Ashley's: small, its
+    // two girls and the cone were lost; up on her right it stood over Lumi and was taken for hers, and
+    // leaning to dad's side, for his.
+    ashley.bubble.reach({282, 186}, {250, 347}, 1.55f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
