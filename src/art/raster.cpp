@@ -82,11 +82,13 @@ class Document {
     if (handle_) g_object_unref(handle_);
   }
 
-  // Generous: it takes no account of clip paths.
+  // Generous: it takes no account of clip paths, and it reaches past what the library tells, which can fall
+  // short of a thick stroke round a tight bend. Measuring finds the ink itself within it.
   Rect extent() const {
     RsvgRectangle ink{};
     if (handle_) rsvg_handle_get_geometry_for_layer(handle_, nullptr, &kViewport, &ink, nullptr, nullptr);
-    return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+    const Rect told{float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+    return told.widened(std::max(2.f, 0.05f * std::max(told.width, told.height)));
   }
 
   Bitmap render(const Rect& area, float scale) const {

@@ -237,5 +237,28 @@ TEST(Assets, EveryFolderLoadsAndEveryDrawingHasInk) {
       check(Library({folder}, &common));
 }
 
+// A thick stroke round a tight bend reaches past what the path's own extent says; cut there, the bend is
+// flat.
+TEST(Drawings, AStrokeIsMeasuredWhole) {
+  const std::pair<const char*, Rect> cases[]{
+      {R"(<path d="M0 0Q8-60 30 17" fill="none" stroke="#FFF" stroke-width="12"/>)", {-6, -32.3f, 42, 55.3f}},
+      {R"(<path d="M0 0L40 0" fill="none" stroke="#FFF" stroke-width="10"/>)", {-5, -5, 50, 10}},
+  };
+  for (const auto& [inside, whole] : cases) {
+    const auto drawing =
+        drawingFromSvg("arc", std::nullopt, Ink::Optional, [&] { return std::string(inside); });
+    const Rect bounds = drawing->bounds();
+    EXPECT_LE(bounds.y, whole.y + 0.5f) << inside;
+    EXPECT_LE(bounds.x, whole.x + 0.5f) << inside;
+    EXPECT_GE(bounds.bottom(), whole.bottom() - 0.5f) << inside;
+    EXPECT_GE(bounds.right(), whole.right() - 0.5f) << inside;
+    // Drawn at any size, nothing of it reaches the raster's rim.
+    for (const float scale : {1.f, 4.f}) {
+      const Bitmap bitmap = drawing->rasterise(scale);
+      for (int x = 0; x < bitmap.width; ++x)
+        EXPECT_EQ(bitmap.pixels[size_t(x)] >> 24, 0u) << inside << " at " << scale;
+    }
+  }
+}
 }  // namespace
 }  // namespace glowbox
