@@ -82,13 +82,11 @@ class Document {
     if (handle_) g_object_unref(handle_);
   }
 
-  // Generous: it takes no account of clip paths, and it reaches past what the library tells, which can fall
-  // short of a thick stroke round a tight bend. Measuring finds the ink itself within it.
+  // Generous: it takes no account of clip paths. But it can fall short of a thick stroke round a tight bend.
   Rect extent() const {
     RsvgRectangle ink{};
     if (handle_) rsvg_handle_get_geometry_for_layer(handle_, nullptr, &kViewport, &ink, nullptr, nullptr);
-    const Rect told{float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
-    return told.widened(std::max(2.f, 0.05f * std::max(told.width, told.height)));
+    return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
   }
 
   Bitmap render(const Rect& area, float scale) const {
@@ -303,8 +301,11 @@ class SvgDrawing : public Drawing {
                                                         << extent.x << "," << extent.y)
                                       .str());
     if (extent.empty()) return {};
+    // Looked at a little beyond the extent, so that the ink itself is found where the extent falls short;
+    // on the grid the extent asks for, as a coarser one would lose faint ink that a large raster shows.
     const float scale = 1 / std::ceil(std::max(extent.width, extent.height) / kLargestMeasure);
-    const Bitmap bitmap = document.render(extent, scale);
+    const float margin = std::max(2.f, 0.05f * std::max(extent.width, extent.height));
+    const Bitmap bitmap = document.render(extent.widened(margin), scale);
 
     Shape shape{.origin = {bitmap.area.x, bitmap.area.y}, .scale = scale, .columns = bitmap.width};
     shape.cells.resize(bitmap.pixels.size());

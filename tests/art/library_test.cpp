@@ -260,5 +260,33 @@ TEST(Drawings, AStrokeIsMeasuredWhole) {
     }
   }
 }
+
+// A raster inked at its rim was cut: its drawing was measured short. Large rasters show what a coarse measure
+// of a large drawing loses.
+TEST(Assets, EveryDrawingIsRasterisedWithItsRimClear) {
+  const fs::path assets = GLOWBOX_ASSETS;
+  const auto inkedRim = [](const Bitmap& bitmap) {
+    const auto at = [&](int x, int y) {
+      return bitmap.pixels[size_t(y) * size_t(bitmap.width) + size_t(x)] >> 24;
+    };
+    for (int x = 0; x < bitmap.width; ++x)
+      if (at(x, 0) >= 0x50 || at(x, bitmap.height - 1) >= 0x50) return true;
+    for (int y = 0; y < bitmap.height; ++y)
+      if (at(0, y) >= 0x50 || at(bitmap.width - 1, y) >= 0x50) return true;
+    return false;
+  };
+  const auto check = [&](const Library& library, const std::string& folder) {
+    for (const std::string& name : library.drawingNames())
+      for (const float scale : {1.f, 2.25f, 4.5f})
+        EXPECT_FALSE(inkedRim(library.sketch(name).needs().at(0).drawing->rasterise(scale)))
+            << folder << ": " << name << " at " << scale;
+  };
+  const Library common({assets / "cast", assets / "common"});
+  check(common, "common");
+  for (fs::path folder : fs::directory_iterator(assets))
+    if (fs::is_directory(folder) && folder.filename() != "cast" && folder.filename() != "common")
+      check(Library({folder}, &common), folder.filename().string());
+}
+
 }  // namespace
 }  // namespace glowbox
