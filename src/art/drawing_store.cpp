@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 
 // Raised whenever the files' layout, the keys or the drawing of pictures changes. Stores of older layouts are
 // let go of; those of newer ones are another build's.
-constexpr char kMagic[8] = {'G', 'L', 'W', 'S', 'T', 'O', 'R', '6'};
+constexpr char kMagic[8] = {'G', 'L', 'W', 'S', 'T', 'O', 'R', '7'};
 constexpr std::string_view kFolderPrefix = "drawings.GLWSTOR";
-constexpr int kLayout = 6;
+constexpr int kLayout = 7;
 // Every raster of every level at a large window's scale, several times over.
 constexpr std::uintmax_t kBound = std::uintmax_t{512} << 20;
 // A writer trims the store after this share of the bound has been written.

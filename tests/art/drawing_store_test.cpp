@@ -38,7 +38,7 @@ class DrawingStoreTest : public testing::Test {
   }
 
   // The store's own folder within the one it is given.
-  fs::path store() const { return folder / "drawings.GLWSTOR6"; }
+  fs::path store() const { return folder / "drawings.GLWSTOR7"; }
 
   const fs::path folder = fs::temp_directory_path() / ("store-" + std::to_string(getpid()) + "-" +
                                                        std::to_string(std::random_device()()));
@@ -103,9 +103,9 @@ TEST_F(DrawingStoreTest, DamagedEntriesAreNeverBelievedAndAreMadeAnew) {
 
 TEST_F(DrawingStoreTest, OnlyItsOwnOlderStoresAreLetGo) {
   DrawingStore::keepBytes(std::string("kept"), "bytes");
-  const std::vector<std::pair<std::string, bool>> others{{"drawings.GLWSTOR5", true},
+  const std::vector<std::pair<std::string, bool>> others{{"drawings.GLWSTOR6", true},
                                                          {"drawings.GLWSTOR1", true},
-                                                         {"drawings.GLWSTOR7", false},
+                                                         {"drawings.GLWSTOR8", false},
                                                          {"drawings.GLWSTORx", false},
                                                          {"drawings.txt", false},
                                                          {"drawings.0ld", false},
