@@ -21,6 +21,9 @@ namespace {
 constexpr float kLargestSide = 4096;    // pixels; every GPU takes this
 constexpr float kLargestDrawing = 1e5;  // units; the stage is 800 wide
 constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is kept more coarsely
+// How far beyond its told extent a drawing is looked at when measured: a share of its size, and at least a
+// few units.
+constexpr float kMeasureMargin = 0.05f, kLeastMeasureMargin = 2;
 constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
 constexpr int kStripPixels = 1 << 18;
 
@@ -194,8 +197,10 @@ class SvgDrawing : public Drawing {
     std::vector<bool> cells;
   };
   static constexpr size_t kHead = sizeof(Rect) + sizeof(Point) + sizeof(float) + sizeof(int);
-  // A drawing's side at its measuring scale, with a pixel of rim on either side and one for rounding.
-  static constexpr int kMostCells = int(kLargestMeasure) + 4;
+  // A drawing's side at its measuring scale with the margin it is looked at on either side, a pixel of rim
+  // on either side and one for rounding. A margin of the least units is at most as many pixels.
+  static constexpr int kMostCells =
+      int(kLargestMeasure * (1 + 2 * kMeasureMargin)) + int(2 * kLeastMeasureMargin) + 4;
 
   const Shape& shape() const {
     std::call_once(measured_, [this] {
@@ -304,7 +309,7 @@ class SvgDrawing : public Drawing {
     // Looked at a little beyond the extent, so that the ink itself is found where the extent falls short;
     // on the grid the extent asks for, as a coarser one would lose faint ink that a large raster shows.
     const float scale = 1 / std::ceil(std::max(extent.width, extent.height) / kLargestMeasure);
-    const float margin = std::max(2.f, 0.05f * std::max(extent.width, extent.height));
+    const float margin = std::max(kLeastMeasureMargin, kMeasureMargin * std::max(extent.width, extent.height));
     const Bitmap bitmap = document.render(extent.widened(margin), scale);
 
     Shape shape{.origin = {bitmap.area.x, bitmap.area.y}, .scale = scale, .columns = bitmap.width};

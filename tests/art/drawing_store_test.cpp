@@ -207,6 +207,23 @@ void rewrite(const fs::path& file, const std::function<void(std::string&)>& chan
   std::ofstream(file, std::ios::binary | std::ios::trunc) << header << packed;
 }
 
+// Measuring looks beyond a drawing's extent, so the largest shapes hold more cells than their extent's grid.
+TEST_F(DrawingStoreTest, AKeptShapeOfEverySizeIsBelieved) {
+  for (const int side : {30, 400, 401, 1000, 5000}) {
+    const auto square = [side] {
+      return drawingFromSvg("square", std::nullopt, Ink::Required, [side] {
+        return "<rect width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side) +
+               "\" fill=\"#3a6\"/>";
+      });
+    };
+    const Rect bounds = square()->bounds();
+    testing::internal::CaptureStderr();
+    const auto again = square();
+    EXPECT_EQ(again->bounds(), bounds) << side;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << side;
+  }
+}
+
 template <class T>
 void put(std::string& bytes, size_t at, T value) {
   std::memcpy(bytes.data() + at, &value, sizeof value);
