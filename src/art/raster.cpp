@@ -24,7 +24,7 @@ constexpr float kLargestMeasure = 400;  // pixels; a larger drawing's shape is k
 // How far beyond its told extent a drawing is looked at when measured: a share of its size, and at least a
 // few units.
 constexpr float kMeasureMargin = 0.05f, kLeastMeasureMargin = 2;
-constexpr unsigned kLeastInk = 0x50;    // fainter than this, like a shadow, is not part of a shape
+constexpr unsigned kLeastInk = 0x50;  // fainter than this, like a shadow, is not part of a shape
 constexpr int kStripPixels = 1 << 18;
 
 // One SVG unit to the pixel, with the pivot at the viewport's corner.
@@ -309,7 +309,8 @@ class SvgDrawing : public Drawing {
     // Looked at a little beyond the extent, so that the ink itself is found where the extent falls short;
     // on the grid the extent asks for, as a coarser one would lose faint ink that a large raster shows.
     const float scale = 1 / std::ceil(std::max(extent.width, extent.height) / kLargestMeasure);
-    const float margin = std::max(kLeastMeasureMargin, kMeasureMargin * std::max(extent.width, extent.height));
+    const float margin =
+        std::max(kLeastMeasureMargin, kMeasureMargin * std::max(extent.width, extent.height));
     const Bitmap bitmap = document.render(extent.widened(margin), scale);
 
     Shape shape{.origin = {bitmap.area.x, bitmap.area.y}, .scale = scale, .columns = bitmap.width};
