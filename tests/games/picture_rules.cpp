@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <tuple>
 
 #include "driver/driver.h"
@@ -144,15 +145,18 @@ struct Bubble {
   const Clip* hint;
   const Drawing* tailDrawing;
   Rect cloud, tail;
+  DrawList cloudInk;  // on the stage
 };
 
 std::optional<Bubble> bubbleOf(const Clip& hint) {
   const Clip& cloud = hint.parent();
   const Clip& bubble = cloud.parent();
   if (!bubble.exists() || !shown(hint) || bubble.currentFrame() <= 1 || bubble.playing()) return std::nullopt;
-  Bubble found{&bubble, &hint, nullptr, {}, {}};
+  Bubble found{&bubble, &hint, nullptr, {}, {}, {}};
   for (const auto& child : cloud.children()) {
-    if (child.get() != &hint && !child->hasName()) found.cloud = found.cloud.united(ink(*child));
+    if (child.get() == &hint || child->hasName()) continue;
+    found.cloud = found.cloud.united(ink(*child));
+    if (shown(*child)) child->paint(found.cloudInk, cloud.stageMatrix());
   }
   // A tail that a level turns to aim it goes by the name "tail"; a bubble may hold it in a clip of its own.
   const auto tailDrawingOf = [](const Clip& tail) {
@@ -198,6 +202,36 @@ bool withinOval(Point point, const Rect& box) {
   const Point middle = box.centre();
   const float dx = (point.x - middle.x) / (box.width / 2), dy = (point.y - middle.y) / (box.height / 2);
   return dx * dx + dy * dy < 1;
+}
+
+// The farthest that the picture's ink lies from its cloud's, within the box: a box can hold what pokes out
+// between the cloud's puffs, or across a corner.
+std::pair<float, Point> beyondCloud(const Bubble& bubble) {
+  DrawList picture;
+  bubble.hint->paint(picture, bubble.hint->parent().stageMatrix());
+  std::erase_if(picture.ops,
+                [&](const DrawOp& op) { return op.drawing && op.drawing == bubble.tailDrawing; });
+  const Rect box = ink(*bubble.hint, bubble.tailDrawing);
+  constexpr float kStep = 3;
+  const auto cloudWithin = [&](Point point, float reach) {
+    for (int turn = 0; turn < 8; ++turn) {
+      const float angle = turn * std::numbers::pi_v<float> / 4;
+      if (bubble.cloudInk.covers({point.x + reach * std::cos(angle), point.y + reach * std::sin(angle)}))
+        return true;
+    }
+    return false;
+  };
+  std::pair<float, Point> farthest{0, {}};
+  for (float y = box.y + kStep / 2; y < box.bottom(); y += kStep) {
+    for (float x = box.x + kStep / 2; x < box.right(); x += kStep) {
+      const Point point{x, y};
+      if (bubble.cloudInk.covers(point) || !picture.covers(point)) continue;
+      float reach = kStep;
+      while (reach < 40 && !cloudWithin(point, reach)) reach += kStep;
+      if (reach > farthest.first) farthest = {reach, point};
+    }
+  }
+  return farthest;
 }
 
 // What a wish's picture draws, in its own space, only roughly, so that two equal pictures compare equal.
@@ -400,10 +434,13 @@ void PictureRules::look(Driver& driver, const Move& move) {
 
     const Rect picture = ink(*bubble.hint, bubble.tailDrawing);
     const float spill = overreach(picture, bubble.cloud);
-    if (spill > kSlack)
+    if (spill > kSlack) {
       note(wish, Flaw::Spills,
            "picture " + px(spill) + " outside its cloud, at the " +
                std::string(sideOfOverreach(picture, bubble.cloud)));
+    } else if (const auto [beyond, where] = beyondCloud(bubble); beyond > kSlack) {
+      note(wish, Flaw::Spills, "picture " + px(beyond) + " outside its cloud's edge" + at(where));
+    }
     const float cut = overreach(bubble.cloud, kStageRect);
     if (cut > kSlack) note(wish, Flaw::CutOff, "cloud " + px(cut) + " past the stage's edge");
 
