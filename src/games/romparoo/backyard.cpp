@@ -90,14 +90,15 @@ constexpr Place kPlaces[] = {
 };
 
 // Bubbles whose tail is drawn from the cloud's middle to a head of their own. Charlie, on Jake's hand, is
-// asked for beside his own head, level with it: from above, the tail ran on to Jake's face.
+// asked for from above on the left, the tail coming down to his hat and on towards Jake's arm: straight from
+// above it ran on to Jake's face, and level with it it ended between the two.
 struct Reach {
   const char* order;
   BubbleReach at;
 };
 // Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
 constexpr Reach kReaches[] = {
-    {"ch_bird21", {{394, 304}, {506, 306}, 1.3F}},
+    {"ch_bird21", {{404, 248}, {512, 292}, 1.3F}},
     {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
 };
 
