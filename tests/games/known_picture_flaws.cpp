@@ -105,7 +105,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 3", "h_baby5", Flaw::Spills},
       {"Romparoo 3", "h_baby9", Flaw::Spills},
       {"Romparoo 3", "h_fish", Flaw::Spills},
-      {"Romparoo 3", "h_gift1", Flaw::Spills},
       {"Romparoo 3", "j_jake2", Flaw::Spills},
       {"Romparoo 3", "j_jake3", Flaw::Spills},
       {"Romparoo 3", "l_tommy", Flaw::Spills},
