@@ -13,6 +13,10 @@ namespace {
 // ticket man's face: on her left it stood over Lumi and was taken for hers.
 constexpr BubbleReach kMomOnHerFarSide{{706, 248}, {598, 274}, 1.25f, false};
 
+// Dad's bubbles at the gate, up on his right between the sellers' faces, the dots ending on his hair on his
+// left, away from mom beside him: ending on the right of his crown, they were read as ending between the two.
+constexpr BubbleReach kDadsTicketBubble{{282, 178}, {160, 286}, 1.45f, false};
+
 const EffectTable& entranceEffects() {
   static const EffectTable table = [] {
     const EffectTable own{.plays = {{"camera", SOUND_CAM},
@@ -255,9 +259,10 @@ void Step1_Splasha::dial_momPhotoDone() {
 
 void Step1_Splasha::removeTicketDone() {
   poseNow(dad, "ExpNormalTicket");
-  // Large and up on dad's right, away from the guard, its long dots ending on the crown of dad's head, nearer
-  // to it than to mom's: close over his shoulder, with the guard in it, it was taken for the guard's.
-  dad.bubble.reach({300, 186}, {182, 298}, 1.35f, false);
+  // Up on dad's right, away from the guard, its dots ending on the crown of his head on the side away from
+  // mom: close over his shoulder, with the guard in it, it was taken for the guard's, and ending on his hair
+  // by mom's, for a wish of them both.
+  dad.bubble.reach(kDadsTicketBubble);
   ask(dad, "pickTicket");
   setPresses("hitDadTicket", true);
 }
@@ -356,9 +361,9 @@ bool Step1_Splasha::stagedStep() {
     for (Actor* who : family) poseNow(*who, "normal");
     for (const char* stop : {"stopLaugh", "stopLaughAshley", "stopLaughMom", "stopLaughDad"})
       playEffects(stop);
-    // Large and up on dad's right where his ticket's bubble stands next, its long dots ending on his crown:
-    // on his left, squeezed by the stage's edge over the gate, it was read as a walk through the gate.
-    dad.bubble.reach({302, 184}, {182, 298}, 1.5f, false);
+    // Where his ticket's bubble stands next: on his left, squeezed by the stage's edge over the gate, it was
+    // read as a walk through the gate.
+    dad.bubble.reach(kDadsTicketBubble);
     ask(dad, "clickMeForFinalTicket");
   } else if (labelFits(*heroine.current, "happy")) {
     endWithPanel();
