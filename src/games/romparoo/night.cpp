@@ -30,10 +30,12 @@ const EffectTable kEffects = joined({&everyPartyLevel(), &kOwnEffects});
 // Where the bubbles stand for each stage of the story: over whoever asks, the tail towards them. The bird's
 // dream stands right of its cage, its tail leading back: left of it, beside Lumi's cloud, it was taken for
 // hers.
-constexpr Point kCribBubble{640, 250}, kPaperBubble{212, 214}, kDoorBubble{250, 124},
-    kBunnyPlaceBubble{560, 150}, kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132},
-    kBunnyDream{600, 180}, kBirdDream{716, 128}, kBunnyPhone{600, 180}, kBirdPhone{530, 120},
-    kCatPhone{420, 270};
+constexpr Point kPaperBubble{212, 214}, kDoorBubble{250, 124}, kBunnyPlaceBubble{560, 150},
+    kCatPlaceBubble{320, 150}, kCatBedBubble{320, 150}, kAboveTheFish{468, 132}, kBunnyDream{600, 180},
+    kBirdDream{716, 128}, kBunnyPhone{600, 180}, kBirdPhone{530, 120}, kCatPhone{420, 270};
+// The crib wish's large cloud between the fish and the bunny, its tail ending at the bunny's ear: under the
+// cage, where only a small one had room, the bunny in its crib was too small to tell.
+constexpr Point kCribCloudMiddle{588, 266}, kBunnyOnTheFloorHead{702, 300};
 // The cage wish's large cloud between Lumi by the door and the fish, its tail ending beside her bun, short of
 // her face.
 constexpr Point kCageCloudMiddle{358, 138}, kLumiByTheDoorHead{250, 186};
@@ -385,7 +387,7 @@ void Step1_Romparoo::showRandomHint() {
   if (order == "r_crib") {
     posR1 = true;
     pose("bunny1", "normal");
-    placeBubble(hint, kCribBubble, false);
+    hint.reach(kCribCloudMiddle, kBunnyOnTheFloorHead, kLargeCloud);
     askPet(bunny_, order);
   } else if (order == "c_paper") {
     posC1 = true;

@@ -62,8 +62,10 @@ class Step1_Romparoo : public Step_Romparoo {
   void petsIdle();
   void carryFromArms(std::string_view copy, std::string_view area, std::string_view from);
   void nightClock();
-  // At its size, which a bubble keeps until it is placed again, unless it is Lumi's (`sizeLumisBubble`).
+  // At its size and with its tail as drawn, kept until it is placed again; Lumi's is sized by
+  // `sizeLumisBubble`.
   void placeBubble(Bubble& bubble, Point place, bool mirrored, float size = 1.F) const {
+    bubble.straightenTail();
     bubble.moveTo(place, mirrored);
     bubble.clip().setScale({mirrored ? -size : size, size});
   }
