@@ -46,10 +46,12 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // on her side away from the dolphins: between her head and a dolphin, they were taken for the dolphin's.
 // Up on the dolphin, hers stands well off on her left: touching the cloud, she was taken for part of it.
 // Ashley's for the kiss stands over her own head, away from the instructor, and large, as its two faces must
-// read: beside the instructor's head it was named for her.
+// read: beside the instructor's head it was named for her. Lumi's for feeding stands just off her head on
+// her right: over the far right of the pool, it was read as a wish for the water there.
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
-    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false};
+    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false},
+    kLumiFeeding{{536, 164}, {424, 236}, 1.8f, false};
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -234,6 +236,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              show("babyBucket");
              pose("instructor4", "babyNormal");
              ask(heroine, "clickMeToFeedDolphin");
+             Bubble(*this, "bubbleH").reach(kLumiFeeding);
              areas({"hitAshleyInstructor"}, true);
              updateScoreBar();
            }},
