@@ -51,7 +51,7 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
     kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false},
-    kLumiFeeding{{536, 164}, {424, 236}, 1.8f, false};
+    kLumiFeeding{{526, 170}, {424, 236}, 1.95f, false};
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
