@@ -27,16 +27,14 @@ struct BubbleAim {
   bool mirrored;
   float reach = 1.f;
 };
-// Lumi on the instructor's lap at the edge: from the right, away from the instructor's head, and clear of
-// the capped dolphin. Lumi on the deck: up on her right, over the pool, larger for her throw, whose ball and
-// far dolphin must both read. The instructor on the deck at the left: on her right, level with her head.
+// Lumi on the deck: up on her right, over the pool, larger for her throw, whose ball and far dolphin must
+// both read. The instructor on the deck at the left: on her right, level with her head.
 // For the photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's
 // head, each well away from Lumi on her ride. Ashley's for her ball just above her on her left, between the
 // instructor's head and mom's.
-constexpr BubbleAim kLumiInArms{{574, 150}, 1.98f, -11, true}, kLumiOnDeck{{368, 186}, 1.7f, -3, true},
-    kLumiThrows{{378, 174}, 1.9f, -3, true}, kInstructorOnDeck{{362, 179}, 2.05f, 109, false},
-    kAshleyForPhoto{{372, 382}, 1.35f, -70, false}, kMomForPhoto{{702, 140}, 1.35f, 61, false},
-    kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
+constexpr BubbleAim kLumiOnDeck{{368, 186}, 1.7f, -3, true}, kLumiThrows{{378, 174}, 1.9f, -3, true},
+    kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kAshleyForPhoto{{372, 382}, 1.35f, -70, false},
+    kMomForPhoto{{702, 140}, 1.35f, 61, false}, kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
 
 void aim(const Bubble& bubble, const BubbleAim& at) {
   bubble.aim(at.place, at.size, at.turn, at.mirrored, false, at.reach);
@@ -46,10 +44,12 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // on her side away from the dolphins: between her head and a dolphin, they were taken for the dolphin's.
 // Up on the dolphin, hers stands well off on her left: touching the cloud, she was taken for part of it.
 // Ashley's for the kiss stands over her own head, away from the instructor, and large, as its two faces must
-// read: beside the instructor's head it was named for her.
+// read: beside the instructor's head it was named for her. Lumi's on the instructor's lap stands just off her
+// head on her right, short of the capped dolphin: far over the pool, it was read as a wish for the water.
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
-    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false};
+    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false},
+    kLumiInArms{{542, 162}, {424, 236}, 1.8f, false};
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -221,7 +221,7 @@ Step4_Splasha::Step4_Splasha(Game& game)
              areas({"hitPlaceBabyNearInstructor"}, false);
              act(instructor, "instructor4", "babyNormal");
              ask(heroine, "wantBucket");
-             aim(Bubble(*this, "bubbleH"), kLumiInArms);
+             Bubble(*this, "bubbleH").reach(kLumiInArms);
              updateScoreBar();
            }},
       {.copy = "Dbucket",
@@ -700,7 +700,7 @@ void Step4_Splasha::rubDollyDone() {
 void Step4_Splasha::dial_BannerDone() {
   pose("instructor4", "babyNormal");
   ask(heroine, "wantBanner");
-  aim(Bubble(*this, "bubbleH"), kLumiInArms);
+  Bubble(*this, "bubbleH").reach(kLumiInArms);
 }
 
 void Step4_Splasha::bannerDone() {
