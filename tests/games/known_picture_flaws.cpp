@@ -142,7 +142,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 4", "wantHulahoop", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToComeOut", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToGoNearEdge", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantToSitNearEdge", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToSitOnDolphin", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToThrowBall", Flaw::Spills},
       {"Vetmend 1", "h_click", Flaw::Spills},
