@@ -149,8 +149,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 4", "wantToSitNearEdge", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToSitOnDolphin", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToThrowBall", Flaw::Spills},
-      {"Vetmend 2", "h_cream", Flaw::Spills},
-      {"Vetmend 2", "h_torch", Flaw::Spills},
       {"Vetmend 3", "h_opener", Flaw::Spills},
       {"Vetmend 3", "h_opener1", Flaw::Spills},
       {"Vetmend 3", "h_opener2", Flaw::Spills},
