@@ -149,18 +149,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 4", "wantToSitNearEdge", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToSitOnDolphin", Flaw::Spills},
       {"MainClass_Splasha 4", "wantToThrowBall", Flaw::Spills},
-      {"Vetmend 5", "h_bathingtowel", Flaw::Spills},
-      {"Vetmend 5", "h_belt", Flaw::Spills},
-      {"Vetmend 5", "h_btoy", Flaw::Spills},
-      {"Vetmend 5", "h_clean", Flaw::Spills},
-      {"Vetmend 5", "h_comb", Flaw::Spills},
-      {"Vetmend 5", "h_conditioner", Flaw::Spills},
-      {"Vetmend 5", "h_dryer", Flaw::Spills},
-      {"Vetmend 5", "h_lock", Flaw::Spills},
-      {"Vetmend 5", "h_shower1", Flaw::Spills},
-      {"Vetmend 5", "h_soap", Flaw::Spills},
-      {"Vetmend 5", "h_tommy2", Flaw::Spills},
-      {"Vetmend 5", "h_tommy3", Flaw::Spills},
   };
   return known;
 }
