@@ -8,8 +8,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       // Ink that pokes out between a cloud's puffs or across a corner of its box, further than its rim.
       {"Bublin 3", "h_fish1", Flaw::Spills},
       {"Bublin 3", "h_tank", Flaw::Spills},
-      {"Whisko 3", "wantCutter", Flaw::Spills},
-      {"Whisko 3", "wantMirror", Flaw::Spills},
       {"Lorikin 1", "feedCherry", Flaw::Spills},
       {"Lorikin 1", "fillGlass", Flaw::Spills},
       {"Lorikin 1", "giveBone", Flaw::Spills},
