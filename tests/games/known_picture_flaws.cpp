@@ -6,8 +6,6 @@ namespace glowbox {
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
       // Ink that pokes out between a cloud's puffs or across a corner of its box, further than its rim.
-      {"Bublin 3", "h_fish1", Flaw::Spills},
-      {"Bublin 3", "h_tank", Flaw::Spills},
       {"Lorikin 1", "feedCherry", Flaw::Spills},
       {"Lorikin 1", "fillGlass", Flaw::Spills},
       {"Lorikin 1", "giveBone", Flaw::Spills},
