@@ -40,7 +40,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Lorikin 4", "wantNecklace", Flaw::Spills},
       {"Lorikin 4", "wantShampoo", Flaw::Spills},
       {"Lorikin 4", "wantSponge", Flaw::Spills},
-      {"Furlow 1", "h_lumi", Flaw::Spills},
       {"Furlow 2", "h_bandage", Flaw::Spills},
       {"Furlow 2", "h_soap", Flaw::Spills},
       {"Furlow 2", "h_wrapbunny", Flaw::Spills},
