@@ -40,8 +40,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Lorikin 4", "wantNecklace", Flaw::Spills},
       {"Lorikin 4", "wantShampoo", Flaw::Spills},
       {"Lorikin 4", "wantSponge", Flaw::Spills},
-      {"Furlow 4", "h_box", Flaw::Spills},
-      {"Furlow 4", "h_box1", Flaw::Spills},
       {"Furlow 5", "h_back", Flaw::Spills},
       {"Furlow 5", "h_hide", Flaw::Spills},
       {"Furlow 5", "h_slide", Flaw::Spills},
