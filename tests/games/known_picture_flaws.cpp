@@ -40,8 +40,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Lorikin 4", "wantNecklace", Flaw::Spills},
       {"Lorikin 4", "wantShampoo", Flaw::Spills},
       {"Lorikin 4", "wantSponge", Flaw::Spills},
-      {"Jinglet 5", "fr_goOutside", Flaw::Spills},
-      {"Jinglet 5", "fr_towel", Flaw::Spills},
       {"Romparoo 1", "doorC", Flaw::Spills},
       {"Romparoo 1", "h_bird1", Flaw::Spills},
       {"Romparoo 1", "h_bunny4", Flaw::Spills},
