@@ -96,7 +96,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 1", "wantStatue", Flaw::Spills},
       {"MainClass_Splasha 1", "wantSwingA", Flaw::Spills},
       {"MainClass_Splasha 1", "wantSwingD", Flaw::Spills},
-      {"MainClass_Splasha 3", "clickMeToDance", Flaw::Spills},
       {"MainClass_Splasha 4", "clickMeForDance", Flaw::Spills},
       {"MainClass_Splasha 4", "clickMeForPhoto", Flaw::Spills},
       {"MainClass_Splasha 4", "clickMeToFeedDolphin", Flaw::Spills},
