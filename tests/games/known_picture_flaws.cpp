@@ -66,8 +66,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"Romparoo 3", "j_jake2", Flaw::Spills},
       {"Romparoo 3", "j_jake3", Flaw::Spills},
       {"Romparoo 3", "l_tommy", Flaw::Spills},
-      {"Romparoo 4", "h_baby6", Flaw::Spills},
-      {"Romparoo 4", "l_tommy1", Flaw::Spills},
       {"MainClass_Splasha 1", "clickMeForFinalTicket", Flaw::Spills},
       {"MainClass_Splasha 1", "clickMeWantCamera", Flaw::Spills},
       {"MainClass_Splasha 1", "clickUsForPopcorn", Flaw::Spills},
