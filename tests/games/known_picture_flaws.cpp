@@ -69,18 +69,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 1", "wantStatue", Flaw::Spills},
       {"MainClass_Splasha 1", "wantSwingA", Flaw::Spills},
       {"MainClass_Splasha 1", "wantSwingD", Flaw::Spills},
-      {"MainClass_Splasha 4", "clickMeForDance", Flaw::Spills},
-      {"MainClass_Splasha 4", "clickMeForPhoto", Flaw::Spills},
-      {"MainClass_Splasha 4", "clickMeToFeedDolphin", Flaw::Spills},
-      {"MainClass_Splasha 4", "flipMeForPhoto", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantDolphinForKissing", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantDolphinSitPose", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantDolphinToHoldFin", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantHulahoop", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantToComeOut", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantToGoNearEdge", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantToSitOnDolphin", Flaw::Spills},
-      {"MainClass_Splasha 4", "wantToThrowBall", Flaw::Spills},
   };
   return known;
 }
