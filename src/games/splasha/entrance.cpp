@@ -339,10 +339,10 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // Large and high over Ashley, between the sellers' faces, the dots running down to Ashley's: small, its
-    // two girls and the cone were lost; up on her right it stood over Lumi and was taken for hers, and
-    // leaning to dad's side, for his.
-    ashley.bubble.reach({282, 186}, {250, 347}, 1.55f, false);
+    // Low over Ashley, just clear of dad's hair, the short dots running down and left onto her crown: small,
+    // its two girls and the cone were lost; up on her right it stood over Lumi and was taken for hers, and
+    // high in the middle, its dots ending between her and dad, for Lumi's, with dad to press.
+    ashley.bubble.reach({278, 226}, {258, 344}, 1.3f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
