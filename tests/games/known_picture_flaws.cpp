@@ -28,7 +28,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 1", "wantDadForStare", Flaw::Spills},
       {"MainClass_Splasha 1", "wantEntrance", Flaw::Spills},
       {"MainClass_Splasha 1", "wantGiveIceCreamToBaby", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantHoldMomHand", Flaw::Spills},
       {"MainClass_Splasha 1", "wantIceCreamCone", Flaw::Spills},
       {"MainClass_Splasha 1", "wantIceCreamSeller", Flaw::Spills},
       {"MainClass_Splasha 1", "wantPopcornCup", Flaw::Spills},
