@@ -6,18 +6,6 @@ namespace glowbox {
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
       // Ink that pokes out between a cloud's puffs or across a corner of its box, further than its rim.
-      {"Romparoo 3", "c_milk", Flaw::Spills},
-      {"Romparoo 3", "c_tramp", Flaw::Spills},
-      {"Romparoo 3", "ch_bird21", Flaw::Spills},
-      {"Romparoo 3", "h_baby1", Flaw::Spills},
-      {"Romparoo 3", "h_baby3", Flaw::Spills},
-      {"Romparoo 3", "h_baby4", Flaw::Spills},
-      {"Romparoo 3", "h_baby5", Flaw::Spills},
-      {"Romparoo 3", "h_baby9", Flaw::Spills},
-      {"Romparoo 3", "h_fish", Flaw::Spills},
-      {"Romparoo 3", "j_jake2", Flaw::Spills},
-      {"Romparoo 3", "j_jake3", Flaw::Spills},
-      {"Romparoo 3", "l_tommy", Flaw::Spills},
       {"MainClass_Splasha 1", "clickMeForFinalTicket", Flaw::Spills},
       {"MainClass_Splasha 1", "clickMeWantCamera", Flaw::Spills},
       {"MainClass_Splasha 1", "clickUsForPopcorn", Flaw::Spills},
