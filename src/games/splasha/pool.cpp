@@ -44,9 +44,9 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // on her side away from the dolphins: between her head and a dolphin, they were taken for the dolphin's.
 // Up on the dolphin, hers stands well off on her left: touching the cloud, she was taken for part of it.
 // Ashley's for the kiss stands over her own head, away from the instructor, and large, as its two faces must
-// read: beside the instructor's head it was named for her. Lumi's on the instructor's lap stands straight over
-// her head: far over the pool it was read as a wish for the water, and off her head on her right, nearer the
-// dolphin and Ashley, as theirs.
+// read: beside the instructor's head it was named for her. Lumi's on the instructor's lap stands straight
+// over her head: far over the pool it was read as a wish for the water, and off her head on her right, nearer
+// the dolphin and Ashley, as theirs.
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
     kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false},
