@@ -14,7 +14,6 @@ const std::vector<KnownBlemish>& knownBlemishes() {
       {"MainClass_Splasha 1", "wantBabyForIceCream", Flaw::Spills},
       {"MainClass_Splasha 1", "wantBabyForPatchUp", Flaw::Spills},
       {"MainClass_Splasha 1", "wantDadForStare", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantEntrance", Flaw::Spills},
       {"MainClass_Splasha 1", "wantGiveIceCreamToBaby", Flaw::Spills},
       {"MainClass_Splasha 1", "wantIceCreamCone", Flaw::Spills},
       {"MainClass_Splasha 1", "wantIceCreamSeller", Flaw::Spills},
