@@ -6,10 +6,7 @@ namespace glowbox {
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
       // Ink that pokes out between a cloud's puffs or across a corner of its box, further than its rim.
-      {"MainClass_Splasha 1", "pickTicket", Flaw::Spills},
       {"MainClass_Splasha 1", "wantAshleySwing", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantIceCreamCone", Flaw::Spills},
-      {"MainClass_Splasha 1", "wantSwingD", Flaw::Spills},
   };
   return known;
 }
