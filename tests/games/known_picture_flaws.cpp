@@ -6,7 +6,6 @@ namespace glowbox {
 const std::vector<KnownBlemish>& knownBlemishes() {
   static const std::vector<KnownBlemish> known{
       // Ink that pokes out between a cloud's puffs or across a corner of its box, further than its rim.
-      {"MainClass_Splasha 1", "wantAshleySwing", Flaw::Spills},
   };
   return known;
 }
