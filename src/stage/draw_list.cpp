@@ -41,11 +41,38 @@ Rect DrawList::bounds(float margin) const {
   return all;
 }
 
+namespace {
+
+// Whether what runs from `next` to the end of its crop or layer shows at the point. A layer with a mask shows
+// only where the mask is drawn.
+bool showsAt(const std::vector<DrawOp>& ops, size_t& next, const Rect& crop, Point point) {
+  bool drawn = false, masking = false, mask = false;
+  const auto found = [&] { (masking ? mask : drawn) = true; };
+  while (next < ops.size()) {
+    const DrawOp& op = ops[next++];
+    switch (op.kind) {
+      case DrawOp::Kind::Sprite:
+        if (crop.contains(point) && op.drawing->covers(op.matrix.inverse()(point))) found();
+        break;
+      case DrawOp::Kind::BeginCrop:
+        if (showsAt(ops, next, crop.intersection(op.rect), point)) found();
+        break;
+      case DrawOp::Kind::BeginLayer:
+        if (showsAt(ops, next, crop, point)) found();
+        break;
+      case DrawOp::Kind::BeginMask: masking = true; break;
+      case DrawOp::Kind::EndCrop:
+      case DrawOp::Kind::EndLayer: return drawn && (!masking || mask);
+    }
+  }
+  return drawn && (!masking || mask);
+}
+
+}  // namespace
+
 bool DrawList::covers(Point point) const {
   size_t next = 0;
-  return anySprite(ops, next, kEverywhere, [&](const DrawOp& sprite, const Rect& crop) {
-    return crop.contains(point) && sprite.drawing->covers(sprite.matrix.inverse()(point));
-  });
+  return showsAt(ops, next, kEverywhere, point);
 }
 
 }  // namespace glowbox

@@ -49,8 +49,8 @@ struct DrawList {
   void beginMask() { ops.push_back({.kind = DrawOp::Kind::BeginMask}); }
   void endLayer() { ops.push_back({.kind = DrawOp::Kind::EndLayer}); }
 
-  // The box around the sprites, and whether one of them has ink at the point. Both respect crops. A margin
-  // widens each sprite's box before its crop cuts it.
+  // The box around the sprites, and whether one of them has ink at the point. Both respect crops, and the
+  // ink respects masks too. A margin widens each sprite's box before its crop cuts it.
   Rect bounds(float margin = 0) const;
   bool covers(Point point) const;
 

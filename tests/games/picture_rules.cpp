@@ -204,36 +204,6 @@ bool withinOval(Point point, const Rect& box) {
   return dx * dx + dy * dy < 1;
 }
 
-// Whether anything drawn lies at the point, where its crops and masks let it show.
-bool showsAt(const std::vector<DrawOp>& ops, size_t& next, const Rect& crop, Point point) {
-  bool drawn = false, masking = false, mask = false;
-  const auto found = [&] { (masking ? mask : drawn) = true; };
-  while (next < ops.size()) {
-    const DrawOp& op = ops[next++];
-    switch (op.kind) {
-      case DrawOp::Kind::Sprite:
-        if (crop.contains(point) && op.drawing->covers(op.matrix.inverse()(point))) found();
-        break;
-      case DrawOp::Kind::BeginCrop:
-        if (showsAt(ops, next, crop.intersection(op.rect), point)) found();
-        break;
-      case DrawOp::Kind::BeginLayer:
-        if (showsAt(ops, next, crop, point)) found();
-        break;
-      case DrawOp::Kind::BeginMask: masking = true; break;
-      case DrawOp::Kind::EndCrop:
-      case DrawOp::Kind::EndLayer: return drawn && (!masking || mask);
-    }
-  }
-  return drawn && (!masking || mask);
-}
-
-bool showsAt(const DrawList& list, Point point) {
-  size_t next = 0;
-  constexpr Rect kEverywhere{-1e5f, -1e5f, 2e5f, 2e5f};
-  return showsAt(list.ops, next, kEverywhere, point);
-}
-
 // The farthest that the picture's ink lies from its cloud's, within the box: a box can hold what pokes out
 // between the cloud's puffs, or across a corner.
 std::pair<float, Point> beyondCloud(const Bubble& bubble) {
@@ -246,7 +216,7 @@ std::pair<float, Point> beyondCloud(const Bubble& bubble) {
   const auto cloudWithin = [&](Point point, float reach) {
     for (int turn = 0; turn < 8; ++turn) {
       const float angle = turn * std::numbers::pi_v<float> / 4;
-      if (showsAt(bubble.cloudInk, {point.x + reach * std::cos(angle), point.y + reach * std::sin(angle)}))
+      if (bubble.cloudInk.covers({point.x + reach * std::cos(angle), point.y + reach * std::sin(angle)}))
         return true;
     }
     return false;
@@ -255,7 +225,7 @@ std::pair<float, Point> beyondCloud(const Bubble& bubble) {
   for (float y = box.y + kStep / 2; y < box.bottom(); y += kStep) {
     for (float x = box.x + kStep / 2; x < box.right(); x += kStep) {
       const Point point{x, y};
-      if (showsAt(bubble.cloudInk, point) || !showsAt(picture, point)) continue;
+      if (bubble.cloudInk.covers(point) || !picture.covers(point)) continue;
       float reach = kStep;
       while (reach < 40 && !cloudWithin(point, reach)) reach += kStep;
       if (reach > farthest.first) farthest = {reach, point};
