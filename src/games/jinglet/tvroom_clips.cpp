@@ -119,7 +119,7 @@ void JGStep4::scriptLumi(LevelScripts clips) {
             sound().playMusic(MUSIC_INGAME1);
             child("tv").nextFrame();
           })
-      .endsAt(14, [this](Clip&) { tvDone(); });
+      .endsAt(30, [this](Clip&) { tvDone(); });
   clips["Babystnd_Look_at_Elf_Step04_567"].actsDownTo(2).endsAt(10, [this](Clip& look) {
     ++loopCnt1;
     loopCnt1 = 0;
@@ -141,7 +141,7 @@ void JGStep4::scriptLumi(LevelScripts clips) {
     }
     if (loopCnt1 == 6) bothTogether();
   });
-  clips["MC_Zip_05_572"].actsDownTo(2).playsAt(2, "appear").endsAt(7, [this](Clip&) { pose("dog2", "go"); });
+  clips["MC_Zip_05_572"].actsDownTo(2).playsAt(2, "appear").endsAt(26, [this](Clip&) { pose("dog2", "go"); });
   clips["Baby_Dont_Shout0_547"]
       .actsDownTo(2)
       .playsAt(5, "talk")
