@@ -7,8 +7,10 @@ namespace {
 
 constexpr int kRubs = 10, kFullBar = 100;
 constexpr Point kBubblePlace{636, 128};
-// Where Lumi stands at the end of the evening.
-constexpr Point kGoingOutCloud{500, 150}, kLumiHeadAtTheEnd{640, 250};
+// A large cloud's middle over the window, and her head where she stands by the crib.
+constexpr Point kOverTheWindow{500, 150}, kLumiHead{640, 250};
+// The cloud's size and tail as placed, and its size over the window.
+constexpr float kCloud = 1.3f, kTailTurn = 20, kLargeCloud = 2.0f;
 constexpr float kAway = -500, kSwitchX = 206.05f, kCryingX = 396.45f;
 
 // Hand hint frames.
@@ -82,7 +84,7 @@ JGStep4::JGStep4(Game& game)
          lumiMood.stop();
          pose("lumi2", "ExpNormalUp");
          // Large, over the dark window, so that Lumi on her way out into the snow reads at a glance.
-         bubbleH.reach(kGoingOutCloud, kLumiHeadAtTheEnd, 2.0f);
+         bubbleH.reach(kOverTheWindow, kLumiHead, kLargeCloud);
          askH("fr_goOutside");
        }},
       {"lumi2", "endLaugh2",
@@ -299,7 +301,11 @@ void JGStep4::sleepingDone() {
   pose("lumi2", "ExpNormalBook");
 }
 
-void JGStep4::lumiAskToKeepBook() { askAfresh("fr_keepBook"); }
+// Large, over the window, so that the book's way back to its row on the table reads at a glance.
+void JGStep4::lumiAskToKeepBook() {
+  bubbleH.reach(kOverTheWindow, kLumiHead, kLargeCloud);
+  askAfresh("fr_keepBook");
+}
 
 void JGStep4::takeBook() {
   playEffects("click");
@@ -321,6 +327,7 @@ void JGStep4::putBookAway() {
   metH();
   pose("lumi2", "normal");
   shelf.setX(kAway);
+  bubbleH.aim(kBubblePlace, kCloud, kTailTurn);
   askAfresh("fr_switch");
 }
 
