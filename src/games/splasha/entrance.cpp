@@ -208,9 +208,10 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
-  // right: on that side, or straight over his head, it was taken for hers.
-  dad.bubble.reach({392, 226}, {498, 288}, 1.5f, false);
+  // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Lumi, its
+  // dots coming in low onto his hair, away from Ashley on his right: on that side, or straight over his head,
+  // it was taken for hers, and coming down steeply onto his crown, in line with her head, for hers again.
+  dad.bubble.reach({376, 238}, {486, 286}, 1.5f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
