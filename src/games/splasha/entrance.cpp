@@ -352,8 +352,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    // Large and up on dad's right between the sellers' faces, so that the gate and its guard show.
-    dad.bubble.reach({302, 190}, {190, 286}, 1.7f, false);
+    // Large and up on dad's right between the sellers' faces, mirrored so that the gate in it stands on the
+    // left, as on the plaza.
+    dad.bubble.reach({302, 192}, {190, 286}, 1.8f, true);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
