@@ -208,9 +208,10 @@ void Step1_Splasha::babySadDone() {
 
 void Step1_Splasha::ashleyDial_okDone() {
   poseNow(dad, "normal");
-  // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Ashley on his
-  // right: on that side, or straight over his head, it was taken for hers.
-  dad.bubble.reach({392, 226}, {498, 288}, 1.5f, false);
+  // Large, up on dad's left, the side of the cart, under the popcorn seller's face and clear of Lumi, its
+  // dots coming in low onto his hair, away from Ashley on his right: on that side, or straight over his head,
+  // it was taken for hers, and coming down steeply onto his crown, in line with her head, for hers again.
+  dad.bubble.reach({376, 238}, {486, 286}, 1.5f, false);
   ask(dad, "wantIceCream");
   setPresses("hitDadAshley", true);
 }
@@ -351,8 +352,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    // Large and up on dad's right between the sellers' faces, so that the gate and its guard show.
-    dad.bubble.reach({302, 190}, {190, 286}, 1.7f, false);
+    // Large and up on dad's right between the sellers' faces, mirrored so that the gate in it stands on the
+    // left, as on the plaza.
+    dad.bubble.reach({302, 192}, {190, 286}, 1.8f, true);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
