@@ -36,9 +36,6 @@ void Bubble::moveTo(Point place, bool mirrored) const {
 
 namespace {
 
-// The tail's last dot, from the cloud's middle, as the common tail draws it going down to the right.
-constexpr Point kLastDot{56, 69};
-
 // Which way the tail was drawn: 1 down to the right, -1 to the left.
 float sideOf(const Clip& tail) { return std::copysign(1.0f, tail.stance().scale.x); }
 
@@ -58,13 +55,13 @@ void Bubble::aim(Point place, float size, float turn, bool mirrored, bool upside
 
 void Bubble::straightenTail() const { aimTail(clip().child("tail"), 0, 1); }
 
-void Bubble::reach(Point cloud, Point head, float size, bool mirrored) const {
+void Bubble::reach(Point cloud, Point head, float size, bool mirrored, Point tailEnd) const {
   Clip& tail = clip().child("tail");
   const float side = sideOf(tail), across = mirrored ? -size : size;
   // The tail stands at the cloud's middle, which a bubble's pivot moves off its origin.
   const Point middle = tail.position();
   const Point to{(head.x - cloud.x) / across, (head.y - cloud.y) / size};
-  const Point drawn{side * kLastDot.x, kLastDot.y};
+  const Point drawn{side * tailEnd.x, tailEnd.y};
   const float turn = std::atan2(to.y, to.x) - std::atan2(drawn.y, drawn.x);
   const float stretch = std::hypot(to.x, to.y) / std::hypot(drawn.x, drawn.y);
   clip().setScale({across, size});

@@ -13,14 +13,19 @@ struct BubbleDelay {
   bool waitsToClose = true;  // an open bubble closes on its wish before the next one opens
 };
 
-// A thought bubble of a level. The label on its child `hint` is the wish, also while the bubble is hidden.
-// Where a bubble stands to reach its wisher's head: its cloud's middle, the head, its size and facing.
+// The last dot of the common tail, from the cloud's middle, as it is drawn going down to the right.
+inline constexpr Point kCommonTailEnd{56, 69};
+
+// Where a bubble stands to reach its wisher's head: its cloud's middle, the head, its size and facing, and
+// where its own tail's last dot is drawn, if it is not the common tail.
 struct BubbleReach {
   Point cloud, head;
   float size;
   bool mirrored = false;
+  Point tailEnd = kCommonTailEnd;
 };
 
+// A thought bubble of a level. The label on its child `hint` is the wish, also while the bubble is hidden.
 class Bubble {
  public:
   Bubble(const Clip& level, std::string name, BubbleDelay delay = {})
@@ -59,8 +64,9 @@ class Bubble {
   // Stands the cloud's middle at `cloud`, `size` times as large, and swings and stretches the tail until its
   // last dot lies on `head`: where the wisher stands between two others, the cloud keeps to the wisher's
   // side, clear of both. aim gives the tail back its drawn length.
-  void reach(Point cloud, Point head, float size, bool mirrored = false) const;
-  void reach(const BubbleReach& at) const { reach(at.cloud, at.head, at.size, at.mirrored); }
+  void reach(Point cloud, Point head, float size, bool mirrored = false,
+             Point tailEnd = kCommonTailEnd) const;
+  void reach(const BubbleReach& at) const { reach(at.cloud, at.head, at.size, at.mirrored, at.tailEnd); }
   // Gives the tail back the turn and length it is drawn with, as aim does, where reach swung it.
   void straightenTail() const;
 

@@ -190,8 +190,8 @@ TEST_F(Mechanisms, ABubbleOpensOnTheTickItsDelayAllows) {
   }
 }
 
-// Reached, the tail's last dot lies on the head, whichever way the bubble and its tail face; aimed again, the
-// tail has the length asked for, still facing its drawn way.
+// Reached, the tail's last dot lies on the head, whichever way the bubble and its tail face, and however long
+// the tail is drawn; aimed again, the tail has the length asked for, still facing its drawn way.
 TEST_F(Mechanisms, ABubbleReachesItsTailToTheHead) {
   const auto tailDrawn = [](float side) {
     // The tail stands at the cloud's middle, which the bubble's pivot has moved off its origin.
@@ -208,15 +208,18 @@ TEST_F(Mechanisms, ABubbleReachesItsTailToTheHead) {
     Point cloud, head;
     float size;
     bool mirrored;
+    Point tailEnd = kCommonTailEnd;
   } rows[] = {{"left", {288, 214}, {300, 343}, 1.2f, false},
               {"left", {310, 246}, {400, 284}, 1.1f, true},
               {"right", {500, 100}, {420, 180}, 1.5f, false},
-              {"right", {200, 300}, {200, 200}, 0.9f, true}};
+              {"right", {200, 300}, {200, 200}, 0.9f, true},
+              {"right", {564, 160}, {570, 300}, 1.8f, false, {78, 110}},
+              {"left", {300, 200}, {180, 330}, 1.4f, true, {78, 110}}};
   for (const auto& row : rows) {
     const Bubble asks(level, row.bubble);
-    asks.reach(row.cloud, row.head, row.size, row.mirrored);
+    asks.reach({row.cloud, row.head, row.size, row.mirrored, row.tailEnd});
     Clip& tail = asks.clip().child("tail");
-    const Point lastDot = tail.stageMatrix()(Point{56, 69});  // as the common tail draws it
+    const Point lastDot = tail.stageMatrix()(row.tailEnd);
     EXPECT_NEAR(lastDot.x, row.head.x, 0.01f) << row.bubble << " to " << row.head.x;
     EXPECT_NEAR(lastDot.y, row.head.y, 0.01f) << row.bubble << " to " << row.head.x;
     const Point middle = asks.clip().stageMatrix()(Point{62, -56});

@@ -30,11 +30,10 @@ struct BubbleAim {
 // Lumi on the deck: up on her right, over the pool, larger for her throw, whose ball and far dolphin must
 // both read. The instructor on the deck at the left: on her right, level with her head.
 // For the photo, Ashley's low on her left over the small pool and mom's between the top buttons and dad's
-// head, each well away from Lumi on her ride. Ashley's for her ball just above her on her left, between the
-// instructor's head and mom's.
+// head, each well away from Lumi on her ride.
 constexpr BubbleAim kLumiOnDeck{{368, 186}, 1.7f, -3, true}, kLumiThrows{{378, 174}, 1.9f, -3, true},
     kInstructorOnDeck{{362, 179}, 2.05f, 109, false}, kAshleyForPhoto{{372, 382}, 1.35f, -70, false},
-    kMomForPhoto{{702, 140}, 1.35f, 61, false}, kAshleyBeside{{520, 195}, 1.45f, 17, false, 0.62f};
+    kMomForPhoto{{702, 140}, 1.35f, 61, false};
 
 void aim(const Bubble& bubble, const BubbleAim& at) {
   bubble.aim(at.place, at.size, at.turn, at.mirrored, false, at.reach);
@@ -46,11 +45,19 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // Ashley's for the kiss stands over her own head, away from the instructor, and large, as its two faces must
 // read: beside the instructor's head it was named for her. Lumi's on the instructor's lap stands straight
 // over her head: far over the pool it was read as a wish for the water, and off her head on her right, nearer
-// the dolphin and Ashley, as theirs.
+// the dolphin and Ashley, as theirs. Lumi's on the deck for the hoop and the dance stands out on her right,
+// its tail ending on her far bun: closer in, its dots ran under the hoop in the instructor's raised hand,
+// and the hoop was named hers.
+// Ashley's for her ball stands just over her on her left, clear of the dolphin on the right, its tail on her
+// hair: cut short in the water above her, it was named the dolphin's. Her bubble draws the long tail, whose
+// last dot lies here; reached as if it were the common one, it went on past her hair onto her mouth.
+constexpr Point kLongTailEnd{78, 110};
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorBack{{168, 148}, {300, 212}, 1.9f, false},
-    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true}, kAshleyOver{{564, 160}, {570, 302}, 1.8f, false},
-    kLumiInArms{{436, 124}, {426, 214}, 1.5f, false};
+    kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true},
+    kAshleyOver{{564, 160}, {570, 314}, 1.8f, false, kLongTailEnd},
+    kLumiInArms{{436, 124}, {426, 214}, 1.5f, false}, kLumiBeside{{424, 180}, {280, 304}, 1.75f, true},
+    kAshleyForBall{{500, 172}, {564, 318}, 1.45f, false, kLongTailEnd};
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
@@ -722,21 +729,21 @@ void Step4_Splasha::randActionWantBall() {
     aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
   } else {
     ask(ashley, "wantBallA");
-    aim(Bubble(*this, "bubbleA"), kAshleyBeside);
+    Bubble(*this, "bubbleA").reach(kAshleyForBall);
   }
 }
 
 void Step4_Splasha::twoFingerAnimDone() {
   pose("baby2", "normal");
   ask(heroine, "wantHulahoop");
-  aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
+  Bubble(*this, "bubbleH").reach(kLumiBeside);
   areas({"hitHulahoopBaby"}, true);
 }
 
 void Step4_Splasha::twoFingerAnimTurn1Done() {
   pose("baby2", "normal");
   ask(heroine, "clickMeForDance");
-  aim(Bubble(*this, "bubbleH"), kLumiOnDeck);
+  Bubble(*this, "bubbleH").reach(kLumiBeside);
 }
 
 void Step4_Splasha::babyShakeBodyDone() {
