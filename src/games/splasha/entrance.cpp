@@ -12,6 +12,8 @@ namespace {
 // Mom's bubble by the swing, up on her right, on her far side from Lumi, over the ticket booth clear of the
 // ticket man's face: on her left it stood over Lumi and was taken for hers.
 constexpr BubbleReach kMomOnHerFarSide{{706, 248}, {598, 274}, 1.25f, false};
+// Larger, for mom pointing Lumi along to dad, still on her far side from dad, the dots ending on her hair.
+constexpr BubbleReach kMomSendsLumi{{704, 234}, {616, 270}, 1.38f, false};
 
 // Dad's bubbles at the gate, up on his right between the sellers' faces, the dots ending on his hair on his
 // left, away from mom beside him: ending on the right of his crown, they were read as ending between the two.
@@ -160,8 +162,9 @@ void Step1_Splasha::lookMomDone() {
 void Step1_Splasha::thinkOnListenDone() {
   playEffects("tense");
   poseNow(heroine, "sad");
-  // Large, for the clasped hands, up on Lumi's left under the popcorn seller's face.
-  heroine.bubble.reach({468, 240}, {560, 340}, 1.55f, true);
+  // Large, for the clasped hands, straight up over Lumi between the sellers' faces: up on her left, beside
+  // the swing, the two were read as playing on it.
+  heroine.bubble.reach({548, 204}, {560, 336}, 1.7f, true);
   ask(heroine, "wantHoldMomHand");
 }
 
@@ -193,16 +196,15 @@ void Step1_Splasha::bitAshleyDone() {
 void Step1_Splasha::askSwingD() {
   setPresses("hitMomDad", true);
   // Up on dad's right, over his head and clear of mom's: leaning left over mom, it was taken for hers. As
-  // large as the stage's edge and the ticket man's face let it be, for the statue and the girls beside the
-  // parents.
-  dad.bubble.reach({726, 210}, {712, 286}, 1.22f, false);
+  // large as the stage's edge and the ticket man's face let it be, for the swing with Ashley on it.
+  dad.bubble.reach({722, 212}, {714, 284}, 1.22f, false);
   ask(dad, "wantSwingD");
 }
 
 void Step1_Splasha::babySadDone() {
   poseNow(mom, "normal");
   setPresses("baby1", true);
-  mom.bubble.reach(kMomOnHerFarSide);
+  mom.bubble.reach(kMomSendsLumi);
   ask(mom, "wantBabyForIceCream");
 }
 
