@@ -98,8 +98,8 @@ struct Reach {
 };
 // Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
 constexpr Reach kReaches[] = {
-    {"ch_bird21", {{404, 248}, {512, 292}, 1.3F}},
-    {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true}},
+    {"ch_bird21", {{404, 248}, {512, 292}, 1.3F, false, kPartyTailEnd}},
+    {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true, kPartyTailEnd}},
 };
 
 // What the pick at an order arms: the hand, and the area that the copy is dropped on.

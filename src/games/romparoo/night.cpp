@@ -341,7 +341,7 @@ void Step1_Romparoo::sizeLumisBubble() {
   const std::string_view wish = hintH.wish();
   if (wish == "doorC") {
     cageReached_ = true;
-    return hintH.reach(kCageCloudMiddle, kLumiByTheDoorHead, kCageCloud, true);
+    return hintH.reach(kCageCloudMiddle, kLumiByTheDoorHead, kCageCloud, true, kPartyTailEnd);
   }
   if (cageReached_) {
     // Back from the cage wish to where her bubble stood before it, the tail as drawn.
@@ -387,7 +387,7 @@ void Step1_Romparoo::showRandomHint() {
   if (order == "r_crib") {
     posR1 = true;
     pose("bunny1", "normal");
-    hint.reach(kCribCloudMiddle, kBunnyOnTheFloorHead, kLargeCloud);
+    hint.reach(kCribCloudMiddle, kBunnyOnTheFloorHead, kLargeCloud, false, kPartyTailEnd);
     askPet(bunny_, order);
   } else if (order == "c_paper") {
     posC1 = true;

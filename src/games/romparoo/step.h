@@ -30,6 +30,9 @@ struct Waiter {
 };
 
 // Each one's loop sounds, stopped while it is carried.
+// The last dot of the party's bubble tail, longer than the common one, drawn going down to the right.
+inline constexpr Point kPartyTailEnd{65, 79};
+
 inline const SoundGroup kLumiLoops{SOUND_CRY, SOUND_SOB, SOUND_TENSED, SOUND_WATCH};
 inline const SoundGroup kBunnyLoops{SOUND_SOBR, SOUND_LAUGHR, SOUND_NOR};
 inline const SoundGroup kCatLoops{SOUND_WATCHC, SOUND_ANGRYC, SOUND_NOC, SOUND_LAUGHC};
