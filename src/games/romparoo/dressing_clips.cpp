@@ -105,15 +105,15 @@ void Step2_Romparoo::scriptLumi(LevelScripts clips) {
       .at(18, perfume)
       .endsAt(21, [this](Clip&) { perfumeCDone(); });
 
-  // At the cage: she reaches in, calls the bird, takes it out and cuddles it.
+  // At the cage: she reaches up for the bird, which shies, calls it, takes it out and cuddles it.
   clips["Babystnd3_4birdpick_try_anim_660"]
-      .at(5,
+      .at(2,
           [this](Clip&) {
             if (loopCnt1 != 0) return;
             pose("bird1", "hold_cage");
             pose("bird1.doorB", 2);
           })
-      .at(13, [this](Clip& reach) {
+      .at(34, [this](Clip& reach) {
         if (++loopCnt1 != 1) return;
         reach.stop();
         pose("bird1.doorB", 2);
@@ -164,8 +164,8 @@ void Step2_Romparoo::scriptPets(LevelScripts clips) {
       });
   // The ball game leaves its count standing; the milk's order sets it back.
   clips["Mc_rabbitstnd_ballplaying_508"]
-      .silencesAt(5, {SOUND_BALL})
-      .playsAt(6, "ball")
+      .silencesAt(21, {SOUND_BALL})
+      .playsAt(22, "ball")
       .at(36, [this](Clip& game) {
         if (++loopCnt1 < 3) return;
         game.stop();
@@ -178,7 +178,7 @@ void Step2_Romparoo::scriptPets(LevelScripts clips) {
       .silencesAt(3, {SOUND_JUMP})
       .playsAt(4, "jump")
       .silencesAt(10, {SOUND_JUMP})
-      .at(16, [this](Clip&) { hide("crown"); })
+      .at(6, [this](Clip&) { hide("crown"); })
       .silencesAt(23, {SOUND_JUMP})
       .playsAt(24, "jump")
       .endsAt(30, [this](Clip&) {
@@ -187,7 +187,7 @@ void Step2_Romparoo::scriptPets(LevelScripts clips) {
       });
 
   // The cats.
-  clips["catballcaught_491"].silencesAt(20, {SOUND_BALL}).playsAt(21, "ball");
+  clips["catballcaught_491"].silencesAt(28, {SOUND_BALL}).playsAt(29, "ball");
   clips["catjumpin_601"]
       .silencesAt(2, {SOUND_JUMP})
       .playsAt(3, "jump")
@@ -236,7 +236,7 @@ void Step2_Romparoo::scriptPets(LevelScripts clips) {
   });
 
   // The birds.
-  clips["Birdflypicdress_656"].at(9, [this](Clip&) { hide("dressR1"); }).endsAt(34, [this](Clip&) {
+  clips["Birdflypicdress_656"].at(7, [this](Clip&) { hide("dressR1"); }).endsAt(34, [this](Clip&) {
     bird2PickedDress();
   });
   clips["Birdonly_lips2_644"].endsAt(20, [this](Clip&) { birdTalk1Done(); });
