@@ -178,7 +178,7 @@ void Step4_Vetmend::scriptProps(LevelScripts& clips) {
                 doctorAsks.bubble.picture().gotoAndStop(Frame("h_btorchmoving"));
                 setDHintPos(kDoctorAsksAt);
               })
-      .endsAt(8, [this](Clip& zoom) {
+      .endsAt(28, [this](Clip& zoom) {
         if (dhintShows("h_btorchmoving")) pose("doctor", Frame("eyes infect"));
         zoom.gotoAndStop(Frame("blank"));
       });
