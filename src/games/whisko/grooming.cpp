@@ -6,7 +6,7 @@
 namespace glowbox::whisko {
 namespace {
 
-constexpr int kHappyHoldTicks = 40, kMirrorDelayTicks = 15, kLaughDelayTicks = 10;
+constexpr int kHappyHoldTicks = 40, kMirrorDelayTicks = 15, kLaughDelayTicks = 10, kTrimmedPawsTicks = 24;
 constexpr int kLumiMoodTicks = 70, kCatMoodTicks = 60;
 constexpr int kNails = 6, kChoices = 3;
 constexpr float kUsedMirrorPlaceX = -500, kAwayX = -700;
@@ -31,7 +31,8 @@ Step3_Whisko::Step3_Whisko(Game& game)
                          .points = &WhiskoRecord::levelScore3,
                          .bonus = &WhiskoRecord::bonusScore3}),
       mirrorDelay_(loopCnt, {{kMirrorDelayTicks, [this] { poseCat("shockAnim"); }}}),
-      laughDelay_(loopCnt, {{kLaughDelayTicks, [this] { rejoice("laugh1", "laugh"); }}}) {
+      laughDelay_(loopCnt, {{kLaughDelayTicks, [this] { rejoice("laugh1", "laugh"); }}}),
+      trimmedPaws_(loopCnt, {{kTrimmedPawsTicks, [this] { closeCloseUp(); }}}) {
   setDrops();
   setHolds();
   setMoods();
@@ -261,7 +262,10 @@ void Step3_Whisko::cutNail(int number) {
 }
 
 void Step3_Whisko::goForNext() {
-  if (++loopCnt == kNails) return closeCloseUp();
+  if (++loopCnt == kNails) {
+    pose("focusMc", "trimmed");
+    return trimmedPaws_.start();
+  }
   carry.take(child("DnailCutter"));
   pose("baby", "normal");
   lumiMood.start();
@@ -379,6 +383,7 @@ void Step3_Whisko::beforeClock() {
   if (std::exchange(canShow, false)) decideFirstAction();
   mirrorDelay_.tick();
   laughDelay_.tick();
+  trimmedPaws_.tick();
 }
 
 void Step3_Whisko::CatReaction() {

@@ -77,7 +77,7 @@ class Step3_Whisko : public Step_Whisko {
   void scriptKitten(LevelScripts clips);
   void scriptFinery(LevelScripts clips);
 
-  Sequence mirrorDelay_, laughDelay_;
+  Sequence mirrorDelay_, laughDelay_, trimmedPaws_;
   int loopCnt1 = 0;  // the kitten's "no" counts here while the laugh delay has loopCnt
   int meowCnt = 0, moveCnt = 0;
   bool canShow = true, isMirror = false, dried_ = false;

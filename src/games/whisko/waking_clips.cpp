@@ -33,7 +33,7 @@ void Step1_Whisko::scriptHomecoming(LevelScripts clips) {
   });
   clips["standrun_170"].endsAt(7, [this](Clip&) { makeDoorOpen(); });
   clips["dooropen__65"].endsAt(7, [this](Clip&) { lumiCanCome(); });
-  clips["babylumiwalk_61"].endsAt(18, [this](Clip&) { askCat(); });
+  clips["babylumiwalk_61"].endsAt(44, [this](Clip&) { askCat(); });
 
   const auto talks = [&](const std::string& clip, int from, int until) {
     return clips[clip].playsAt(from, "talk").silencesAt(until, {SOUND_TALK});
