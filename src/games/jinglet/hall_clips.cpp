@@ -96,7 +96,7 @@ void JGStep2::scriptElf(LevelScripts clips) {
   };
 
   // The close-up: in, the brushing, out.
-  story("Mc_Zoom__655").stopsAt("startBrushing").endsAt(10, [this](Clip& zoom) {
+  story("Mc_Zoom__655").stopsAt("startBrushing").endsAt(34, [this](Clip& zoom) {
     child("lumi").gotoAndStop("lookAtElf");
     nextPose()(zoom);
   });
