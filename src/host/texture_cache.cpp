@@ -279,8 +279,10 @@ const Raster* TextureCache::find(const Need& need) const {
   return best ? &best->raster : nullptr;
 }
 
-size_t TextureCache::budget() const {
-  const Size view(kStageRect.width * viewScale_, kStageRect.height * viewScale_);
+size_t TextureCache::budget() const { return budgetAt(viewScale_); }
+
+size_t TextureCache::budgetAt(float viewScale) {
+  const Size view(kStageRect.width * viewScale, kStageRect.height * viewScale);
   return kBudgetInViews * std::max(bytesOf(view), kLeastViewBytes);
 }
 

@@ -50,6 +50,8 @@ class TextureCache {
   // Whether all that was ordered has been taken in.
   bool idle() const { return pool_.idle(); }
   size_t bytes() const { return bytes_; }
+  // What it keeps at most at rest, in pictures as large as the view: a denser screen is given more.
+  static size_t budgetAt(float viewScale);
 
  private:
   struct Entry {

@@ -9,6 +9,8 @@
 #include "art/drawing_store.h"
 #include "figures.h"
 #include "host/program_folder.h"
+#include "host/renderer.h"
+#include "host/texture_cache.h"
 #include "programs.h"
 #include "tour.h"
 
@@ -21,6 +23,8 @@ constexpr char kUsage[] =
 Measures the game full screen beside bare windows, on every level that has a walkthrough or on those named.
 Each run is a process of its own, and each figure the median of the runs (3 unless told), with their spread.
 Beside each share of a core at rest stands the X server's in the same time, which draws what it is sent.
+The targets are the same at every size but the memory's, which grows by the pictures that the game keeps as
+large as the view: bare + 100 MB at 1920 by 1080, bare + 220 MB at 3840 by 2160.
 With --idle it measures only the processor's share while nobody touches anything, and with --entries only
 the launches and the entries into the games: each takes a minute or two.
 With --size, or without a display, it starts a virtual one of that size, or of 1920 by 1080. It takes some
@@ -228,7 +232,7 @@ const char* verdict(const std::vector<Run>& runs, const std::function<double(con
 
 struct Row {
   std::string what;
-  const char* target;
+  std::string target;
   const char* unit;  // a printf format for one figure
   std::function<double(const Run&)> figure;
   std::function<bool(double)> meets;
@@ -250,7 +254,14 @@ double worstOf(const Run& run, const std::string& prefix,
   return worst;
 }
 
-std::vector<Row> rowsFor(const std::vector<std::string>& modules) {
+// The memory allowed over the bare window. The texture cache keeps pictures as large as the view, so that no
+// frame waits for one that was let go; a denser screen is given the views' extra pixels beside the allowance.
+double memoryAllowanceMb(Size screen) {
+  const auto budgetMb = [](Size size) { return TextureCache::budgetAt(viewScale(kStageRect, size)) / 1e6; };
+  return kMemoryMb + std::max(budgetMb(screen) - budgetMb({1920, 1080}), 0.0);
+}
+
+std::vector<Row> rowsFor(const std::vector<std::string>& modules, Size screen) {
   const auto level = [](const char* figure) {
     return [figure](const Run& run) {
       return worstOf(run, "level.frame.", [figure](const Run& r, const std::string& name) {
@@ -327,13 +338,14 @@ std::vector<Row> rowsFor(const std::vector<std::string>& modules) {
   const auto above = [](const char* name) {
     return [name](const Run& run) { return run.at(name) - run.at("bare.peak"); };
   };
+  const double allowanceMb = memoryAllowanceMb(screen);
+  const std::string memoryTarget = formatted("bare + %.0f MB", allowanceMb);
+  const auto withinMemory = [allowanceMb](double mb) { return mb <= allowanceMb; };
   rows.insert(
       rows.end(),
       {
-          {"peak memory", "bare + 100 MB", "%+.0f MB", above("memory.peak"),
-           [](double mb) { return mb <= kMemoryMb; }, barePeak},
-          {"menu after both games, 8 each", "bare + 100 MB", "%+.0f MB", above("memory.after"),
-           [](double mb) { return mb <= kMemoryMb; },
+          {"peak memory", memoryTarget, "%+.0f MB", above("memory.peak"), withinMemory, barePeak},
+          {"menu after both games, 8 each", memoryTarget, "%+.0f MB", above("memory.after"), withinMemory,
            [](const Run& run) {
              return formatted("%+.1f MB over the menu before",
                               run.at("memory.after") - run.at("memory.menu"));
@@ -394,20 +406,21 @@ void printLongestPasses(const std::vector<Run>& runs, const Levels& levels) {
 void printTargets(const std::vector<Run>& runs) {
   std::printf("\n| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n|---|---|---|---|---|---|\n", "what",
               "target", "median", "spread", "beside it (median run)", "");
-  for (const Row& row : rowsFor(modulesOf(choose({})))) {
+  const Run& first = runs.front();
+  const Size screen(first.at("bare.width"), first.at("bare.height"));
+  for (const Row& row : rowsFor(modulesOf(choose({})), screen)) {
     const Spread spread = spreadOf(runs, row.figure);
     // The run whose figure is the median, for the figures that go with it.
     const Run& middle =
         *std::ranges::find_if(runs, [&](const Run& run) { return row.figure(run) == spread.median; });
     const std::string range = formatted(row.unit, spread.least) + " to " + formatted(row.unit, spread.most);
-    std::printf("| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n", row.what.c_str(), row.target,
+    std::printf("| %-30s | %-20s | %-10s | %-19s | %-32s | %-6s |\n", row.what.c_str(), row.target.c_str(),
                 formatted(row.unit, spread.median).c_str(), range.c_str(),
                 row.beside ? row.beside(middle).c_str() : "", verdict(runs, row.figure, row.meets));
   }
 
   double load[2]{};
   getloadavg(load, 2);
-  const Run& first = runs.front();
   std::printf(
       "\n%d runs at %.0f by %.0f, %u cores, load average %.1f (1 min) and %.1f (5 min), these runs "
       "included.\n"
