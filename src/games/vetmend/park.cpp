@@ -603,6 +603,7 @@ void Step1_Vetmend::setDrops() {
              heroine.subject = "lumi3";
              pose("liam1", Frame("normal"));
              pose("jack1", Frame("normal"));
+             pose("bunny1", Frame("parted"));
              pose("lumi3", Frame("stopfight"));
              updateScoreBar();
            }},
