@@ -342,10 +342,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // Low over Ashley, just clear of dad's hair, the short dots running down and left onto her crown: small,
-    // its two girls and the cone were lost; up on her right it stood over Lumi and was taken for hers, and
-    // high in the middle, its dots ending between her and dad, for Lumi's, with dad to press.
-    ashley.bubble.reach({278, 226}, {258, 344}, 1.3f, false);
+    // Over the cart on Ashley's left, away from Lumi, under the seller's face, the dots dropping onto her
+    // crown: between the girls it was taken for Lumi's, and ending between her and dad, for dad's.
+    ashley.bubble.reach({244, 236}, {250, 334}, 1.15f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
@@ -354,9 +353,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normal");
     poseNow(heroine, "normal");
     poseNow(mom, "normal");
-    // Large and up on dad's right between the sellers' faces, mirrored so that the gate in it stands on the
-    // left, as on the plaza.
-    dad.bubble.reach({302, 192}, {190, 286}, 1.8f, true);
+    // On dad's left over the guard, away from mom, the dots ending on his hair, mirrored so that the gate in
+    // it stands on the left, as on the plaza: over the middle of the family it was taken for mom's.
+    dad.bubble.reach({90, 212}, {158, 286}, 1.25f, true);
     // The gate glows as soon as it is wished for, so that the wish is seen to lead there.
     show("gateGoal");
     ask(dad, "wantEntrance");
