@@ -10,7 +10,7 @@ constexpr float kUsedX = -500;
 constexpr Point kBubbleByLumi{232, 124}, kBubbleFromWindow{398, 124};
 // Her cherry wish stands on her far side, away from Jerry at the window, so that it is not read as his.
 constexpr Point kBubbleAwayFromWindow{412, 128};
-constexpr Point kBubble1ByWindow{226, 118};
+constexpr Point kBubble1ByWindow{246, 118};
 constexpr int kShiverTicks = 8, kScrubStep = 2;
 
 // Where the pointing hand stands.
