@@ -97,12 +97,13 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
                        }}}),
       dreams_(loopCnt, {{5,
                          [this] {
-                           placeBubble(hint, kBunnyDream, false);
-                           hint.showHint("bunny_drm");
+                           Bubble dream{*this, "hintB"};
+                           placeBubble(dream, kBunnyDream, false);
+                           dream.showHint("bunny_drm");
                          }},
                         {6,
                          [this] {
-                           Bubble dream{*this, "hintP"};
+                           Bubble dream{*this, "hintD"};
                            placeBubble(dream, kBirdDream, true);
                            dream.showHint("bird_drm");
                          }}}),
@@ -648,6 +649,7 @@ void Step1_Romparoo::cageOpened() {
 void Step1_Romparoo::birdFreed() {
   closeBubbles();
   Bubble{*this, "hintP"}.close();
+  Bubble{*this, "hintD"}.close();
   updateScoreBar();
   pose("bird", "shock");
   pose("bunny2", "laugh");
@@ -1009,7 +1011,7 @@ void Step1_Romparoo::lumi1Gone() {
   posH1 = false;
   rest(lumi_);
   stopSound(SOUND_APPEAR);
-  pose("door", 1);
+  pose("door", "closing");
   playEffects("doorClose");
   show({"digiBox", "digiTime", "digiDate"});
   dreams_.start();
