@@ -97,13 +97,12 @@ Step1_Romparoo::Step1_Romparoo(Game& game)
                        }}}),
       dreams_(loopCnt, {{5,
                          [this] {
-                           Bubble dream{*this, "hintB"};
-                           placeBubble(dream, kBunnyDream, false);
-                           dream.showHint("bunny_drm");
+                           placeBubble(hint, kBunnyDream, false);
+                           hint.showHint("bunny_drm");
                          }},
                         {6,
                          [this] {
-                           Bubble dream{*this, "hintD"};
+                           Bubble dream{*this, "hintP"};
                            placeBubble(dream, kBirdDream, true);
                            dream.showHint("bird_drm");
                          }}}),
@@ -650,7 +649,6 @@ void Step1_Romparoo::cageOpened() {
 void Step1_Romparoo::birdFreed() {
   closeBubbles();
   Bubble{*this, "hintP"}.close();
-  Bubble{*this, "hintD"}.close();
   updateScoreBar();
   pose("bird", "shock");
   pose("bunny2", "laugh");
@@ -1012,7 +1010,7 @@ void Step1_Romparoo::lumi1Gone() {
   posH1 = false;
   rest(lumi_);
   stopSound(SOUND_APPEAR);
-  pose("door", "closing");
+  pose("door", 1);
   playEffects("doorClose");
   show({"digiBox", "digiTime", "digiDate"});
   dreams_.start();

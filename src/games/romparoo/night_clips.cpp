@@ -29,7 +29,6 @@ void Step1_Romparoo::scriptLumi(LevelScripts clips) {
       .at(9,
           [this](Clip&) {
             hint.close();
-            Bubble{*this, "hintB"}.close();
             pose("bunny2", "jump");
             stopSound(SOUND_CATSLEEP);
             playEffects("meow");
@@ -88,8 +87,6 @@ void Step1_Romparoo::scriptLumi(LevelScripts clips) {
 
   clips["babyin_216"].endsAt(8, [this](Clip&) { lumi1CameIn(); });
   clips["babygoingback_235"].endsAt(8, [this](Clip&) { lumi1Gone(); });
-  // Shut behind her only once she is seen going out of it; the morning's bell waits for it shut.
-  clips["FrontDoorShutsBehindLumi"].endsAt(30, [this](Clip&) { pose("door", 1); });
   clips["black_412"].stopsAt(1).endsAt(6, [this](Clip&) { itsMorning(); });
 }
 
