@@ -339,7 +339,8 @@ void Step1_Romparoo::askLumi(std::string order) {
 void Step1_Romparoo::sizeLumisBubble() {
   if (!hintH.showing()) return;
   const std::string_view wish = hintH.wish();
-  if (wish == "doorC") {
+  // The wake-up wish that follows it shows the cage large too, and there the tail keeps clear of her face.
+  if (wish == "doorC" || wish == "h_bird1") {
     cageReached_ = true;
     return hintH.reach(kCageCloudMiddle, kLumiByTheDoorHead, kCageCloud, true, kPartyTailEnd);
   }
