@@ -262,6 +262,10 @@ void Step1_Lorikin::counters() {
   window_.tick();
   dogComes_.tick();
   anger_.tick();
+  // The kit's wish shows the drawer to open until it is open, also when the bubble opens again.
+  if (bubble.shows("wantBox")) {
+    if (Clip* drawn = bubble.picture().find("drawerWish")) drawn->gotoAndStop(posed("drawer", 1) ? 1 : 2);
+  }
 }
 
 // The dog comes in partway through the clap.
