@@ -465,7 +465,9 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    dad.bubble.aim({520, 300}, 1.15f, 0);
+    // Up on dad's far side from mom, the dots ending on his hair: on his right it stood over mom's head and
+    // was taken for hers.
+    dad.bubble.reach({438, 214}, {492, 284}, 1.15f, false);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
