@@ -10,7 +10,8 @@ constexpr float kUsedX = -500;
 constexpr Point kBubbleByLumi{232, 124}, kBubbleFromWindow{398, 124};
 // Her cherry wish stands on her far side, away from Jerry at the window, so that it is not read as his.
 constexpr Point kBubbleAwayFromWindow{412, 128};
-constexpr Point kBubble1ByWindow{246, 118};
+// At the window his cherry wish stands over the curtain, away from Lumi holding the cherries up.
+constexpr BubbleReach kBubble1ByWindow{{58, 108}, {118, 156}, 0.94f};
 constexpr int kShiverTicks = 8, kScrubStep = 2;
 
 // Where the pointing hand stands.
@@ -620,7 +621,7 @@ void Step4_Lorikin::showBirdReaction() {
 
 void Step4_Lorikin::headMoveDone() {
   pose("bird1", "normal");
-  bubble1.moveTo(kBubble1ByWindow, true);
+  bubble1.reach(kBubble1ByWindow);
   ask1("wantCherry");
 }
 
