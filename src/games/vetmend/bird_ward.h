@@ -28,7 +28,7 @@ class Step5_Vetmend : public Step_Ward {
   void charlieDone();
   // Each bubble stands just above its wisher's head with its tail dots ending there.
   static constexpr Point kJakeAsksAt{610, 250};
-  static constexpr Point kCharlieAsksAt{530, 135};
+  static constexpr Point kCharlieAsksAt{575, 128};
   static constexpr Point kDoctorAsksAt{231, 118};
   void mirrorJHint(bool mirrored) {
     mirrorsJHint = mirrored;
