@@ -90,15 +90,15 @@ constexpr Place kPlaces[] = {
 };
 
 // Bubbles whose tail is drawn from the cloud's middle to a head of their own. Charlie, on Jake's hand, is
-// asked for from above on the left, the tail coming down to his hat and on towards Jake's arm: straight from
-// above it ran on to Jake's face, and level with it it ended between the two.
+// asked for from above on the left, the tail ending at his hat: straight from above it ran on to Jake's face,
+// level with it it ended between the two, and stopping short of him it was taken for Jake's.
 struct Reach {
   const char* order;
   BubbleReach at;
 };
 // Lumi in the sand pit holds the present right of her face: the tail comes down to her head left of it.
 constexpr Reach kReaches[] = {
-    {"ch_bird21", {{404, 248}, {512, 292}, 1.3F, false, kPartyTailEnd}},
+    {"ch_bird21", {{404, 248}, {538, 300}, 1.3F, false, kPartyTailEnd}},
     {"h_gift1", {{112, 206}, {84, 336}, 1.75F, true, kPartyTailEnd}},
 };
 
