@@ -351,15 +351,16 @@ void TextureCache::makeRoom(size_t bytes) {
 
 // Large rasters are prepared last, once all else is done but other large ones, so that a backdrop need not be
 // waited for: the earliest first, each that fits, if need be in the place of later ones. One that was never
-// measured is not counted here while it is being made, but the room made for each counts it. All at once,
-// since each would otherwise wait for the one before to have been taken in.
+// measured counts as the pool has measured it while it is being made. All at once, since each would otherwise
+// wait for the one before to have been taken in.
 void TextureCache::useRoom() {
   if (!pool_.onlyLargeUnderWay()) return;
-  size_t kept = 0;
+  size_t kept = 0, measured = 0;
   std::vector<std::pair<const Drawing*, Entry*>> large;
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) {
       const size_t bytes = entry.raster.bytes;
+      if (entry.ordered) measured += entry.comingBytes;
       if (entry.usedAt == frame_ || (entry.rank > 0 && entry.ready() && isSmall(bytes))) {
         kept += bytes;
       } else if (entry.rank > 0) {
@@ -367,6 +368,8 @@ void TextureCache::useRoom() {
       }
     }
   }
+  const size_t inUse = pool_.bytesInUse(), making = inUse - std::min(inUse, bytes_);
+  kept += making - std::min(making, measured);
 
   std::ranges::sort(large, {}, [](const auto& each) { return each.second->rank; });
   for (const auto& [drawing, entry] : large) {

@@ -224,7 +224,8 @@ TEST_F(TextureCacheTest, AWaitingScreensLargePicturesAreMadeTogetherWhileItsBack
   while (screen.size() < 10) screen.push_back({&small.emplace_back(Rect{0, 0, 20, 20}, 0xFF00FF00), 1});
   cache.prepare(screen);
   const auto start = std::chrono::steady_clock::now();
-  while ((first.fullRasters == 0 || second.fullRasters == 0) &&
+  // The backdrop's thread may be slow to reach it, but holds it until it is released.
+  while ((first.fullRasters == 0 || second.fullRasters == 0 || !backdrop.inside) &&
          std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
     cache.upload();
     std::this_thread::yield();
