@@ -57,7 +57,9 @@ bool isHaze(const Bitmap& probe) {
   return true;
 }
 
-void rasteriseThriftily(RasterPool::Result& result) {
+using Admit = std::function<bool(size_t bytes)>;
+
+void rasteriseThriftily(RasterPool::Result& result, const Admit& admit) {
   const Drawing& drawing = *result.order.need.drawing;
   const Rect bounds = drawing.bounds();
   float scale = result.order.need.scale * result.order.viewScale;
@@ -72,7 +74,7 @@ void rasteriseThriftily(RasterPool::Result& result) {
   }
 
   const size_t bytes = pixels() * sizeof(std::uint32_t);
-  if (result.order.evenIfLarge || bytes <= RasterPool::kSmallBytes) {
+  if ((result.order.evenIfLarge || bytes <= RasterPool::kSmallBytes) && admit(bytes)) {
     result.bitmap = drawing.rasterise(scale);
   } else {
     result.declinedBytes = bytes;
@@ -137,12 +139,12 @@ void cutIntoBands(RasterPool::Result& result) {
   bitmap.pixels = {};
 }
 
-RasterPool::Result fill(const RasterPool::Order& order) {
+RasterPool::Result fill(const RasterPool::Order& order, const Admit& admit) {
   const Drawing& drawing = *order.need.drawing;
   RasterPool::Result result{order};
   try {
     if (drawing.bounds().empty()) return result;
-    rasteriseThriftily(result);
+    rasteriseThriftily(result, admit);
     result.coverage = Coverage(result.bitmap);
     cutIntoBands(result);
   } catch (const std::exception& error) {
@@ -180,6 +182,16 @@ void RasterPool::setUnthrottled(bool unthrottled) {
   changed_.notify_all();
 }
 
+void RasterPool::setBudget(size_t bytes) {
+  const std::lock_guard lock(mutex_);
+  budget_ = bytes;
+}
+
+size_t RasterPool::bytesInUse() const {
+  const std::lock_guard lock(mutex_);
+  return kept();
+}
+
 void RasterPool::prioritize(const Need& need) {
   const std::lock_guard lock(mutex_);
   const auto order = std::ranges::find(orders_, need, &Order::need);
@@ -214,10 +226,12 @@ void RasterPool::cancel(const std::function<bool(const Drawing*)>& ending) {
   changed_.notify_all();
 }
 
-void RasterPool::letGo(std::vector<Band> bands) {
+void RasterPool::letGo(std::vector<Band> bands, size_t bytes) {
   if (bands.empty()) return;
   const std::lock_guard lock(mutex_);
   std::ranges::move(bands, std::back_inserter(letGo_));
+  outBytes_ -= bytes;
+  letGoBytes_ += bytes;
   changed_.notify_all();
 }
 
@@ -227,6 +241,7 @@ std::optional<RasterPool::Result> RasterPool::take() {
   Result result = std::move(results_.front());
   results_.pop_front();
   waitingPixels_ -= result.bytes / sizeof(std::uint32_t);
+  outBytes_ += result.bytes;
   changed_.notify_all();
   return result;
 }
@@ -246,6 +261,37 @@ bool RasterPool::onlyLargeUnderWay() const {
   return orders_.empty() && results_.empty() && measuring_ == 0;
 }
 
+// Two large rasters that are begun together may come to more than the budget. One that room was made for
+// waits only until what was let go for it has been freed, so that it never lies beside what it replaces.
+bool RasterPool::admit(const Order& order, size_t bytes, std::unique_lock<std::mutex>& lock) {
+  if (order.roomMade) {
+    while (!letGo_.empty() || freeing_ > 0) {
+      if (letGo_.empty()) {
+        changed_.wait(lock);
+      } else {
+        freeLetGo(lock);
+      }
+    }
+  } else if (bytes > kSmallBytes && inUse() + bytes > budget_) {
+    return false;
+  }
+  makingBytes_ += bytes;
+  return true;
+}
+
+void RasterPool::freeLetGo(std::unique_lock<std::mutex>& lock) {
+  std::vector<Band> going = std::exchange(letGo_, {});
+  const size_t bytes = std::exchange(letGoBytes_, 0);
+  ++freeing_;
+  freeingBytes_ += bytes;
+  lock.unlock();
+  going.clear();
+  lock.lock();
+  --freeing_;
+  freeingBytes_ -= bytes;
+  changed_.notify_all();
+}
+
 void RasterPool::work(const std::stop_token& stop) {
   const auto canStart = [this] {
     return !orders_.empty() && waitingPixels_ < kMostWaitingPixels &&
@@ -254,10 +300,7 @@ void RasterPool::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [&] { return !letGo_.empty() || canStart(); }) && !stop.stop_requested()) {
     if (!letGo_.empty()) {
-      std::vector<Band> going = std::exchange(letGo_, {});
-      lock.unlock();
-      going.clear();
-      lock.lock();
+      freeLetGo(lock);
       continue;
     }
     const Order order = orders_.front();
@@ -266,8 +309,15 @@ void RasterPool::work(const std::stop_token& stop) {
     measuring_ += !order.evenIfLarge;
     drawing_.push_back(order.need.drawing);
     lock.unlock();
-    Result result = fill(order);
+    size_t admitted = 0;
+    Result result = fill(order, [&](size_t bytes) {
+      std::unique_lock admitting(mutex_);
+      const bool admits = admit(order, bytes, admitting);
+      if (admits) admitted = bytes;
+      return admits;
+    });
     lock.lock();
+    makingBytes_ -= admitted;
     --busy_;
     measuring_ -= !order.evenIfLarge;
     drawing_.erase(std::ranges::find(drawing_, order.need.drawing));

@@ -56,6 +56,7 @@ void TextureCache::setViewScale(float pixelsToUnit) {
   if (pixelsToUnit == viewScale_) return;
   viewScale_ = pixelsToUnit;
   rescaled_ = true;
+  pool_.setBudget(budget());
 }
 
 void TextureCache::prepare(const Needs& needs) {
@@ -187,10 +188,14 @@ TextureCache::Entry* TextureCache::entryOf(const Need& need) {
   return entry != entries->second.end() ? &*entry : nullptr;
 }
 
+// A large raster whose size is known is made room for before it is begun. One whose size is not, the pool
+// declines where it finds no room, and then it is known.
 void TextureCache::order(const Drawing* drawing, Entry& entry, bool evenIfLarge) {
-  entry.deferredBytes = 0;
+  const size_t bytes = std::exchange(entry.deferredBytes, 0);
+  const bool roomMade = evenIfLarge && !isSmall(bytes);
   entry.ordered = true;
-  pool_.add({{drawing, entry.magnification}, viewScale_, evenIfLarge});
+  if (roomMade) makeRoom(bytes);
+  pool_.add({{drawing, entry.magnification}, viewScale_, evenIfLarge, false, roomMade});
 }
 
 bool TextureCache::upload() {
@@ -203,18 +208,25 @@ bool TextureCache::upload() {
 
 bool TextureCache::store(RasterPool::Result result) {
   auto& [order, bitmap, coverage, bands, bytes, declinedBytes] = result;
-  const auto& [need, viewScale, evenIfLarge, urgent] = order;
+  const auto& [need, viewScale, evenIfLarge, urgent, roomMade] = order;
   Entry* found = entryOf(need);
   // An entry waits for its order, but a raster without one would only take room.
   if (!found) {
-    pool_.letGo(std::move(bands));
+    pool_.letGo(std::move(bands), bytes);
     return false;
   }
   Entry& entry = *found;
+  if (declinedBytes > 0 && evenIfLarge) {
+    // It found no room: the raster that it is to replace serves on, if there is one.
+    entry.ordered = false;
+    entry.deferredBytes = declinedBytes;
+    if (entry.rank > 0 || entry.usedAt + 1 >= frame_) this->order(need.drawing, entry, true);
+    return false;
+  }
 
   bytes_ += bytes;
   bytes_ -= entry.raster.bytes;
-  pool_.letGo(std::move(entry.raster.bands));
+  pool_.letGo(std::move(entry.raster.bands), entry.raster.bytes);
   entry.raster = {std::move(bands),
                   {bitmap.width, bitmap.height},
                   bytes,
@@ -245,6 +257,9 @@ void TextureCache::complete(const DrawList& list) {
 
 void TextureCache::forget() {
   pool_.cancel();
+  for (auto& [drawing, entries] : entries_) {
+    for (Entry& entry : entries) pool_.letGo(std::move(entry.raster.bands), entry.raster.bytes);
+  }
   entries_.clear();
   sizeMisses_.clear();
   bytes_ = ranks_ = 0;
@@ -259,7 +274,7 @@ void TextureCache::forget(const std::function<bool(const Drawing*)>& ending) {
     }
     for (Entry& entry : drawing->second) {
       bytes_ -= entry.raster.bytes;
-      pool_.letGo(std::move(entry.raster.bands));
+      pool_.letGo(std::move(entry.raster.bands), entry.raster.bytes);
     }
     drawing = entries_.erase(drawing);
   }
@@ -287,40 +302,65 @@ size_t TextureCache::budgetAt(float viewScale) {
 }
 
 // First goes what the scene has not asked for, then what it has: large before small, late before early, stale
-// before fresh, and its backdrop last. What is on show stays.
-void TextureCache::evict() {
-  const size_t staleLimit = budget() * (idle() ? 1 : kBusyShare);
-  if (bytes_ <= staleLimit) return;
+// before fresh, and its backdrop last.
+std::vector<TextureCache::Entry*> TextureCache::evictable(std::uint64_t shownSince) {
   std::vector<Entry*> unused;
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) {
-      if (entry.ready() && !entry.ordered && entry.usedAt != frame_) unused.push_back(&entry);
+      if (entry.ready() && !entry.ordered && entry.usedAt < shownSince) unused.push_back(&entry);
     }
   }
   std::ranges::sort(unused, {}, [](const Entry* e) {
     return std::tuple(e->rank > 0, isSmall(e->raster.bytes) || e->rank == 1, -e->rank, e->usedAt);
   });
-  for (Entry* entry : unused) {
+  return unused;
+}
+
+// Made again, it takes its whole bitmap for a while, even where its bands hold less.
+void TextureCache::drop(Entry& entry) {
+  bytes_ -= entry.raster.bytes;
+  entry.deferredBytes = bytesOf(entry.raster.size);
+  pool_.letGo(std::move(entry.raster.bands), entry.raster.bytes);
+  entry.raster = {};
+  entry.viewScale = 0;
+}
+
+// What is on show stays.
+void TextureCache::evict() {
+  const size_t staleLimit = budget() * (idle() ? 1 : kBusyShare);
+  if (bytes_ <= staleLimit) return;
+  for (Entry* entry : evictable(frame_)) {
     if (bytes_ <= (entry->rank > 0 ? budget() : staleLimit)) break;
-    pool_.letGo(std::move(entry->raster.bands));
-    entry->deferredBytes = std::exchange(entry->raster, {}).bytes;
-    entry->viewScale = 0;
-    bytes_ -= entry->deferredBytes;
+    drop(*entry);
   }
   sweep();
 }
 
+// Before a large raster is begun, so that all in use stays within the budget. What was on show in the last
+// two lists stays, since this may come in the middle of a request.
+void TextureCache::makeRoom(size_t bytes) {
+  const size_t inUse = pool_.bytesInUse();
+  if (inUse + bytes <= budget()) return;
+  size_t over = inUse + bytes - budget();
+  for (Entry* entry : evictable(frame_ > 0 ? frame_ - 1 : 0)) {
+    if (over == 0) break;
+    over -= std::min(over, entry->raster.bytes);
+    drop(*entry);
+  }
+}
+
 // Large rasters are prepared last, once all else is done but other large ones, so that a backdrop need not be
 // waited for: the earliest first, each that fits, if need be in the place of later ones. One that was never
-// measured is not counted while it is being made. All at once, since each would otherwise wait for the one
-// before to have been taken in.
+// measured counts as the pool has measured it while it is being made. All at once, since each would otherwise
+// wait for the one before to have been taken in.
 void TextureCache::useRoom() {
   if (!pool_.onlyLargeUnderWay()) return;
-  size_t kept = 0;
+  size_t kept = 0, measured = 0;
   std::vector<std::pair<const Drawing*, Entry*>> large;
   for (auto& [drawing, entries] : entries_) {
     for (Entry& entry : entries) {
       const size_t bytes = entry.raster.bytes;
+      if (entry.ordered) measured += entry.comingBytes;
       if (entry.usedAt == frame_ || (entry.rank > 0 && entry.ready() && isSmall(bytes))) {
         kept += bytes;
       } else if (entry.rank > 0) {
@@ -328,6 +368,8 @@ void TextureCache::useRoom() {
       }
     }
   }
+  const size_t inUse = pool_.bytesInUse(), making = inUse - std::min(inUse, bytes_);
+  kept += making - std::min(making, measured);
 
   std::ranges::sort(large, {}, [](const auto& each) { return each.second->rank; });
   for (const auto& [drawing, entry] : large) {

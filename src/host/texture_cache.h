@@ -23,6 +23,7 @@ struct Raster {
 // A drawing that it has been told of must live until forget().
 class TextureCache {
  public:
+  TextureCache() { pool_.setBudget(budget()); }
   // The old rasters serve until the scale has settled and new ones are ready.
   void setViewScale(float pixelsToUnit);
   // Until the scene changes these are kept, or made as soon as there is room, the earlier before the later.
@@ -60,7 +61,7 @@ class TextureCache {
     bool ordered = false;
     std::uint64_t usedAt = 0;
     int rank = 0;              // from 1, in the order of preparing; 0 if the scene has not asked for it
-    size_t deferredBytes = 0;  // that it would take, while there is no room for it
+    size_t deferredBytes = 0;  // that it would take while it is made, while there is no room for it
     size_t comingBytes = 0;    // that it will take, once made, as it was measured
     Raster raster;
 
@@ -81,7 +82,11 @@ class TextureCache {
   void followViewScale(double nowMs);
   bool store(RasterPool::Result result);
   size_t budget() const;
+  // What is neither on show nor being made, in the order in which it goes.
+  std::vector<Entry*> evictable(std::uint64_t shownSince);
+  void drop(Entry& entry);
   void evict();
+  void makeRoom(size_t bytes);
   void useRoom();
   void sweep();
 

@@ -176,6 +176,41 @@ TEST_F(TextureCacheTest, ForgettingSomeDrawingsWaitsForTheirThreadAndKeepsTheRes
   EXPECT_EQ(block.rasters, 1);
 }
 
+// Counts the backdrops still held when its raster is begun.
+class Watching : public Block {
+ public:
+  using Block::Block;
+  Bitmap rasterise(float scale) const override {
+    if (scale > 0.5f) {
+      held = static_cast<int>(
+          std::ranges::count_if(watched, [](const auto& bitmap) { return !bitmap.expired(); }));
+    }
+    return Block::rasterise(scale);
+  }
+  std::vector<std::weak_ptr<const std::vector<std::uint32_t>>> watched;
+  mutable std::atomic<int> held = -1;
+};
+
+TEST_F(TextureCacheTest, ALargeRasterIsBegunOnlyOnceWhatMakesRoomForItHasBeenFreed) {
+  cache.setViewScale(2.4f);
+  show(block);
+  Needs story;
+  while (story.size() < 4) story.push_back({&newBackdrop(), 1});
+  cache.prepare(story);
+  finish();
+  // A little larger than a view, which does not fit beside the four.
+  Watching large({0, 0, 880, 528}, 0xFF00FF00, {8, 8, 16, 16});
+  for (const Need& need : story) {
+    const Raster* raster = cache.find(need);
+    ASSERT_TRUE(raster && !raster->bands.empty());
+    large.watched.push_back(raster->bands.front().bitmap);
+  }
+  EXPECT_FALSE(show(large));
+  EXPECT_TRUE(show(large));
+  EXPECT_EQ(large.held, 3);
+  EXPECT_FALSE(cache.find(story.back())) << "the latest goes first";
+}
+
 TEST_F(TextureCacheTest, AWaitingScreensLargePicturesAreMadeTogetherWhileItsBackdropIsStillBeingMade) {
   if (std::thread::hardware_concurrency() < 6) GTEST_SKIP() << "needs three threads to rasterise";
   cache.setViewScale(2.4f);
@@ -189,7 +224,8 @@ TEST_F(TextureCacheTest, AWaitingScreensLargePicturesAreMadeTogetherWhileItsBack
   while (screen.size() < 10) screen.push_back({&small.emplace_back(Rect{0, 0, 20, 20}, 0xFF00FF00), 1});
   cache.prepare(screen);
   const auto start = std::chrono::steady_clock::now();
-  while ((first.fullRasters == 0 || second.fullRasters == 0) &&
+  // The backdrop's thread may be slow to reach it, but holds it until it is released.
+  while ((first.fullRasters == 0 || second.fullRasters == 0 || !backdrop.inside) &&
          std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
     cache.upload();
     std::this_thread::yield();
