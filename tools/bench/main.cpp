@@ -56,6 +56,7 @@ double measureGrowth(Tour& tour, const Levels& levels) {
   double growthMb = 0;
   for (size_t visit = 0; visit < kVisits; ++visit) {
     tour.visit(*levels[visit % (kVisits / 2) % levels.size()]);
+    tour.settle();
     growthMb += (visit < kVisits / 2 ? -1 : 1) * megabytes("VmRSS:") / (kVisits / 2);
   }
   return growthMb;
@@ -84,9 +85,13 @@ void measureEntries(Tour& tour, Run& run) {
         again[module].push_back(ms);
       }
     }
-    if (round == 0) run["memory.round"] = megabytes("VmRSS:");
+    if (round == 0) {
+      tour.settle();
+      run["memory.round"] = megabytes("VmRSS:");
+    }
   }
   for (const auto& [module, ms] : again) run["entry.again." + module] = median(ms);
+  tour.settle();
   run["memory.after"] = megabytes("VmRSS:");
 }
 

@@ -82,6 +82,13 @@ void Tour::tick() {
   }
 }
 
+void Tour::settle() {
+  // The one thread serves jobs in turn, so this one is done once those before it are.
+  bool done = false;
+  host_.device().background.run([] {}, [&done] { done = true; });
+  while (!done || !host_.textures().idle()) tick();
+}
+
 void Tour::awaitFrame() {
   while (pass() == Window::Shown::Waiting) host_.rest(clockMs() + aheadMs_);
 }

@@ -54,6 +54,9 @@ class Tour {
   std::string_view drawing() const { return host_.drawing(); }
   // Hides the window in that level and runs the host's own loop for a while. That ends the tour.
   Hidden hide(const Walkthrough& level);
+  // Until the game's jobs and the pictures in hand are done, so that memory is read once what was let go
+  // is freed.
+  void settle();
 
  private:
   // A moment on the main thread.
