@@ -48,8 +48,8 @@ void aim(const Bubble& bubble, const BubbleAim& at) {
 // the dolphin and Ashley, as theirs. Lumi's on the deck for the hoop and the dance stands out on her right,
 // its tail ending on her far bun: closer in, its dots ran under the hoop in the instructor's raised hand,
 // and the hoop was named hers.
-// Ashley's for her ball stands just over her on her left, clear of the dolphin on the right, its tail on her
-// hair: cut short in the water above her, it was named the dolphin's. Her bubble draws the long tail, whose
+// Ashley's for her ball stands low on her left, well off the sun-cap dolphin, its tail on her hair: over her
+// beside that dolphin, it was named the dolphin's. Her bubble draws the long tail, whose
 // last dot lies here; reached as if it were the common one, it went on past her hair onto her mouth.
 constexpr Point kLongTailEnd{78, 110};
 constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
@@ -57,7 +57,7 @@ constexpr BubbleReach kInstructorAtLip{{236, 172}, {412, 208}, 2.25f, false},
     kInstructorOnDolly{{296, 150}, {474, 112}, 1.9f, true},
     kAshleyOver{{564, 160}, {570, 314}, 1.8f, false, kLongTailEnd},
     kLumiInArms{{436, 124}, {426, 214}, 1.5f, false}, kLumiBeside{{424, 180}, {280, 304}, 1.75f, true},
-    kAshleyForBall{{500, 172}, {564, 318}, 1.45f, false, kLongTailEnd};
+    kAshleyForBall{{456, 196}, {564, 318}, 1.45f, false, kLongTailEnd};
 
 const MoodTable kLumiFrets{{.from = "normal", .to = "watch", .effect = "watch"},
                            {.from = "watch", .to = "tense", .effect = "tense"},
