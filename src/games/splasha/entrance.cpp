@@ -12,8 +12,9 @@ namespace {
 // Mom's bubble by the swing, up on her right, on her far side from Lumi, over the ticket booth clear of the
 // ticket man's face: on her left it stood over Lumi and was taken for hers.
 constexpr BubbleReach kMomOnHerFarSide{{706, 248}, {598, 274}, 1.25f, false};
-// Larger, for mom pointing Lumi along to dad, still on her far side from dad, the dots ending on her hair.
-constexpr BubbleReach kMomSendsLumi{{704, 234}, {616, 270}, 1.38f, false};
+// Mom sending Lumi to dad: close beside her head on her far side from dad, the dots ending on her hair; high
+// over the booth, the dots short, it was taken for dad's.
+constexpr BubbleReach kMomSendsLumi{{718, 220}, {622, 278}, 1.24f, false};
 
 // Dad's bubbles at the gate, up on his right between the sellers' faces, the dots ending on his hair on his
 // left, away from mom beside him: ending on the right of his crown, they were read as ending between the two.
