@@ -343,9 +343,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // Over the cart on Ashley's left, away from Lumi, under the seller's face, the dots dropping onto her
-    // crown: between the girls it was taken for Lumi's, and ending between her and dad, for dad's.
-    ashley.bubble.reach({244, 236}, {250, 334}, 1.15f, false);
+    // Over the cart on Ashley's left, away from Lumi, under the seller's face, the dots coming down onto the
+    // left of her crown: ending on its middle, by Lumi's head, it was taken for Lumi's.
+    ashley.bubble.reach({228, 232}, {240, 340}, 1.15f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
