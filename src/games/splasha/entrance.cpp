@@ -12,8 +12,9 @@ namespace {
 // Mom's bubble by the swing, up on her right, on her far side from Lumi, over the ticket booth clear of the
 // ticket man's face: on her left it stood over Lumi and was taken for hers.
 constexpr BubbleReach kMomOnHerFarSide{{706, 248}, {598, 274}, 1.25f, false};
-// Larger, for mom pointing Lumi along to dad, still on her far side from dad, the dots ending on her hair.
-constexpr BubbleReach kMomSendsLumi{{704, 234}, {616, 270}, 1.38f, false};
+// Mom sending Lumi to dad: close beside her head on her far side from dad, the dots ending on her hair; high
+// over the booth, the dots short, it was taken for dad's.
+constexpr BubbleReach kMomSendsLumi{{718, 220}, {622, 278}, 1.24f, false};
 
 // Dad's bubbles at the gate, up on his right between the sellers' faces, the dots ending on his hair on his
 // left, away from mom beside him: ending on the right of his crown, they were read as ending between the two.
@@ -342,9 +343,9 @@ bool Step1_Splasha::stagedStep() {
     poseNow(dad, "normalIceCream");
     playEffects("stopLaughDad");
     child("seeSaw").setPresses(false, false);
-    // Over the cart on Ashley's left, away from Lumi, under the seller's face, the dots dropping onto her
-    // crown: between the girls it was taken for Lumi's, and ending between her and dad, for dad's.
-    ashley.bubble.reach({244, 236}, {250, 334}, 1.15f, false);
+    // Over the cart on Ashley's left, away from Lumi, under the seller's face, the dots coming down onto the
+    // left of her crown: ending on its middle, by Lumi's head, it was taken for Lumi's.
+    ashley.bubble.reach({228, 232}, {240, 340}, 1.15f, false);
     ask(ashley, "wantGiveIceCreamToBaby");
   } else if (labelFits(*ashley.current, "laughWithIceCream")) {
     for (const char* stop : {"stopLaughAshley", "stopLaughMom", "stopLaughDad", "stopLaugh"})
