@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -187,23 +188,15 @@ bool readInto(const Source& source, std::uint64_t least, std::uint64_t most, siz
   return true;
 }
 
-void write(const Source& source, std::string_view bytes) {
+// Packs the parts, in turn, straight into the file through a small buffer: a large raster is kept without a
+// copy of its pixels or a packed buffer of their size beside it, which would add twice its size to the heap.
+void write(const Source& source, std::initializer_list<std::string_view> parts) {
   const fs::path file = fileFor(source);
   if (file.empty()) return;
-  std::string packed(ZSTD_compressBound(bytes.size()), '\0');
-  // The fastest level: pictures of flat colours shrink well at any, and unpack several times faster than
-  // with zlib.
-  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
-  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 1);
-  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
-  const size_t packedSize =
-      ZSTD_compress2(packer.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
-  if (ZSTD_isError(packedSize)) return;
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
   header.key = Key(source);
-  header.packedSize = packedSize;
-  header.size = bytes.size();
+  for (const std::string_view part : parts) header.size += part.size();
 
   // Written aside and then renamed, so that no reader meets half a file. A full disk may fail only the close.
   static std::atomic<unsigned> writings;
@@ -211,11 +204,33 @@ void write(const Source& source, std::string_view bytes) {
   fs::create_directories(file.parent_path(), error);
   const fs::path aside = file.string() + "." + std::to_string(getpid()) + "-" + std::to_string(writings++);
   std::ofstream out(aside, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);  // its packed size comes last
+
+  // The fastest level: pictures of flat colours shrink well at any, and unpack several times faster than
+  // with zlib.
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, 1);
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
+  ZSTD_CCtx_setPledgedSrcSize(packer.get(), header.size);
+  std::vector<char> buffer(ZSTD_CStreamOutSize());
+  bool packed = true;
+  const auto pack = [&](std::string_view part, ZSTD_EndDirective mode) {
+    ZSTD_inBuffer input{part.data(), part.size(), 0};
+    for (size_t left = 1; packed && (input.pos < input.size || (mode == ZSTD_e_end && left > 0));) {
+      ZSTD_outBuffer output{buffer.data(), buffer.size(), 0};
+      left = ZSTD_compressStream2(packer.get(), &output, &input, mode);
+      packed = !ZSTD_isError(left);
+      if (packed) out.write(buffer.data(), static_cast<std::streamsize>(output.pos));
+      header.packedSize += output.pos;
+    }
+  };
+  for (const std::string_view part : parts) pack(part, ZSTD_e_continue);
+  pack({}, ZSTD_e_end);
+  out.seekp(0);
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(packed.data(), static_cast<std::streamsize>(packedSize));
   out.close();
-  if (out) fs::rename(aside, file, error);
-  if (!out || error) {
+  if (packed && out) fs::rename(aside, file, error);
+  if (!packed || !out || error) {
     fs::remove(aside, error);
     return;
   }
@@ -223,7 +238,7 @@ void write(const Source& source, std::string_view bytes) {
   // written after a use look older than it.
   fs::last_write_time(file, fs::file_time_type::clock::now(), error);
   const fs::path store = file.parent_path().parent_path();
-  if ((writtenSinceTrim += sizeof header + packedSize) > boundBytes / kTrimEvery) trim(store, file);
+  if ((writtenSinceTrim += sizeof header + header.packedSize) > boundBytes / kTrimEvery) trim(store, file);
 }
 
 template <class T>
@@ -294,14 +309,13 @@ std::optional<Bitmap> DrawingStore::raster(const Source& source, int width, int 
 }
 
 void DrawingStore::keepRaster(const Source& source, const Bitmap& bitmap) {
-  std::string bytes;
-  bytes.reserve(2 * sizeof(int) + 4 * sizeof(float) + bitmap.pixels.size() * sizeof(std::uint32_t));
-  append(bytes, bitmap.width);
-  append(bytes, bitmap.height);
-  append(bytes, bitmap.area);
-  bytes.append(reinterpret_cast<const char*>(bitmap.pixels.data()),
-               bitmap.pixels.size() * sizeof(std::uint32_t));
-  write(source, bytes);
+  std::string head;
+  append(head, bitmap.width);
+  append(head, bitmap.height);
+  append(head, bitmap.area);
+  write(source, {head,
+                 {reinterpret_cast<const char*>(bitmap.pixels.data()),
+                  bitmap.pixels.size() * sizeof(std::uint32_t)}});
 }
 
 std::optional<std::string> DrawingStore::bytes(const Source& source, size_t most) {
@@ -313,6 +327,6 @@ std::optional<std::string> DrawingStore::bytes(const Source& source, size_t most
   return read ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
-void DrawingStore::keepBytes(const Source& source, const std::string& bytes) { write(source, bytes); }
+void DrawingStore::keepBytes(const Source& source, const std::string& bytes) { write(source, {bytes}); }
 
 }  // namespace glowbox

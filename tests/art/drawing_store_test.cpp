@@ -68,6 +68,37 @@ TEST_F(DrawingStoreTest, KeptShapeAndRasterAreUsedAgainAndMatchWhatIsDrawnAnew) 
   EXPECT_EQ(files().size(), 3u) << "another scale is another raster";
 }
 
+// Resident megabytes: now, and the most since the count was last set back to now.
+std::pair<double, double> residentMb() {
+  std::ifstream status("/proc/self/status");
+  double now = 0, most = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) now = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) most = std::stod(line.substr(6)) / 1024;
+  }
+  return {now, most};
+}
+
+// A backdrop at a large window's scale, kept on a drawing thread beside the cache's budget.
+TEST_F(DrawingStoreTest, AKeptLargeRasterTakesNoCopyOfItsSizeAndReadsBackWhole) {
+  Bitmap large{.width = 4096, .height = 2048, .area = {-10, -5, 20, 10}};
+  large.pixels.resize(size_t(large.width) * large.height);
+  std::mt19937 noise(7);
+  for (size_t i = 0; i < large.pixels.size(); ++i) large.pixels[i] = (i / 64) % 2 ? 0xFF3366AA : noise();
+  const Source source("a large backdrop");
+
+  std::ofstream("/proc/self/clear_refs") << "5";  // sets the peak back to what is resident now
+  const double before = residentMb().first;
+  if (residentMb().second > before + 1) GTEST_SKIP() << "the peak cannot be set back here";
+  DrawingStore::keepRaster(source, large);
+  EXPECT_LT(residentMb().second - before, 8) << "a 32 MB raster";
+
+  const auto kept = DrawingStore::raster(source, large.width, large.height);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->area, large.area);
+  EXPECT_TRUE(kept->pixels == large.pixels);
+}
+
 TEST_F(DrawingStoreTest, DamagedEntriesAreNeverBelievedAndAreMadeAnew) {
   const Bitmap bitmap{2, 1, {0, 0, 2, 1}, {0xFF102030, 0x80402010}};
   const std::vector<std::function<void(const fs::path&)>> damages{
