@@ -466,9 +466,9 @@ void Step1_Splasha::setDrops() {
     canClickPopcornSeller = false;
     moveTo(dad, "dad1", "lookKids");
     setPresses("swing", true);
-    // Up on dad's far side from mom, the dots ending on his hair: on his right it stood over mom's head and
-    // was taken for hers.
-    dad.bubble.reach({438, 214}, {492, 284}, 1.15f, false);
+    // Up on dad's right, away from Ashley, the dots ending on his hair: on his left it stood over the swing
+    // and was taken for Ashley's; further right, over mom's head, for mom's.
+    dad.bubble.reach({562, 196}, {506, 284}, 1.15f, false);
     ask(dad, "wantAshleyFromSwing");
     moveTo(mom, "mom4", "lookKids");
     updateScoreBar();
