@@ -8,8 +8,9 @@ namespace {
 using Place = Step4_Whisko::Place;
 
 constexpr Place kArmchair{"baby", {600.9f, 150.15f}};
-// On the cushion her bubble stands up over the fridge, clear of the armchair, where it read as a wish for it.
-constexpr Place kCushion{"baby1", {584, 120}, true};
+// On the cushion her bubble stands up on her right, above the armchair: lower, by it, it read as a wish for
+// it; up over the fridge, beside the kitten on the worktop, as the kitten's.
+constexpr Place kCushion{"baby1", {618, 168}, true};
 constexpr Place kPlayRug{"baby2", {326.85f, 89.15f}};
 constexpr Place kByTheBowl{"baby4", {253.85f, 184.15f}, true};
 constexpr Point kCatBubbleOnPlayRug{420.95f, 305.4f}, kCatBubbleByCushion{340.95f, 285.4f};
