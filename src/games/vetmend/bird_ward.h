@@ -26,10 +26,11 @@ class Step5_Vetmend : public Step_Ward {
   void attachCutter();
   void attachPlaster();
   void charlieDone();
-  // Each bubble stands just above its wisher's head with its tail dots ending there. Jake's stands low at his
-  // left, its tail turned, so that it is not read as Charlie's on the bird bath above.
+  // Each bubble stands beside its wisher's head with its tail dots ending there. Jake's stands low at his
+  // left, its tail turned, so that it is not read as Charlie's on the bird bath above; Charlie's stands level
+  // with his head, on his side away from Jake below.
   static constexpr Point kJakeAsksAt{585, 272};
-  static constexpr Point kCharlieAsksAt{575, 128};
+  static constexpr Point kCharlieAsksAt{559, 160};
   static constexpr Point kDoctorAsksAt{231, 118};
   void mirrorJHint(bool mirrored) {
     mirrorsJHint = mirrored;
