@@ -88,11 +88,13 @@ void measureEntries(Tour& tour, Run& run) {
     if (round == 0) {
       tour.settle();
       run["memory.round"] = megabytes("VmRSS:");
+      run["memory.round.cache"] = tour.cachedMb();
     }
   }
   for (const auto& [module, ms] : again) run["entry.again." + module] = median(ms);
   tour.settle();
   run["memory.after"] = megabytes("VmRSS:");
+  run["memory.after.cache"] = tour.cachedMb();
 }
 
 Run measure(const Levels& levels) {
@@ -355,9 +357,19 @@ std::vector<Row> rowsFor(const std::vector<std::string>& modules, Size screen) {
              return formatted("%+.1f MB over the menu before",
                               run.at("memory.after") - run.at("memory.menu"));
            }},
+          // Without the rasters kept for drawing: their budget bounds them, and which of them the last
+          // screens left behind swings the whole by up to 10 MB at 4K.
           {"memory over 7 more entries", "flat (3 MB)", "%+.1f MB",
-           [](const Run& run) { return run.at("memory.after") - run.at("memory.round"); },
-           [](double mb) { return mb <= kGrowthMb; }},
+           [](const Run& run) {
+             return (run.at("memory.after") - run.at("memory.after.cache")) -
+                    (run.at("memory.round") - run.at("memory.round.cache"));
+           },
+           [](double mb) { return mb <= kGrowthMb; },
+           [](const Run& run) {
+             return formatted("all %+.1f MB", run.at("memory.after") - run.at("memory.round")) +
+                    formatted(", rasters %.0f", run.at("memory.round.cache")) +
+                    formatted(" then %.0f", run.at("memory.after.cache"));
+           }},
           {"memory over 50 visits", "flat (3 MB)", "%+.1f MB",
            [](const Run& run) { return run.at("growth"); }, [](double mb) { return mb <= kGrowthMb; }},
           {"minimised: frames", "none", "%.0f", [](const Run& run) { return run.at("hidden.frames"); },

@@ -57,6 +57,9 @@ class Tour {
   // Until the game's jobs and the pictures in hand are done, so that memory is read once what was let go
   // is freed.
   void settle();
+  // What the rasters kept for drawing take. They stay within the cache's budget, but which of them the last
+  // screens left behind varies by some MB from one moment to the next.
+  double cachedMb() { return host_.textures().bytes() / 1e6; }
 
  private:
   // A moment on the main thread.
